@@ -63,7 +63,8 @@ struct DocumentoEntradaSalida {
   // The scanner batch the entry was made from: delivered to this entry by
   // the posting, or the posting is refused when another station took it.
   qint32 idIngresoProductos = 0;
-  // The purchase the entry receives: linked in ComprasInventario.
+  // The purchase the entry receives, or the one whose goods an exit gives
+  // back to the supplier: linked in ComprasInventario.
   qint32 idCompra = 0;
   // Set by the posting: the purchase an ordinary entry without idCompra
   // recorded from itself (0 for none).

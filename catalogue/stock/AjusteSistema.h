@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "numeros/Monto.h"
 
 // One stock change the system makes by itself, as its ledger row records
@@ -23,4 +25,9 @@ struct AjusteSistema {
   qint32 Motivo = -1;    // reason code; below 0 none is written
   Monto Costo{-1};       // below 0: the last cost of the lot, handed back
   qint32 Tipo = kAjuste;
+  // On hand before the change, for a move the caller knows both sides of
+  // (a transfer's source): recorded beside the quantity after it, and the
+  // row is then costed by what it moved, as a user's adjustment is. None:
+  // the row records no quantity before and is costed by what is left.
+  std::optional<Monto> Anterior;
 };

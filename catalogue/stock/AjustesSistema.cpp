@@ -27,6 +27,7 @@ AjustesSistema::AjustesSistema(clsDB& db, ContextoAjusteSistema contexto) : db_(
                                         {QStringLiteral("Valido"), s.sTrue()},
                                         {QStringLiteral("Fecha"), p},
                                         {QStringLiteral("Cant"), p},
+                                        {QStringLiteral("CantAnterior"), p},
                                         {QStringLiteral("idUnidad"), p},
                                         {QStringLiteral("CostoUnitario"), p},
                                         {QStringLiteral("CostoTotalNeto"), p},
@@ -103,14 +104,14 @@ bool AjustesSistema::InsertarAjusteSistema(AjusteSistema& a, qint32& idAjuste) {
   }
   QVariant fecha;
   if (!fechaDocumento(fecha)) return false;
-  const Monto total = a.Costo.multiplicar(a.Cantidad).value_or(Monto(0));
+  const Monto total = a.Costo.multiplicar(a.Anterior ? a.Diferencia : a.Cantidad).value_or(Monto(0));
   const QVariant motivo = a.Motivo >= 0 ? QVariant(a.Motivo) : QVariant(QMetaType::fromType<qint32>());
   qint32 n = 0;
   return sentencia(movimiento_, sqlMovimiento_)
              .Ejecutar({s.ValorStrg(contexto_.Compania), s.ValorStrg(contexto_.Sede), idAjuste,
                                s.ValorStrg(a.Inventario, false), a.Tipo, s.ValorStrg(a.idItem, false),
                                s.ValorStrg(a.Deposito), fecha, monto(a.Cantidad),
-                               s.ValorStrg(a.Presentacion, false), monto(a.Costo), monto(total),
+                               monto(a.Anterior.value_or(Monto(0))), s.ValorStrg(a.Presentacion, false), monto(a.Costo), monto(total),
                                monto(a.Diferencia), monto(a.Cantidad), motivo, s.ValorStrg(a.Capa, false)},
                        &n) &&
          n == 1;

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "formato/FormatoValores.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 bool ConteoDinero::Cargar(clsDB& db, const QString& idMoneda) {
@@ -20,8 +22,21 @@ bool ConteoDinero::Cargar(clsDB& db, const QString& idMoneda) {
       filas.emplace_back(d.isNull() ? QString() : d.toString(), rs.MontoCampo(QStringLiteral("Monto")));
     }
   }
+  // The drawer holds cents the currency's smallest note or coin cannot
+  // make up (a price, a tax, change): what is below it is counted in
+  // cents on a row of its own, so that the count reaches the drawer's
+  // exact amount.
+  if (!filas.empty() && static_cast<int>(filas.size()) < kFilas && Centimo() < filas.back().second)
+    filas.emplace_back(TextoMenores(filas.back().second), Centimo());
   Llenar(filas);
   return ok;
+}
+
+Monto ConteoDinero::Centimo() { return Monto::desdeDiezmilesimas(Monto::kEscala / 100); }
+
+QString ConteoDinero::TextoMenores(const Monto& menor) {
+  return QStringLiteral("Menores de %1 (en céntimos)")
+      .arg(FormatoValores::formatear(menor, AjustesCampos().sDefaultMascaraMoneda));
 }
 
 void ConteoDinero::Llenar(const std::vector<std::pair<QString, Monto>>& denominaciones) {

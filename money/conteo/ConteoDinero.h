@@ -30,9 +30,14 @@ class ConteoDinero {
   static constexpr int kFilas = 13;
 
   // Rows of the currency's denominations, largest first, at most 13 (a
-  // currency with more shows its 13 largest). False when the table could
-  // not be read (the rows stay empty).
+  // currency with more shows its 13 largest). When its smallest is above
+  // the cent and a row is left, one more row counts in cents the coins
+  // below it (TextoMenores, face value Centimo). False when the table
+  // could not be read (the rows stay empty).
   bool Cargar(clsDB& db, const QString& idMoneda);
+  static Monto Centimo();
+  // The name of the row of what is below the smallest denomination.
+  static QString TextoMenores(const Monto& menor);
   // The same from given (description, face value) pairs, in the order
   // given; for the rows already read.
   void Llenar(const std::vector<std::pair<QString, Monto>>& denominaciones);

@@ -58,6 +58,17 @@ frmContarDinero::frmContarDinero(clsDB* db, const QString& idMoneda, QWidget* pa
     g->addWidget(txtCantidad_[i], i, 1);
     g->addWidget(lblTotal_[i], i, 2);
   }
+  // Every name is read whole, from its start: the cashier tells a note
+  // from a coin of the same value, and the row of the smallest coins by
+  // what it counts.
+  int ancho = 0;
+  for (QLineEdit* d : txtDenominacion_) ancho = qMax(ancho, d->fontMetrics().horizontalAdvance(d->text()));
+  for (QLineEdit* d : txtDenominacion_) {
+    // The box's frame and margins, with room to spare.
+    d->setMinimumWidth(qMax(d->sizeHint().width(), ancho + 4 * d->fontMetrics().averageCharWidth()));
+    d->setCursorPosition(0);
+    d->setToolTip(d->text());
+  }
   auto* etiqueta = new QLabel(QStringLiteral("Total:"), this);
   etiqueta->setObjectName(QStringLiteral("Label1"));
   lblTotalGeneral_ = new QLabel(this);

@@ -19,7 +19,9 @@
 #include "computed/FuncionesReporteTemporal.h"
 #include "computed/ProgresoReporteTemporal.h"
 #include "engine/AyudasDialogosReporte.h"
+#include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
+#include "mensajes/ServicioMensajes.h"
 #include "numeros/Monto.h"
 
 namespace {
@@ -384,9 +386,22 @@ bool ProcesarFila(Corrida& r, const Fila& f, QString& que) {
 
 }  // namespace
 
+QString ConstructorResumenKardex::TextoSinPuntoDePartida() {
+  return QStringLiteral("El resumen de movimientos parte de una instantánea de la existencia del inventario, y "
+                        "este inventario todavía no tiene ninguna que registre existencia.\r\n\r\nEl programa toma la "
+                        "instantánea de cada día al iniciarse por primera vez ese día: cuando el inventario tenga "
+                        "existencia, el reporte podrá generarse a partir de la instantánea del día siguiente.");
+}
+
 bool ConstructorResumenKardex::Preparar(IAplicacion& aplicacion, ContextoReporteTemporal& c) {
   c.Eleccion.clear();
   if (fiscal_) return true;
+  // Without a snapshot to start from there is nothing to choose: the user
+  // is told what the report needs instead of an empty list.
+  if (AyudasDialogosReporte::HayInstantaneasInventario(aplicacion, c.Inventario) == false) {
+    ServicioMensajes::MsgBox(TextoSinPuntoDePartida(), vb::OKOnly | vb::Exclamation, clsZelVuzazir().NombreProducto());
+    return false;
+  }
   QDateTime fecha;
   c.Eleccion = AyudasDialogosReporte::SeleccionarInstantaneaInventario(aplicacion, c.Inventario, fecha);
   return !c.Eleccion.isEmpty();

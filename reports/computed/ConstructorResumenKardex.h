@@ -19,7 +19,8 @@ class ConstructorResumenKardex : public ConstructorReporteTemporal {
 
   // General: the snapshot to start from, chosen by the user among the
   // current inventory's (its code in c.Eleccion); false when none was
-  // chosen. Fiscal: nothing to ask.
+  // chosen, or when the inventory has none to offer, which the user is
+  // told. Fiscal: nothing to ask.
   bool Preparar(IAplicacion& aplicacion, ContextoReporteTemporal& c) override;
   // The fiscal variant reads the month and year of c.opciones.
   QString Ejecutar(ContextoReporteTemporal& c) override;
@@ -30,6 +31,10 @@ class ConstructorResumenKardex : public ConstructorReporteTemporal {
   static QString GenerarResumenKardex(ContextoReporteTemporal& c, bool Fiscal, qint32 Mes, qint32 Anno);
 
   bool Fiscal() const { return fiscal_; }
+
+  // What the user is told when the inventory has no snapshot with stock to
+  // start from.
+  static QString TextoSinPuntoDePartida();
 
  private:
   bool fiscal_;

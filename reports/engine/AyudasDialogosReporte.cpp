@@ -50,13 +50,36 @@ qint32 AyudasDialogosReporte::PromptOpcionesVentas(qint32 pregunta, QString& tex
   return r;
 }
 
+namespace {
+// A snapshot that holds stock: the program's own record their stock in
+// their lines and leave their total at 0, so a total of pieces or a line
+// with stock makes one.
+const QString kConExistencia = QStringLiteral(
+    " AND (TotalPiezas <> 0 OR EXISTS (SELECT 1 FROM InstantaneasInventario_Detalle D WHERE D.Codigo = "
+    "InstantaneasInventario.Codigo AND D.Cantidad <> 0))");
+}  // namespace
+
 QString AyudasDialogosReporte::ConsultaInstantaneas(IAplicacion& aplicacion, const QString& inventario) {
   const clsSQLSyntaxEngine* s = aplicacion.clsSQLSyntaxEngine();
   // The search window takes its query as text: the code goes in as the
   // dialect's escaped literal.
   const QString literal = s ? s->Strg(inventario, true) : QStringLiteral("NULL");
   return QStringLiteral("SELECT Codigo, Codigo, Codigo, Fecha FROM InstantaneasInventario WHERE Inv = ") + literal +
-         QStringLiteral(" AND TotalPiezas <> 0 ORDER BY Fecha DESC");
+         kConExistencia + QStringLiteral(" ORDER BY Fecha DESC");
+}
+
+std::optional<bool> AyudasDialogosReporte::HayInstantaneasInventario(IAplicacion& aplicacion,
+                                                                     const QString& inventario) {
+  clsDB* db = aplicacion.clsDB();
+  if (!db) return std::nullopt;
+  clsRecordset rs;
+  if (!db->AbrirRsParam(rs,
+                        db->Sintaxis().LimitarRegistrosSQL(
+                            1, QStringLiteral("SELECT Codigo FROM InstantaneasInventario WHERE Inv = ?") +
+                                   kConExistencia),
+                        {inventario}, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  return !rs.Eof();
 }
 
 QString AyudasDialogosReporte::SeleccionarInstantaneaInventario(IAplicacion& aplicacion, const QString& inventario,

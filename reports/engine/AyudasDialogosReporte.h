@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class IAplicacion;
 class ReporteGrafico;
 
@@ -22,8 +24,12 @@ class AyudasDialogosReporte {
   // cannot be read.
   static QString SeleccionarInstantaneaInventario(IAplicacion& aplicacion, const QString& inventario,
                                                   QDateTime& fecha);
-  // The search the window runs over the snapshots of an inventory.
+  // The search the window runs over the snapshots of an inventory that
+  // can start a report: those that hold stock.
   static QString ConsultaInstantaneas(IAplicacion& aplicacion, const QString& inventario);
+  // Whether the search would offer any snapshot of the inventory; nothing
+  // when that could not be read.
+  static std::optional<bool> HayInstantaneasInventario(IAplicacion& aplicacion, const QString& inventario);
 
   // The workstation's clock, not the server's.
   static QDateTime FechaHoraActual();

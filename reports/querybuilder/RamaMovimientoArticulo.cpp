@@ -26,21 +26,22 @@ constexpr int kHaceTresMeses = 6;
 constexpr int kHoy = 0;
 const QString kCRLF = QStringLiteral("\r\n");
 
-// One half of report 25's union: the lines as they are (transfers as an
-// entry of their destination), or the transfers again as an exit of their
-// source.
-enum class Mitad { Movimientos, SalidasTraslados };
-
 const QString kEntrada = QStringLiteral("(MI.Tipo = 0 OR MI.Tipo = 3 OR MI.Tipo = 8)");
 const QString kSalida = QStringLiteral("(MI.Tipo = 1 OR MI.Tipo = 2 OR MI.Tipo = 9)");
 const QString kAjuste = QStringLiteral("(MI.Tipo = 5 OR MI.Tipo = 6)");
 const QString kTraslado = QStringLiteral("MI.Tipo = 4");
+// Units obtained from larger ones and larger units broken: the system's
+// rows record the quantity left and the quantity moved apart.
+const QString kDescomposicion = QStringLiteral("(MI.Tipo = 8 OR MI.Tipo = 9)");
+// Rows that record the quantity the warehouse holds after them: a count,
+// the system's own adjustments (a transfer's source among them) and the
+// units broken or obtained.
+const QString kFija = QStringLiteral("(MI.Tipo = 5 OR MI.Tipo = 6 OR MI.Tipo = 8 OR MI.Tipo = 9)");
 
-// The lines every part of the report reads: the report's company, valid,
-// neither annulled nor removed, of the item asked.
-void CondicionesLineas(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
-                       const RamaMovimientoArticulo::Movimientos& m, ConsultaListadoReporte& q) {
-  q.CondicionAlcance(alcance, QStringLiteral("MI"), false, false);
+// The lines a stock card reads: valid, neither annulled nor removed, of the
+// item asked.
+void CondicionesVigentes(const clsSQLSyntaxEngine& s, const RamaMovimientoArticulo::Movimientos& m,
+                         ConsultaListadoReporte& q) {
   q.Condicion(QStringLiteral("MI.Valido = ") + s.sTrue());
   q.Condicion(QStringLiteral("MI.Anulado = ") + s.sFalse());
   q.Condicion(QStringLiteral("MI.Quitado = ") + s.sFalse());
@@ -49,41 +50,47 @@ void CondicionesLineas(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcan
 
 // The balance of the item's unit in a warehouse after each movement, by
 // movement number over the whole history (a period asked shows the
-// balances the stock had then): entries add, exits take away, a transfer
-// moves its quantity from its source to its destination, and an
-// adjustment sets the quantity counted, from which the movements after it
-// go on. One row per movement and side (0: its warehouse, 1: a transfer's
-// source).
-void Saldos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const RamaMovimientoArticulo::Movimientos& m,
-            ConsultaListadoReporte& q) {
+// balances the stock had then) and over every company that shares the
+// inventory, as its stock rows do. Each movement counts once, in its own
+// warehouse: entries add, exits take away, a transfer adds to its
+// destination (its source's side is the system adjustment it wrote
+// there), and a row that records the quantity left (a count, a system
+// adjustment, units broken or obtained) sets the balance of its lot, from
+// which the movements after it go on. The lots' balances add up to the
+// warehouse's.
+void Saldos(const clsSQLSyntaxEngine& s, const RamaMovimientoArticulo::Movimientos& m, ConsultaListadoReporte& q) {
   const QString cero = QStringLiteral("0");
-  ConsultaListadoReporte lineas, fuentes;
-  lineas << QStringLiteral("SELECT MI.idMovimientoInventario AS idMov, 0 AS Lado, MI.Inv AS Inv, MI.idItem AS "
-                           "idItem, MI.idUnidad AS idUnidad, MI.idDeposito AS Dep, ") +
-                s.sIIF(kEntrada, QStringLiteral("MI.Cant"),
-                       s.sIIF(kSalida, QStringLiteral("-MI.Cant"),
-                              s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"),
-                                     s.sIIF(kAjuste, QStringLiteral("MI.Cant"), cero)))) +
-                QStringLiteral(" AS Valor, ") + s.sIIF(kAjuste, QStringLiteral("1"), cero) +
+  ConsultaListadoReporte lineas;
+  lineas << QStringLiteral("SELECT MI.idMovimientoInventario AS idMov, MI.Inv AS Inv, MI.idItem AS idItem, MI.idUnidad "
+                           "AS idUnidad, MI.idDeposito AS Dep, COALESCE(MI.ItemCapaCodigo, ") +
+                s.Strg(QStringLiteral("DEF")) + QStringLiteral(") AS Capa, ") +
+                s.sIIF(kFija, QStringLiteral("MI.Cant"),
+                       s.sIIF(kEntrada, QStringLiteral("MI.Cant"),
+                              s.sIIF(kSalida, QStringLiteral("-MI.Cant"),
+                                     s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"), cero)))) +
+                QStringLiteral(" AS Valor, ") + s.sIIF(kFija, QStringLiteral("1"), cero) +
                 QStringLiteral(" AS Fija FROM MovimientoInventario_A MI");
-  CondicionesLineas(s, alcance, m, lineas);
+  CondicionesVigentes(s, m, lineas);
   // A stock check changes no stock.
   lineas.Condicion(QStringLiteral("MI.Tipo <> 7"));
-  fuentes << QStringLiteral(" UNION ALL SELECT MI.idMovimientoInventario AS idMov, 1 AS Lado, MI.Inv AS Inv, "
-                            "MI.idItem AS idItem, MI.idUnidad AS idUnidad, MI.idDepositoAnterior AS Dep, "
-                            "-MI.DiferenciaAjuste AS Valor, 0 AS Fija FROM MovimientoInventario_A MI");
-  CondicionesLineas(s, alcance, m, fuentes);
-  fuentes.Condicion(kTraslado);
-  const QString serie = QStringLiteral("PARTITION BY Inv, idItem, idUnidad, Dep");
-  const QString orden = QStringLiteral(" ORDER BY idMov, Lado ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)");
-  // Each adjustment starts a stretch of its own: the stretch is the count
-  // of adjustments so far, the balance the sum within the stretch.
-  q << QStringLiteral(" LEFT JOIN (SELECT idMov, Lado, SUM(Valor) OVER (") + serie + QStringLiteral(", Tramo") + orden +
-           QStringLiteral(" AS Saldo FROM (SELECT idMov, Lado, Inv, idItem, idUnidad, Dep, Valor, SUM(Fija) OVER (") +
-           serie + orden + QStringLiteral(" AS Tramo FROM (");
+  const QString deposito = QStringLiteral("PARTITION BY Inv, idItem, idUnidad, Dep");
+  const QString capa = deposito + QStringLiteral(", Capa");
+  const QString orden = QStringLiteral(" ORDER BY idMov");
+  const QString hastaAqui = orden + QStringLiteral(" ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)");
+  // Each row that records the quantity left starts a stretch of its lot:
+  // the stretch is the count of them so far, the lot's balance the sum
+  // within the stretch; what each movement changed in its lot, summed over
+  // the lots, is the warehouse's balance.
+  q << QStringLiteral(" LEFT JOIN (SELECT idMov, SUM(Cambio) OVER (") + deposito + hastaAqui +
+           QStringLiteral(" AS Saldo FROM (SELECT idMov, Inv, idItem, idUnidad, Dep, SaldoCapa - COALESCE(LAG(SaldoCapa) "
+                          "OVER (") +
+           capa + orden +
+           QStringLiteral("), 0) AS Cambio FROM (SELECT idMov, Inv, idItem, idUnidad, Dep, Capa, SUM(Valor) OVER (") +
+           capa + QStringLiteral(", Tramo") + hastaAqui +
+           QStringLiteral(" AS SaldoCapa FROM (SELECT idMov, Inv, idItem, idUnidad, Dep, Capa, Valor, SUM(Fija) OVER (") +
+           capa + hastaAqui + QStringLiteral(" AS Tramo FROM (");
   q.Agregar(lineas.SQL(), lineas.Valores());
-  q.Agregar(fuentes.SQL(), fuentes.Valores());
-  q << QStringLiteral(") E) T) S");
+  q << QStringLiteral(") E) T) L) D) S ON S.idMov = MI.idMovimientoInventario");
 }
 
 // What the movement's document is called, with its number.
@@ -97,61 +104,6 @@ QString Documento(const clsSQLSyntaxEngine& s) {
                               s.sIIF(QStringLiteral("MI.Tipo = 1"), con("Salida ", "MI.idEgreso"),
                                      s.sIIF(kTraslado, con("Traslado ", "MI.idTraslado"),
                                             con("Ajuste ", "MI.idAjuste"))))));
-}
-
-void Mitad25(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const RamaMovimientoArticulo::Movimientos& m,
-             Mitad mitad, ConsultaListadoReporte& q) {
-  const bool salidas = mitad == Mitad::SalidasTraslados;
-  const QString nulo = QStringLiteral("NULL");
-  const QString descripcion =
-      m.item.isEmpty() ? s.Concat({QStringLiteral("I.idMarca"), s.Strg(QStringLiteral(": ")), QStringLiteral("I.Descripcion")})
-                       : s.StrgNulo();
-
-  // The components of a composite line are the movement's own rows; they
-  // go with its entry or exit, not again with a transfer's source.
-  q << QStringLiteral("SELECT ") + descripcion + QStringLiteral(" AS cpoDESCRIPCIONITEM, ") +
-           (salidas ? nulo : QStringLiteral("MIC.idItem")) + QStringLiteral(" AS cpoCODIGOITEMC, ");
-  // The movement kinds have no table of their own in this database: the
-  // abbreviation column stays for the designs, empty.
-  q << QStringLiteral("NULL AS cpoTIPOC, ");
-  q << (salidas ? nulo : s.sIIF(kEntrada, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_ENTRADAC, ");
-  q << (salidas ? nulo : s.sIIF(kSalida, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_SALIDAC, ");
-  q << QStringLiteral(
-           "MI.idUnidad AS cpoUNIDAD, MI.idMovimientoInventario AS cpoCODIGO, MIP.Descripcion AS cpoDESCRIPCIONTALLA, "
-           "1 AS cpoCUENTA, MI.Tipo AS cpoTIPOMOVIMIENTO, ") +
-           s.FormatoFecha(QStringLiteral("MI.Fecha"), QStringLiteral("cpoFECHA")) +
-           QStringLiteral(
-               ", MI.idVenta AS cpoIDVENTA, MI.idItem AS cpoCODIGOITEM, MI.idIngreso AS cpoIDINGRESO, MI.idEgreso AS "
-               "cpoIDEGRESO, MI.idAjuste AS cpoIDAJUSTE, MI.idTraslado AS cpoIDTRASLADO, ");
-  if (salidas) {
-    q << QStringLiteral("NULL AS cpoCANT_ENTRADA, MI.DiferenciaAjuste AS cpoCANT_SALIDA, NULL AS cpoCANT_AJUSTE, ");
-  } else {
-    q << s.sIIF(kEntrada, QStringLiteral("MI.Cant"), s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"), nulo)) +
-             QStringLiteral(" AS cpoCANT_ENTRADA, ") + s.sIIF(kSalida, QStringLiteral("MI.Cant"), nulo) +
-             QStringLiteral(" AS cpoCANT_SALIDA, ") + s.sIIF(kAjuste, QStringLiteral("MI.Cant"), nulo) +
-             QStringLiteral(" AS cpoCANT_AJUSTE, ");
-  }
-  q << s.sIIF(kTraslado,
-              s.Concat({QStringLiteral("COALESCE(MI.idDepositoAnterior, ") + s.StrgNulo() + QStringLiteral(")"),
-                        s.Strg(QStringLiteral(" -> ")),
-                        QStringLiteral("COALESCE(MI.idDeposito, ") + s.StrgNulo() + QStringLiteral(")")}),
-              QStringLiteral("MI.idDeposito")) +
-           QStringLiteral(" AS cpoIDDEPOSITO2, ") +
-           (salidas ? QStringLiteral("MI.idDepositoAnterior") : QStringLiteral("MI.idDeposito")) +
-           QStringLiteral(" AS cpoIDDEPOSITO, ") + Documento(s) + QStringLiteral(" AS cpoDOCUMENTO, S.Saldo AS cpoSALDO");
-  q << QStringLiteral(" FROM MovimientoInventario_A MI") +
-           (salidas ? QString()
-                    : QStringLiteral(" LEFT JOIN MovimientoInventario_CompuestoDetalle_A MIC ON "
-                                     "MI.idMovimientoInventario = MIC.idMovimientoInventario")) +
-           QStringLiteral(" LEFT JOIN MovimientoInventario_Patrones_A MIP ON (MI.idMovimientoInventario = "
-                          "MIP.idMovimientoInventario AND MIP.TipoCantidad = 1) LEFT JOIN Items I ON MI.idItem = "
-                          "I.idItem");
-  Saldos(s, alcance, m, q);
-  q << QStringLiteral(" ON S.idMov = MI.idMovimientoInventario AND S.Lado = ") +
-           (salidas ? QStringLiteral("1") : QStringLiteral("0"));
-  CondicionesLineas(s, alcance, m, q);
-  if (salidas) q.Condicion(kTraslado);
-  if (m.desde.isValid() && m.hasta.isValid()) q.CondicionPeriodo(QStringLiteral("MI.Fecha"), m.desde, m.hasta);
 }
 
 }  // namespace
@@ -168,15 +120,50 @@ DeclaracionParametros RamaMovimientoArticulo::Declaracion(const QString& modulo,
 
 void RamaMovimientoArticulo::ConsultaMovimientos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                                  const Movimientos& m, ConsultaListadoReporte& q) {
-  ConsultaListadoReporte a, b;
-  Mitad25(s, alcance, m, Mitad::Movimientos, a);
-  Mitad25(s, alcance, m, Mitad::SalidasTraslados, b);
-  q.Agregar(a.SQL(), a.Valores());
-  q.Agregar(QStringLiteral(" UNION ALL ") + b.SQL(), b.Valores());
-  // A transfer's two rows fall under their own warehouses; the entry comes
-  // before the exit of the same movement, components in code order.
-  q << (m.item.isEmpty() ? QStringLiteral(" ORDER BY cpoCODIGOITEM, cpoIDDEPOSITO, cpoCODIGO, cpoCODIGOITEMC")
-                         : QStringLiteral(" ORDER BY cpoIDDEPOSITO, cpoCODIGO, cpoCODIGOITEMC"));
+  const QString nulo = QStringLiteral("NULL");
+  const QString descripcion =
+      m.item.isEmpty() ? s.Concat({QStringLiteral("I.idMarca"), s.Strg(QStringLiteral(": ")), QStringLiteral("I.Descripcion")})
+                       : s.StrgNulo();
+
+  // Every movement once, under its own warehouse: a transfer under its
+  // destination, with both warehouses named; the components of a
+  // composite line are the movement's own rows.
+  q << QStringLiteral("SELECT ") + descripcion + QStringLiteral(" AS cpoDESCRIPCIONITEM, MIC.idItem AS cpoCODIGOITEMC, ");
+  // The movement kinds have no table of their own in this database: the
+  // abbreviation column stays for the designs, empty.
+  q << QStringLiteral("NULL AS cpoTIPOC, ");
+  q << s.sIIF(kEntrada, QStringLiteral("MIC.Cant"), nulo) + QStringLiteral(" AS cpoCANT_ENTRADAC, ");
+  q << s.sIIF(kSalida, QStringLiteral("MIC.Cant"), nulo) + QStringLiteral(" AS cpoCANT_SALIDAC, ");
+  q << QStringLiteral(
+           "MI.idUnidad AS cpoUNIDAD, MI.idMovimientoInventario AS cpoCODIGO, MIP.Descripcion AS cpoDESCRIPCIONTALLA, "
+           "1 AS cpoCUENTA, MI.Tipo AS cpoTIPOMOVIMIENTO, ") +
+           s.FormatoFecha(QStringLiteral("MI.Fecha"), QStringLiteral("cpoFECHA")) +
+           QStringLiteral(
+               ", MI.idVenta AS cpoIDVENTA, MI.idItem AS cpoCODIGOITEM, MI.idIngreso AS cpoIDINGRESO, MI.idEgreso AS "
+               "cpoIDEGRESO, MI.idAjuste AS cpoIDAJUSTE, MI.idTraslado AS cpoIDTRASLADO, ");
+  // Units broken or obtained show the units that moved, not those left.
+  const QString movido = s.sIIF(kDescomposicion, QStringLiteral("MI.DiferenciaAjuste"), QStringLiteral("MI.Cant"));
+  q << s.sIIF(kEntrada, movido, s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"), nulo)) +
+           QStringLiteral(" AS cpoCANT_ENTRADA, ") + s.sIIF(kSalida, movido, nulo) +
+           QStringLiteral(" AS cpoCANT_SALIDA, ") + s.sIIF(kAjuste, QStringLiteral("MI.Cant"), nulo) +
+           QStringLiteral(" AS cpoCANT_AJUSTE, ");
+  q << s.sIIF(kTraslado,
+              s.Concat({QStringLiteral("COALESCE(MI.idDepositoAnterior, ") + s.StrgNulo() + QStringLiteral(")"),
+                        s.Strg(QStringLiteral(" -> ")),
+                        QStringLiteral("COALESCE(MI.idDeposito, ") + s.StrgNulo() + QStringLiteral(")")}),
+              QStringLiteral("MI.idDeposito")) +
+           QStringLiteral(" AS cpoIDDEPOSITO2, MI.idDeposito AS cpoIDDEPOSITO, ") + Documento(s) +
+           QStringLiteral(" AS cpoDOCUMENTO, S.Saldo AS cpoSALDO");
+  q << QStringLiteral(" FROM MovimientoInventario_A MI LEFT JOIN MovimientoInventario_CompuestoDetalle_A MIC ON "
+                      "MI.idMovimientoInventario = MIC.idMovimientoInventario LEFT JOIN MovimientoInventario_Patrones_A "
+                      "MIP ON (MI.idMovimientoInventario = MIP.idMovimientoInventario AND MIP.TipoCantidad = 1) LEFT "
+                      "JOIN Items I ON MI.idItem = I.idItem");
+  Saldos(s, m, q);
+  q.CondicionAlcance(alcance, QStringLiteral("MI"), false, false);
+  CondicionesVigentes(s, m, q);
+  if (m.desde.isValid() && m.hasta.isValid()) q.CondicionPeriodo(QStringLiteral("MI.Fecha"), m.desde, m.hasta);
+  q << (m.item.isEmpty() ? QStringLiteral(" ORDER BY MI.idItem, MI.idDeposito, MI.idMovimientoInventario, MIC.idItem")
+                         : QStringLiteral(" ORDER BY MI.idDeposito, MI.idMovimientoInventario, MIC.idItem"));
 }
 
 void RamaMovimientoArticulo::ConsultaNoVendidos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,

@@ -10,12 +10,15 @@ struct AlcanceCompania;
 // Report 25, "Inventario - Movimiento por Artículo": every valid stock
 // movement line of the report's company, of one item or of all, its
 // quantity in the entry, exit or adjustment column, with the components of
-// a composite line one row each. A transfer is an entry of its destination
-// and an exit of its source: one row under each warehouse. Each row names
-// its document (cpoDOCUMENTO: "Venta 12", "Traslado 7"...) and carries the
-// item's balance in its warehouse after the movement (cpoSALDO), counted
-// over the whole history so that a period shows the stock it had; an
-// adjustment sets the balance to the quantity counted. No costs.
+// a composite line one row each. Every movement is one row under its own
+// warehouse: a transfer is an entry of its destination, naming both
+// warehouses, and its source shows the system adjustment the transfer
+// wrote there. Each row names its document (cpoDOCUMENTO: "Venta 12",
+// "Traslado 7"...) and carries the item's balance in its warehouse after
+// the movement (cpoSALDO), counted over the whole history so that a period
+// shows the stock it had; an adjustment, the system's among them, and
+// units broken or obtained set their lot's balance to the quantity they
+// left. No costs.
 //
 // Report 26, "Ventas - Artículos no vendidos": every visible item without a
 // valid, not annulled, not removed sale line of the company in the period

@@ -92,17 +92,7 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
   // one the posting wrote for the whole return.
   qint32 idNota = 0;
   if (escribirNota) {
-    EncabezadoVenta parte = devolucion;
-    parte.idCliente = idCliente;
-    parte.GranTotal = -monto;
-    // Its tax in the share the part is of the return.
-    parte.Impuestos = devolucion.GranTotal.esCero()
-                          ? Monto()
-                          : (devolucion.Impuestos * monto / -devolucion.GranTotal).redondear(sesion_.decimalesMoneda);
-    AcuerdoCreditoVenta nota;
-    nota.NotaCredito = true;
-    nota.idCliente = idCliente;
-    if (!CuentaPorCobrarVenta(db_, sesion_).Generar(parte, nota, *impuestos, idNota, motivo)) return false;
+    if (!this->escribirNota(devolucion, idCliente, monto, impuestos, idNota, motivo)) return false;
   } else {
     clsRecordset rs;
     if (!db_.AbrirRsParam(rs,
@@ -180,5 +170,65 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
       n != 1)
     return fallo(error + QString::number(idNota));
   RegistroServicios::obtener<SaldosCuentas>()->MarcarSaldoCliente(idCliente);
+  return true;
+}
+
+bool CuentaVentaDevuelta::escribirNota(const EncabezadoVenta& devolucion, const QString& idCliente, const Monto& monto,
+                                       IImpuestosMovimientoCuenta* impuestos, qint32& idNota, QString& motivo) {
+  EncabezadoVenta parte = devolucion;
+  parte.idCliente = idCliente;
+  parte.GranTotal = -monto;
+  // Its tax in the share the part is of the return.
+  parte.Impuestos = devolucion.GranTotal.esCero()
+                        ? Monto()
+                        : (devolucion.Impuestos * monto / -devolucion.GranTotal).redondear(sesion_.decimalesMoneda);
+  AcuerdoCreditoVenta nota;
+  nota.NotaCredito = true;
+  nota.idCliente = idCliente;
+  return CuentaPorCobrarVenta(db_, sesion_).Generar(parte, nota, *impuestos, idNota, motivo);
+}
+
+std::optional<Monto> CuentaVentaDevuelta::SaldoAFavorPendiente(qint32 idVenta, qint32 propia) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // What the sale's receivable of a cash sale had settled: the part its
+  // customer's balance paid (a cash sale owes nothing else)...
+  clsRecordset pagado;
+  if (!db_.AbrirRsParam(pagado,
+                        QStringLiteral("SELECT M.Cancelado FROM MovimientoCuenta M WHERE M.idCuenta = 'CXCOBRAR' AND "
+                                       "M.idOrigenMovimientoCuenta = 'VENTA' AND M.CodigoOrigen = ? AND M.Valido = ") +
+                            s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
+                            QStringLiteral(" AND EXISTS (SELECT V.idVenta FROM Ventas V WHERE V.idVenta = ? AND "
+                                           "V.VentaACredito = ") +
+                            s.sFalse() + QLatin1Char(')'),
+                        {idVenta, idVenta}, kSilencio))
+    return std::nullopt;
+  Monto resto;
+  for (; !pagado.Eof(); pagado.MoveNext()) resto += pagado.MontoCampo(QStringLiteral("Cancelado"));
+  if (!(Monto() < resto)) return Monto();
+  // ... less the credit notes of its other returns, each given back to the
+  // customer already (or spent on what the sale owed).
+  clsRecordset notas;
+  if (!db_.AbrirRsParam(notas,
+                        QStringLiteral("SELECT N.Monto FROM MovimientoCuenta N INNER JOIN Ventas R ON N.CodigoOrigen = "
+                                       "R.idVenta WHERE N.idCuenta = 'CXCOBRAR' AND N.idOrigenMovimientoCuenta = "
+                                       "'NCVENTA' AND N.Valido = ") +
+                            s.sTrue() + QStringLiteral(" AND N.Anulado = ") + s.sFalse() +
+                            QStringLiteral(" AND R.idVentaAfectada = ? AND R.idVenta <> ? AND R.idVenta <> ? AND "
+                                           "R.Anulado = ") +
+                            s.sFalse(),
+                        {idVenta, idVenta, propia}, kSilencio))
+    return std::nullopt;
+  for (; !notas.Eof(); notas.MoveNext()) resto -= notas.MontoCampo(QStringLiteral("Monto"));
+  return Monto() < resto ? resto : Monto();
+}
+
+bool CuentaVentaDevuelta::DevolverSaldoAFavor(const EncabezadoVenta& devolucion, const Monto& monto,
+                                              IImpuestosMovimientoCuenta* impuestos, QString& motivo) {
+  if (!(Monto() < monto)) return true;
+  qint32 idNota = 0;
+  if (!escribirNota(devolucion, devolucion.idCliente, monto, impuestos, idNota, motivo)) {
+    if (motivo.isEmpty()) motivo = QStringLiteral("No se pudo devolver al cliente su saldo a favor.");
+    return false;
+  }
   return true;
 }

@@ -35,7 +35,22 @@ class CuentaVentaDevuelta {
   bool Cancelar(const EncabezadoVenta& devolucion, const Monto& monto, IImpuestosMovimientoCuenta* impuestos,
                 bool escribirNota, QString& motivo);
 
+  // What the customer's credit balance paid of cash sale idVenta that its
+  // returns (other than `propia`) have not given back yet; nothing when it
+  // cannot be read. A return gives that back to the balance first: only
+  // the rest goes back in money.
+  std::optional<Monto> SaldoAFavorPendiente(qint32 idVenta, qint32 propia);
+  // `monto` of return `devolucion` back to its customer's credit balance:
+  // the return's credit note of that amount, left open. False with the
+  // reason.
+  bool DevolverSaldoAFavor(const EncabezadoVenta& devolucion, const Monto& monto, IImpuestosMovimientoCuenta* impuestos,
+                           QString& motivo);
+
  private:
+  // The return's credit note of `monto` of its whole, for idCliente.
+  bool escribirNota(const EncabezadoVenta& devolucion, const QString& idCliente, const Monto& monto,
+                    IImpuestosMovimientoCuenta* impuestos, qint32& idNota, QString& motivo);
+
   clsDB& db_;
   SesionCaja sesion_;
 };

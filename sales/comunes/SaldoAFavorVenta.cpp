@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "RegistroServicios.h"
 #include "clsDB.h"
+#include "cuentas/ISaldoAFavorCuenta.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "cuentas/typeMovimientoCuenta.h"
 #include "texto/TablaCadenas.h"
@@ -37,6 +39,12 @@ bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, con
   if (!MovimientosCuenta(db_, sesion_)
            .AgregarMovimientoCuenta(m, impuestos, m.idCuenta, false, false, motivo))
     return false;
+  const ResultadoPasoVenta pago = RegistroServicios::obtener<ISaldoAFavorCuenta>()->PagarConSaldoAFavor(
+      db_, sesion_, venta, m.idMovimientoCuenta, saldoAFavorUsado);
+  if (!pago.Ok) {
+    motivo = pago.Motivo;
+    return false;
+  }
   idMovimiento = m.idMovimientoCuenta;
   return true;
 }

@@ -1534,6 +1534,22 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
       return false;
     }
   }
+  // An exit made for a purchase (the goods a credit note gives back to its
+  // supplier) is linked to it as an exit and becomes its latest one, as
+  // removing a link would leave it.
+  if (!entrada && !prueba && d.idCompra > 0) {
+    const auto enlazar = [&](const QString& sql, const QVariantList& valores) {
+      qint32 filas = 0;
+      if (db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas) && filas == 1) return true;
+      error = QStringLiteral("No se pudo enlazar la salida con la compra ") + QString::number(d.idCompra) +
+              QStringLiteral(".");
+      return false;
+    };
+    if (!enlazar(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 1)"),
+                 {d.idCompra, d.idDocumento}) ||
+        !enlazar(QStringLiteral("UPDATE Compras SET idSalida = ? WHERE idCompra = ?"), {d.idDocumento, d.idCompra}))
+      return false;
+  }
 
   // The document this one reverses is marked once: a second reversal of
   // it, from here or another station, finds it taken.

@@ -229,18 +229,11 @@ int clsRenglonFormaDePago::PrimerEfectivoNuevo() const {
 }
 
 Monto clsRenglonFormaDePago::EfectivoEntregado() const {
-  // Merged cash lines give change from all of it; with recorded lines
-  // present nothing is merged and the change goes on the first new one.
-  const bool unir = !HayRegistrados();
-  const int primero = PrimerEfectivoNuevo();
-  if (primero < 0) return Monto();
+  // Change comes out of the cash handed over in this payment, all of it
+  // merged; cash already in the box (a payment on account) gave no change.
   Monto total;
-  for (size_t i = static_cast<size_t>(primero); i < lineas_.size(); ++i) {
-    const LineaFormaDePago& l = lineas_[i];
-    if (!EsEfectivo(l.idFormaDePago) || l.idMovimiento != 0) continue;
-    if (i != static_cast<size_t>(primero) && !unir) continue;
-    total += l.Monto;
-  }
+  for (const LineaFormaDePago& l : lineas_)
+    if (EsEfectivo(l.idFormaDePago) && l.idMovimiento == 0) total += l.Monto;
   return total;
 }
 
@@ -252,10 +245,14 @@ bool clsRenglonFormaDePago::HayRegistrados() const {
 
 void clsRenglonFormaDePago::UnirEfectivo() {
   if (HayRegistrados()) return;
+  UnirEfectivoNuevo();
+}
+
+void clsRenglonFormaDePago::UnirEfectivoNuevo() {
   const int n = PrimerEfectivoNuevo();
   if (n < 0) return;
   for (size_t i = lineas_.size(); i-- > static_cast<size_t>(n) + 1;)
-    if (EsEfectivo(lineas_[i].idFormaDePago)) {
+    if (EsEfectivo(lineas_[i].idFormaDePago) && lineas_[i].idMovimiento == 0) {
       lineas_[static_cast<size_t>(n)].Monto += lineas_[i].Monto;
       lineas_.erase(lineas_.begin() + static_cast<std::ptrdiff_t>(i));
     }
@@ -287,21 +284,27 @@ bool clsRenglonFormaDePago::SaldarVuelto(bool avisar) {
   }
   bool ok = true;
   const Monto vuelto = -r;
-  if (TodoEfectivo()) {
+  // A recorded line (a payment on account already in the box) is never
+  // written again: change put on it would be in no row, and the register
+  // would count more cash than its drawer holds.
+  const bool registrados = HayRegistrados();
+  if (TodoEfectivo() && !registrados) {
     lineas_.front().MontoPagadoVenta = lineas_.front().Monto;
     lineas_.front().Monto += RestaConSigno();
-  } else if (!(EfectivoEntregado() < vuelto)) {
-    // Cash tendered beside a card or a cheque: the change comes out of the
-    // cash, which then records what the till keeps and, as a payment all in
-    // cash does, what was handed in, so the receipt shows the change.
-    UnirEfectivo();
+  } else if (PrimerEfectivoNuevo() >= 0 && !(EfectivoEntregado() < vuelto)) {
+    // Cash tendered now, beside a card, a cheque or what was paid before:
+    // the change comes out of that cash (merged), which then records what
+    // the till keeps and, as a payment all in cash does, what was handed
+    // in, so the receipt shows the change.
+    UnirEfectivoNuevo();
     LineaFormaDePago& efectivo = lineas_[static_cast<size_t>(PrimerEfectivoNuevo())];
     efectivo.MontoPagadoVenta = efectivo.Monto;
     efectivo.Monto += RestaConSigno();
   } else if (PermiteVuelto()) {
     // The forms that give change say how much: one without a limit lets
-    // any change be given, otherwise the largest limit holds.
-    bool sinLimite = false;
+    // any change be given, otherwise the largest limit holds. What was
+    // paid before in cash alone is given back in cash, whatever it is.
+    bool sinLimite = TodoEfectivo();
     Monto limite;
     QString forma;
     for (const LineaFormaDePago& l : lineas_) {
@@ -317,7 +320,7 @@ bool clsRenglonFormaDePago::SaldarVuelto(bool avisar) {
               avisar);
       ok = false;
     } else {
-      UnirEfectivo();
+      UnirEfectivoNuevo();
       if (PrimerEfectivoNuevo() < 0) {
         ValoresLineaFormaDePago efectivo = ValoresLineaFormaDePago::Efectivo(Monto());
         Agregar(efectivo);

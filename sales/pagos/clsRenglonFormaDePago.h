@@ -97,9 +97,10 @@ class clsRenglonFormaDePago {
   // --- Change -----------------------------------------------------------
   // Settles the change before the lines are recorded: cash lines merged,
   // the change put on the first new cash line (or kept on the only cash
-  // line as what was tendered). Change up to the cash tendered comes out
-  // of that cash whatever the other forms are; beyond it only forms that
-  // give change may give it. False, with the warning shown, when the lines
+  // line as what was tendered), never on a recorded one. Change up to the
+  // cash tendered now comes out of that cash whatever the other forms are;
+  // beyond it only forms that give change may give it (cash paid before
+  // is given back in cash). False, with the warning shown, when the lines
   // pay more than may be given back: a refund overpaid, change that no
   // form allows, or change above the limit of the forms that give it.
   bool IngresarVuelto();
@@ -184,7 +185,10 @@ class clsRenglonFormaDePago {
   // The new cash the change may come out of (0 when none).
   Monto EfectivoEntregado() const;
   bool HayRegistrados() const;
+  // Every cash line onto the first new one; nothing with recorded lines.
   void UnirEfectivo();
+  // The new cash lines onto the first of them; recorded lines stay.
+  void UnirEfectivoNuevo();
   bool SaldarVuelto(bool avisar);
   void Rehusar(const QString& motivo, bool avisar);
   SesionCaja Sesion() const;

@@ -7,6 +7,8 @@
 #include "caja/SesionCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cuentas/ISaldoAFavorCuenta.h"
+#include "cuentas/PagosSaldoAFavorVenta.h"
 #include "cuentas/SaldosCuentas.h"
 
 namespace {
@@ -76,10 +78,42 @@ ResultadoPasoVenta AnulacionMovimientosVenta::EliminarCuentaPorCobrar(qint32 idV
       return {false, kErrorBorrado};
     for (; !rs.Eof(); rs.MoveNext()) clientes << rs.Texto(QStringLiteral("idCliente"));
   }
-  if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'VENTA' AND "
-                                           "CodigoOrigen = ?"),
-                            nullptr, {idVenta}, {.avisarError = false}))
+  const QString deLaVenta =
+      QStringLiteral(" WHERE idOrigenMovimientoCuenta = 'VENTA' AND CodigoOrigen = ? AND ");
+  const QString conPagos = QStringLiteral(
+      "EXISTS (SELECT D.idPagosCuenta_Detalle FROM PagosCuenta_Detalle D WHERE D.idMovimientoCuenta = "
+      "MovimientoCuenta.idMovimientoCuenta)");
+  if (db_.ExisteTabla(QStringLiteral("PagosCuenta_Detalle"))) {
+    // What the sale paid with its customer's credit balance goes back to
+    // that balance: its payments are voided, read as they are now. A
+    // payment collected in the accounts (one that got in meanwhile too)
+    // keeps the sale from being annulled.
+    PagosSaldoAFavorVenta pagos(db_);
+    const std::optional<bool> otros = pagos.OtrosPagos(idVenta, true);
+    if (!otros) return {false, kErrorBorrado};
+    if (*otros) return {false, PagosSaldoAFavorVenta::TextoConPagos()};
+    const auto propios = pagos.DeLaVenta(idVenta, true);
+    if (!propios) return {false, kErrorBorrado};
+    if (!propios->empty()) {
+      const ResultadoPasoVenta r = RegistroServicios::obtener<ISaldoAFavorCuenta>()->DevolverSaldoAFavor(
+          db_, SesionCaja::DeLaAplicacion(), idVenta);
+      if (!r.Ok) return r;
+    }
+    // A movement a voided payment names stays, annulled, for that
+    // payment's history; the rest goes.
+    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Anulado = ") + db_.Sintaxis().sTrue() +
+                                  QStringLiteral(", Valido = ") + db_.Sintaxis().sFalse() +
+                                  QStringLiteral(", FechaAnulacion = ?, RWVS = RWVS + 1") + deLaVenta + conPagos,
+                              nullptr, {SesionCaja::DeLaAplicacion().Ahora(), idVenta}, {.avisarError = false}) ||
+        !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta") + deLaVenta + QStringLiteral("NOT ") +
+                                  conPagos,
+                              nullptr, {idVenta}, {.avisarError = false}))
+      return {false, kErrorBorrado};
+  } else if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = "
+                                                  "'VENTA' AND CodigoOrigen = ?"),
+                                   nullptr, {idVenta}, {.avisarError = false})) {
     return {false, kErrorBorrado};
+  }
   // Marked also when the annulment rolls back later: a refresh that finds
   // nothing new costs nothing.
   if (auto saldos = RegistroServicios::obtener<SaldosCuentas>())

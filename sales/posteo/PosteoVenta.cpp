@@ -21,6 +21,7 @@
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
 #include "comunes/SaldoAFavorVenta.h"
+#include "cuentas/ISaldoAFavorCuenta.h"
 #include "devolucion/AlmacenApartados.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
@@ -186,6 +187,9 @@ struct PosteoVenta::Intento {
   // The part of a cash return its sale's receivable takes, as it was
   // before the transaction (the money was counted for the rest).
   Monto aCuentaPrevista;
+  // The part of a cash return that goes back to its customer's credit
+  // balance, as it was before the transaction.
+  Monto aFavorPrevisto;
   // The new stamps of the service orders the sale closed.
   std::vector<qint64> sellosOrdenes;
 };
@@ -411,7 +415,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   }
   // What a return's sale still owes is cancelled first: the money asked
   // for is only the rest.
-  Monto aCuentaPrevista;
+  Monto aCuentaPrevista, aFavorPrevisto;
   if (esDevolucionDeVenta(s) && !yaCobrado) {
     const std::optional<Monto> pendiente =
         CuentaVentaDevuelta(base, SesionCaja::DeLaAplicacion()).Pendiente(s.Encabezado.idVentaAfectada);
@@ -421,10 +425,22 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     }
     aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal, *pendiente);
   }
-  // What a return gives back beyond that goes back through the box or
+  // What the customer's credit balance paid of the sale goes back to that
+  // balance: only the rest is refunded in money.
+  if (esDevolucionDeVenta(s) && !yaCobrado && s.Contado) {
+    const std::optional<Monto> aFavor = CuentaVentaDevuelta(base, SesionCaja::DeLaAplicacion())
+                                            .SaldoAFavorPendiente(s.Encabezado.idVentaAfectada,
+                                                                  s.EsNueva ? 0 : s.Encabezado.idVenta);
+    if (!aFavor) {
+      r.Motivo = QStringLiteral("No se pudo leer el saldo a favor usado en la venta %1.").arg(s.Encabezado.idVentaAfectada);
+      return r;
+    }
+    aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal - aCuentaPrevista, *aFavor);
+  }
+  // What a return gives back beyond both goes back through the box or
   // stays the customer's credit on the account, as the user may and
   // chooses; one kept as credit is posted as a return on the account.
-  if (const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista);
+  if (const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
       ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver) {
     auto destino = DestinoDevolucionVenta::Destino::Caja;
     const ResultadoPasoVenta d =
@@ -527,9 +543,11 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   Monto saldoAFavor;
   if (ventana && PideFormaDePago(s, yaCobrado)) {
     pagada = s;
-    const Monto aCobrar = MontoAPagar(s) + aCuentaPrevista;
+    const Monto aCobrar = MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto;
     Monto aPagar = aCobrar;
-    if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && !s.Encabezado.idCliente.trimmed().isEmpty()) {
+    // Offered only where the accounts can pay the sale with it at once.
+    if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && !s.Encabezado.idCliente.trimmed().isEmpty() &&
+        RegistroServicios::obtener<ISaldoAFavorCuenta>()->PuedePagarConSaldoAFavor()) {
       saldoAFavor = CreditoCliente(base).UsarSaldoAFavorCliente(
           s.Encabezado.idCliente, aCobrar,
           RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(kPermisoTeclearSaldoAFavor, QString(),
@@ -557,7 +575,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   } else if (s.Contado && !s.SoloGuardar && !yaCobrado) {
     // Nobody to ask: a refund the drawer cannot give is refused.
     const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
-        base, s.Encabezado, s.Pagos, MontoAPagar(s) + aCuentaPrevista);
+        base, s.Encabezado, s.Pagos, MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
     if (!alcanza.Ok) {
       r.Motivo = alcanza.Motivo;
       return r;
@@ -601,6 +619,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.documentoFiscal = documentoFiscal;
         w.saldoAFavor = saldoAFavor;
         w.aCuentaPrevista = aCuentaPrevista;
+        w.aFavorPrevisto = aFavorPrevisto;
         w.permisosExistencia = permisosExistencia;
         return escribir(aPostear, w, ventana);
       },
@@ -865,6 +884,25 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         return deshacer(Fin::Fallo);
       }
     }
+    // A cash return gives back to the customer's credit balance what that
+    // balance paid of the sale, read again under the sale's lock.
+    Monto aFavor;
+    if (esDevolucionDeVenta(s) && s.Contado) {
+      const std::optional<Monto> pendiente =
+          CuentaVentaDevuelta(base, sesionPedido(w)).SaldoAFavorPendiente(e.idVentaAfectada, e.idVenta);
+      if (!pendiente) {
+        w.motivo = QStringLiteral("No se pudo leer el saldo a favor usado en la venta %1.").arg(e.idVentaAfectada);
+        return deshacer(Fin::Fallo);
+      }
+      aFavor = CuentaVentaDevuelta::ParteACuenta(-e.GranTotal - aCuenta, *pendiente);
+      // What was asked in money, or nothing asked, was for the part before.
+      if (aFavor != w.aFavorPrevisto) {
+        w.motivo = QStringLiteral("El saldo a favor usado en la venta %1 cambió mientras se preparaba la devolución. "
+                                  "Intente de nuevo.")
+                       .arg(e.idVentaAfectada);
+        return deshacer(Fin::Fallo);
+      }
+    }
     const auto cancelarCuenta = [&](bool escribirNota) {
       if (aCuenta.esCero()) return ResultadoPasoVenta{true, {}};
       ImpuestosCuentaVenta deLaDevolucion(*w.motor);
@@ -878,18 +916,25 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     if (s.Contado) {
       // The register takes what the credit balance leaves; a sale the
       // balance pays whole puts nothing in the box. A return gives back
-      // what its sale's receivable does not take.
+      // what its sale's receivable and its customer's balance do not take.
       EncabezadoVenta enCaja = e;
-      enCaja.GranTotal = e.GranTotal - w.saldoAFavor + aCuenta;
-      p = (w.saldoAFavor.esCero() && aCuenta.esCero()) || !enCaja.GranTotal.esCero()
+      enCaja.GranTotal = e.GranTotal - w.saldoAFavor + aCuenta + aFavor;
+      p = (w.saldoAFavor.esCero() && aCuenta.esCero() && aFavor.esCero()) || !enCaja.GranTotal.esCero()
               ? cobro->RegistrarPagos(base, enCaja, s.Pagos, s.EsNueva)
               : ResultadoPasoVenta{true, {}};
       if (p.Ok) p = cancelarCuenta(true);
+      if (p.Ok && !aFavor.esCero()) {
+        ImpuestosCuentaVenta deLaDevolucion(*w.motor);
+        QString motivo;
+        if (!CuentaVentaDevuelta(base, sesionPedido(w)).DevolverSaldoAFavor(e, aFavor, &deLaDevolucion, motivo))
+          p = {false, motivo};
+      }
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
-        // A return whose sale's receivable takes it all gives nothing back
-        // through the box: it was on credit, as its sale.
-        e.DescripcionModoPago = !aCuenta.esCero() && enCaja.GranTotal.esCero()
+        // A return its sale's receivable and its customer's balance take
+        // whole gives nothing back through the box: it stays on the
+        // account.
+        e.DescripcionModoPago = (!aCuenta.esCero() || !aFavor.esCero()) && enCaja.GranTotal.esCero()
                                     ? CuentaPorCobrarVenta::DescripcionModoPago(0, true)
                                     : QStringLiteral("Contado");
       }

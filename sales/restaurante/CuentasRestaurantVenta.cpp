@@ -201,10 +201,14 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
   destino = id;
   qint32 nada = 0;
   if (!guardar(db, cuenta, false, nada, razon)) return false;
-  // The row of the part moved is the target's last one.
+  // The row of the part moved is the target's last line of its own: the
+  // save writes the lines in their order with the service, recomputed on
+  // them, after them, and that service line is the target waiter's.
   if (vendedor != otra.Encabezado().idUsuario) {
     clsRecordset rs;
-    if (!db.AbrirRsParam(rs, QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A WHERE idVenta = ?"),
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A WHERE idVenta = "
+                                        "? AND PorcentajeTip IS NULL"),
                          {destino}, {.soloAvance = true, .avisarError = false}) ||
         rs.Eof() || rs.Valor(0).isNull() ||
         !db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET idVendedor = ? WHERE idMovimientoInventario = ?"),

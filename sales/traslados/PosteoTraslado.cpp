@@ -442,6 +442,10 @@ bool PosteoTraslado::registrarAjuste(std::vector<RenglonTraslado>& lineas, qint3
     a.Inventario = o_.contexto.Inventario;
     a.Capa = r.ItemCapaCodigo;
     a.Diferencia = Monto() - r.Cant;
+    // What the source held before the line took its quantity: the row
+    // tells the stock moved, from what it was to what is left, and is
+    // costed by the quantity moved.
+    a.Anterior = r.CantDepositoAnterior + r.Cant;
     a.Motivo = kMotivoAjusteTraslado;
     a.Costo = costoCapa_[i];
     a.Tipo = AjusteSistema::kAjuste;

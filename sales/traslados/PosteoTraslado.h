@@ -20,10 +20,11 @@ class clsRecordset;
 // lies in an external database); each changed stock row keeps its previous
 // quantity, is marked for the web exchange again and carries the posting's
 // one server time and the logged-in user. The source side is recorded as
-// one system adjustment of kind 6, the document row is written, the
-// ledger rows of kind 4 carry the quantities read back and the unit's
-// current cost and are marked valid with the document, and the serialised
-// items moved are flagged for a serial review. Nothing is asked and
+// one system adjustment of kind 6 (a row a line: the quantity before, the
+// one left and the quantity moved, costed by what moved), the document row
+// is written, the ledger rows of kind 4 carry the quantities read back and
+// the unit's current cost and are marked valid with the document, and the
+// serialised items moved are flagged for a serial review. Nothing is asked and
 // nothing is shown inside the transaction: on false the caller shows
 // Motivo() after the rollback (RenglonError() names the line), and the
 // header and lines are left as they came. A serialised line brings one

@@ -16,6 +16,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "campos/AjustesCampos.h"
 #include "clsSentenciaPreparada.h"
+#include "cuentas/PagosSaldoAFavorVenta.h"
 #include "formato/FormatoValores.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
@@ -234,19 +235,17 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
     }
   }
   // Payments on account and closed cash shifts are read only where their
-  // parts keep tables: without them a sale has neither.
+  // parts keep tables: without them a sale has neither. What the sale paid
+  // with its customer's credit balance is no such payment: the annulment
+  // gives that credit back.
   if (db->ExisteTabla(QStringLiteral("PagosCuenta_Detalle")) && db->ExisteTabla(QStringLiteral("MovimientoCuenta"))) {
-    clsRecordset rs;
-    if (!db->AbrirRsParam(rs,
-                          QStringLiteral("SELECT P.idMovimientoCuenta FROM PagosCuenta_Detalle AS P INNER JOIN "
-                                         "MovimientoCuenta AS M ON P.idMovimientoCuenta = M.idMovimientoCuenta WHERE "
-                                         "M.idOrigenMovimientoCuenta = 'VENTA' AND M.CodigoOrigen = ?"),
-                          {QString::number(id)}))
+    const std::optional<bool> otros = PagosSaldoAFavorVenta(*db).OtrosPagos(id, false);
+    if (!otros) {
+      Avisar(QStringLiteral("No se pudieron leer los pagos de la venta."), vb::Exclamation);
       return false;
-    if (!rs.Eof()) {
-      Avisar(Texto("No se puede anular esta venta debido a que ya existen pagos realizados relacionados a la misma "
-                   "en la ventana de Cuentas. Se sugiere realizar una devolución."),
-             vb::Exclamation);
+    }
+    if (*otros) {
+      Avisar(PagosSaldoAFavorVenta::TextoConPagos(), vb::Exclamation);
       return false;
     }
   }

@@ -165,6 +165,7 @@
 #include "venta/ServiciosValidacionVenta.h"
 #include "ventana/IContabilizacionBancosCaja.h"
 #include "web/ITiendaWeb.h"
+#include "cuentas/ISaldoAFavorCuenta.h"
 #include "typeCostoImportacion.h"
 
 namespace {
@@ -1050,6 +1051,12 @@ const std::vector<Llamada>& LlamadasPisos() {
        [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ImprimirFacturaVenta); }},
       {"ITiendaWeb", "LeerPedido", [](Contexto& c) { c.propio(&ITiendaWeb::LeerPedido); }},
       {"ITiendaWeb", "AplicarPagosPedido", [](Contexto& c) { c.propio(&ITiendaWeb::AplicarPagosPedido); }},
+      {"ISaldoAFavorCuenta", "PuedePagarConSaldoAFavor",
+       [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::PuedePagarConSaldoAFavor); }},
+      {"ISaldoAFavorCuenta", "PagarConSaldoAFavor",
+       [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::PagarConSaldoAFavor); }},
+      {"ISaldoAFavorCuenta", "DevolverSaldoAFavor",
+       [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::DevolverSaldoAFavor); }},
       {"ICoberturaCuotaServicio", "AsignarClaveAseguradora",
        [](Contexto& c) { c.propio(&ICoberturaCuotaServicio::AsignarClaveAseguradora); }},
       {"IHistorialClinico", "Mostrar", [](Contexto& c) { c.propio(&IHistorialClinico::Mostrar); }},

@@ -23,10 +23,10 @@ constexpr int kBordesSupuestos = 40;
 }  // namespace
 
 DesplazableEnPantalla::DesplazableEnPantalla(QWidget* ventana, QScrollArea* area)
-    : QObject(ventana), ventana_(ventana), area_(area) {
+    : QObject(ventana), ventana_(ventana), area_(area), contenido_(area->widget()) {
   setObjectName(QStringLiteral("DesplazableEnPantalla"));
   ventana_->installEventFilter(this);
-  if (area_->widget()) area_->widget()->installEventFilter(this);
+  if (contenido_) contenido_->installEventFilter(this);
   VentanaEnPantalla::Instalar(ventana_);
 }
 
@@ -80,7 +80,10 @@ bool DesplazableEnPantalla::eventFilter(QObject* objeto, QEvent* evento) {
   // A move is also when the window manager puts its frame around it.
   if (objeto == ventana_ && (t == QEvent::Show || t == QEvent::ScreenChangeInternal || t == QEvent::Move))
     Pedir();
-  else if (area_ && objeto == area_->widget() && t == QEvent::LayoutRequest)
+  // The contents watched are the ones taken at installation: the filter
+  // also sees the events of the window's teardown, when the scroll area may
+  // be half destroyed and must not be asked for its widget.
+  else if (contenido_ && objeto == contenido_ && t == QEvent::LayoutRequest)
     Pedir();
   return QObject::eventFilter(objeto, evento);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 class QScrollArea;
 class QWidget;
@@ -29,5 +30,6 @@ class DesplazableEnPantalla : public QObject {
 
   QWidget* ventana_;
   QScrollArea* area_;
+  QPointer<QWidget> contenido_;
   bool pedido_ = false;
 };

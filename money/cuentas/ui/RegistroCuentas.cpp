@@ -12,6 +12,7 @@
 #include "cuentas/IOperacionesEstadoCuenta.h"
 #include "cuentas/ITrasPagoCuenta.h"
 #include "cuentas/PagoPedidoWebCuenta.h"
+#include "cuentas/SaldoAFavorCuentaLibro.h"
 #include "cuentas/SaldosCuentasLibro.h"
 #include "cuentas/ui/DescuentoProntoPagoAplicacion.h"
 #include "cuentas/ui/EditorRetencionesCuentaAplicacion.h"
@@ -44,6 +45,9 @@ void RegistrarCuentas() {
   // web store is installed.
   RegistroServicios::Instalar<ITiendaWeb>(
       std::make_shared<PagoPedidoWebCuenta>(RegistroServicios::instalado<ITiendaWeb>()));
+  // A cash sale paid in part with its customer's credit balance pays its
+  // movement of that part with the credits, in the sale's transaction.
+  RegistroServicios::Instalar<ISaldoAFavorCuenta>(std::make_shared<SaldoAFavorCuentaLibro>());
   VentanasPagoCuentaQt::Instalar();
   EditorRetencionesCuentaAplicacion::Instalar();
 }

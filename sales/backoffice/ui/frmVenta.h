@@ -21,6 +21,7 @@
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
+class clsRenglonFactura;
 struct EncabezadoVenta;
 class FiltroCampos;
 class QAction;
@@ -231,6 +232,9 @@ class frmVenta : public FichaVenta {
   // Shows the fields of a loaded sale (a stored one: Agregar false).
   void MostrarVentaCargada();
   void RepintarInformacionVenta(const EncabezadoVenta& e);
+  // The warehouse of a sale's lines: its first line's not removed (else
+  // its first line's); empty for none.
+  static QString DepositoDeLasLineas(const clsRenglonFactura& lineas);
   // Hides the sale and clears the window for a new one.
   void LimpiarVentana();
   void MostrarProntoPago(const Monto& monto);

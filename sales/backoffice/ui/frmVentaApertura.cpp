@@ -34,6 +34,7 @@
 #include "nucleo/Core.h"
 #include "backoffice/ui/frmVenta.h"
 #include "ui/ventanas/CodeJockDrawable.h"
+#include "lineas/clsRenglonFactura.h"
 #include "venta/clsRegistroVenta.h"
 
 bool frmVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
@@ -110,6 +111,11 @@ void frmVenta::MostrarVentaCargada() {
   cmbCodigo_->setEditText(e.idCliente);
   txtNombreCliente_->setText(e.DescripcionCliente);
   ZelC_FuncionesControles::SeleccionarTextoCombo(cmbVendedor_, e.idUsuario, true, true);
+  // The sale's own warehouse, its lines': a stored sale, and a return or a
+  // clone made from it, show where its goods were taken from, not the
+  // list's first warehouse.
+  const QString deposito = DepositoDeLasLineas(VentaActual->Renglones());
+  if (!deposito.isEmpty()) ZelC_FuncionesControles::SeleccionarTextoCombo(cmbDeposito_, deposito, true, true);
   chkAnulado_->setChecked(e.Anulado);
   RepintarInformacionVenta(e);
   FactorCambio = e.FactorDeCambioUtilizado;
@@ -130,6 +136,17 @@ void frmVenta::MostrarVentaCargada() {
     bArticulo_->setFocus();
   else
     (e.Borrador ? static_cast<QWidget*>(cmbItem_) : bEmitir_)->setFocus();
+}
+
+QString frmVenta::DepositoDeLasLineas(const clsRenglonFactura& lineas) {
+  QString primero;
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (l.idDeposito.isEmpty()) continue;
+    if (!l.Quitado) return l.idDeposito;
+    if (primero.isEmpty()) primero = l.idDeposito;
+  }
+  return primero;
 }
 
 void frmVenta::RepintarInformacionVenta(const EncabezadoVenta& e) {

@@ -152,7 +152,8 @@ TEST_P(GuardadoMercanciaPrueba, LaFichaDelMenuTambienPideElPermisoDeRecepcion) {
 }
 
 // An exit that puts raw material back makes an entry companion: it is no
-// purchase's, even when the exit is tied to one.
+// purchase's, even when the exit is tied to one (the exit alone is linked,
+// as an exit).
 TEST_P(GuardadoMercanciaPrueba, LaEntradaCompaneraNoRegistraCompra) {
   sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento) VALUES ('P01', 'FC-9')"));
   const qint32 compra = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
@@ -169,7 +170,8 @@ TEST_P(GuardadoMercanciaPrueba, LaEntradaCompaneraNoRegistraCompra) {
   ASSERT_GT(companera, 0);
   EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = %1").arg(companera)).toInt(),
             1);
-  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario WHERE Tipo = 1 AND idMovimiento = %1").arg(r.id)), 1);
   EXPECT_EQ(stock("B"), 2);
   EXPECT_EQ(stock("A"), 4);
 }

@@ -103,7 +103,9 @@ TEST_P(ReclamosPosteo, LaCompraSeEnlazaEnLaMismaTransaccion) {
   DocumentoEntradaSalida otra = PosteoLineasMercancia::Documento(*col, e, Monto());
   EXPECT_FALSE(postear(otra, error, [](const QString& p) { return p != QStringLiteral("revertido"); }));
   EXPECT_EQ(foto(), antes);
-  // An exit or a draft records no link.
+  // An exit made for the purchase (the goods it gives back) is linked as an
+  // exit and becomes its exit; a draft records no link.
+  qint32 idSalida = 0;
   for (bool borrador : {false, true}) {
     auto c2 = coleccion({linea("A", "1", "10", !borrador ? false : true)});
     DocumentoEntradaSalida e2 = encabezado(borrador);
@@ -112,8 +114,15 @@ TEST_P(ReclamosPosteo, LaCompraSeEnlazaEnLaMismaTransaccion) {
     e2.idCompra = idCompra_;
     DocumentoEntradaSalida d2 = PosteoLineasMercancia::Documento(*c2, e2, Monto());
     ASSERT_TRUE(postear(d2, error)) << error.toStdString();
+    if (!borrador) idSalida = d2.idDocumento;
   }
-  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario WHERE idCompra = %1 AND idMovimiento = %2 AND Tipo = 1")
+                        .arg(idCompra_)
+                        .arg(idSalida)),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idSalida FROM Compras WHERE idCompra = %1").arg(idCompra_)).toInt(),
+            idSalida);
 }
 
 TEST_P(ReclamosPosteo, ElDocumentoRevertidoSeMarcaUnaSolaVez) {

@@ -16,8 +16,10 @@
 #include <QRegularExpression>
 #include <QTabBar>
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "../../sales/touchui/PruebaPos03.h"
 #include "../caja/DialogosGrabados.h"
@@ -29,10 +31,14 @@
 #include "caja/AperturaCaja.h"
 #include "caja/CacheCaja.h"
 #include "caja/CierreCaja.h"
+#include "clsRecordset.h"
 #include "clsZelVuzazir.h"
+#include "caja/CajaVentas.h"
 #include "cobros/IVentanasCobro.h"
+#include "cobros/ui/CobrosVentaVentanas.h"
 #include "comunes/IVentanasVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "modelo/ui/ModeloLineasPos.h"
 #include "montaje/ui/RegistroVentas.h"
 #include "nucleo/Core.h"
 #include "perifericos/EnvioCrudoCups.h"
@@ -67,8 +73,20 @@ class DialogosNoche : public IDialogosVenta {
     comentarios = QStringLiteral("PIDIO PASTA");
     return true;
   }
+  // "Mover renglón": the account the waiter picks and how many move.
+  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+    clave = cuentaDestino;
+    return !clave.isEmpty();
+  }
+  bool PedirMontoVenta(const QString&, Monto& valor) override {
+    if (!cantidadAMover) return false;
+    valor = *cantidadAMover;
+    return true;
+  }
   int razones = 0;
   bool enTransaccion = false;
+  QString cuentaDestino;
+  std::optional<Monto> cantidadAMover;
 
  private:
   clsDB& db_;
@@ -97,6 +115,12 @@ class PagoNoche : public IVentanasCobro {
     return true;
   }
   bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& p) override {
+    if (!siguientes.empty()) {
+      // The lines of this payment, after the ones already in the box.
+      for (const LineaFormaDePago& l : siguientes.front()) p.AgregarLinea(l);
+      siguientes.pop_front();
+      return true;
+    }
     LineaFormaDePago efectivo;
     efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
     efectivo.Monto = efectivoEntregado;
@@ -116,9 +140,24 @@ class PagoNoche : public IVentanasCobro {
   }
   Monto aPagar;
   Monto efectivoEntregado, tarjetaCobrada;
+  // When given, each payment takes the next lines instead.
+  std::deque<std::vector<LineaFormaDePago>> siguientes;
 
  private:
   std::shared_ptr<IVentanasCobro> anterior_;
+};
+
+// The amount a payment on account takes, as the cashier types it; the
+// rest is the program's.
+class CobrosNoche : public CobrosVentaVentanas {
+ public:
+  bool PedirMonto(const QString&, Monto& monto) override {
+    if (montos.empty()) return false;
+    monto = montos.front();
+    montos.pop_front();
+    return true;
+  }
+  std::deque<Monto> montos;
 };
 
 // The station's box is "DEF".
@@ -220,7 +259,7 @@ class NocheRestaurante : public PruebaPos03 {
     frmPuntoDeVentaRestaurant::Entorno e;
     e.Permiso = [](qint32) { return true; };
     e.Usuario = QStringLiteral("ANA");
-    e.Mesero = QStringLiteral("MESERO1");
+    e.Mesero = mesero_;
     e.Estacion = QStringLiteral("CAJA-01");
     auto* v = new frmPuntoDeVentaRestaurant(&db_, e);
     mapa_ = v;
@@ -284,6 +323,8 @@ class NocheRestaurante : public PruebaPos03 {
   std::shared_ptr<PagoNoche> pago_;
   QPointer<frmPuntoDeVentaRestaurant> mapa_;
   SesionCaja sesion_;
+  // The waiter who taps the map.
+  QString mesero_ = QStringLiteral("MESERO1");
 };
 
 TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
@@ -490,6 +531,225 @@ TEST_P(NocheRestaurante, ABarAccountPaidInTheTouchWindowKeepsItsAmbient) {
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL")), dinero("12.5"));
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(MontoPagadoVenta) FROM MovimientoCaja WHERE idVenta IS NOT NULL")),
             dinero("20"));
+}
+
+// An account of 13.75 (a coffee and the salon's 10 %) paid on account at
+// the table, then paid in full: whatever way it is paid, the change comes
+// out of the cash handed over at the end, the account's rows add up to
+// it, the register's cash is what the drawer holds, and a close counting
+// the drawer finds neither shortage nor surplus.
+TEST_P(NocheRestaurante, AnAccountPaidOnAccountGivesItsChangeFromTheCashHandedOver) {
+  const auto linea = [](const char* forma, const char* monto) {
+    LineaFormaDePago l;
+    l.idFormaDePago = QString::fromLatin1(forma);
+    l.Monto = M(monto);
+    l.PermiteVuelto = true;
+    return l;
+  };
+  struct Abono {
+    const char* monto;
+    std::vector<LineaFormaDePago> lineas;
+  };
+  const struct {
+    const char* caso;
+    std::vector<Abono> abonos;
+    int boton;  // 0: the cash key, 1: the payment key
+    std::vector<LineaFormaDePago> pago;
+    const char* efectivo;  // the account's cash
+    const char* tarjeta;
+  } casos[] = {
+      {"cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 1, {linea("EFECTIVO", "10")}, "13.75", "0"},
+      {"the cash key, cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 0, {linea("EFECTIVO", "10")}, "13.75",
+       "0"},
+      {"card and cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 1,
+       {linea("TDEBITO", "3"), linea("EFECTIVO", "10")}, "10.75", "3"},
+      {"the rest exact", {{"5", {linea("EFECTIVO", "5")}}}, 1, {linea("EFECTIVO", "8.75")}, "13.75", "0"},
+      {"paid on account by card", {{"5", {linea("TDEBITO", "5")}}}, 1, {linea("EFECTIVO", "10")}, "8.75", "5"},
+      {"two payments on account, the second with change",
+       {{"5", {linea("EFECTIVO", "5")}}, {"3", {linea("EFECTIVO", "10")}}}, 1, {linea("EFECTIVO", "10")}, "13.75",
+       "0"},
+  };
+  auto cobros = std::make_shared<CobrosNoche>();
+  RegistroServicios::Instalar<ICobrosVenta>(cobros);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    {
+      DialogosGrabados d(db_);
+      d.montos = {M("10")};
+      ASSERT_EQ(AperturaCaja(db_, sesion_, d, CacheCaja::Proceso()).Abrir(QStringLiteral("DEF"), QStringLiteral("Caja")),
+                AperturaCaja::Resultado::Abierta);
+    }
+    qint32 id = 0;
+    {
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.BotonPresionado(plato("CAFE", 1, "BARRA"));
+      EXPECT_EQ(f.Venta().TotalesVentaParaRepintar().Total.toString(), dinero("13.75"));
+      f.bCuenta_Click();
+      id = f.Venta().Encabezado().idVenta;
+      ASSERT_GT(id, 0) << ultimoMensaje();
+    }
+    const QString pagos = QStringLiteral("FROM MovimientoCaja WHERE idVenta = %1").arg(id);
+    Monto abonado;
+    for (const Abono& a : c.abonos) {
+      cobros->montos = {M(a.monto)};
+      pago_->siguientes = {a.lineas};
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.bAccion_Click(frmPos03::kAbonoCuenta);
+      abonado += M(a.monto);
+      EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) ") + pagos), abonado.toString()) << ultimoMensaje();
+    }
+    pago_->siguientes = {c.pago};
+    {
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.bVenta_Click(c.boton);
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1)
+        << ultimoMensaje();
+    EXPECT_TRUE(pago_->siguientes.empty());
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) ") + pagos), dinero("13.75"));
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) ") + pagos +
+                    QStringLiteral(" AND idFormaDePago = 'EFECTIVO'")),
+              dinero(c.efectivo));
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) ") + pagos +
+                    QStringLiteral(" AND idFormaDePago = 'TDEBITO'")),
+              dinero(c.tarjeta));
+    // The drawer: the float and the account's cash. The cash-out checks
+    // read it so.
+    const Monto gaveta = M("10") + M(c.efectivo);
+    const std::optional<Monto> enCaja = CajaVentas(db_, sesion_).EfectivoEnCaja(QStringLiteral("DEF"));
+    ASSERT_TRUE(enCaja.has_value());
+    EXPECT_EQ(enCaja->toString(), gaveta.toString());
+
+    // The close counts the drawer: nothing short, nothing over.
+    DialogosGrabados d(db_);
+    auto conteo = std::make_shared<ConciliacionCajaVentana>(db_, sesion_, d, false, nullptr, CacheCaja::Proceso());
+    conteo->Mostrar = [&](frmResumenMovimientoCaja& v) {
+      v.ContarDinero = [&](QWidget*) { return gaveta; };
+      v.Opciones = [](const QString&, const QString&, const QString&) { return 2; };
+      v.BotonContarDinero()->click();
+      v.BotonAceptar()->click();
+    };
+    d.montos = {M("0")};
+    ASSERT_EQ(CierreCaja(db_, sesion_, d, conteo, CacheCaja::Proceso()).Cerrar(QStringLiteral("DEF"),
+                                                                               QStringLiteral("Caja")),
+              CierreCaja::Resultado::Cerrada);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idOperacionCaja IN ('FALTANTE', 'SOBRANTE')")), 0);
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idCaja = 'DEF' AND "
+                                   "Anulado = 0")),
+              dinero("0"));
+  }
+}
+
+// Two waiters' tables in the salon, which charges 10 % for the service:
+// MESERO1's table 1 (2 cakes and a coffee), MESERO2's table 2 (a coffee).
+// From the touch window of table 1 a cake and then the coffee go to
+// table 2 with "Mover renglón", one of the two cakes (part of a line) and
+// the coffee whole. Each line counts for the waiter who served it, and
+// each account's service line for its own waiter, as moved, once table 2
+// is ordered on and saved again in the touch window, and once it is paid.
+TEST_P(NocheRestaurante, ALineMovedToAnotherTableKeepsItsWaiterAndTheTargetsServiceKeepsItsOwn) {
+  {
+    DialogosGrabados d(db_);
+    d.montos = {M("0")};
+    ASSERT_EQ(AperturaCaja(db_, sesion_, d, CacheCaja::Proceso()).Abrir(QStringLiteral("DEF"), QStringLiteral("Caja")),
+              AperturaCaja::Resultado::Abierta);
+  }
+  sql("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO2', 'MESERO2', 1)");
+  sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('2', 'SALON', '2', 1)");
+  entorno_->permisos.insert(frmPos03::kPermisoMoverRenglon);
+  const auto pedir = [&](const char* mesero, const char* mesa, const std::vector<SolicitudBoton>& platos) {
+    mesero_ = QString::fromLatin1(mesero);
+    const std::optional<CuentaTouchRestaurant> c = tocarMesa("SALON", mesa);
+    EXPECT_TRUE(c.has_value());
+    if (!c) return 0;
+    frmPos03& f = abrirCuenta(*c);
+    for (const SolicitudBoton& b : platos) f.BotonPresionado(b);
+    f.bCuenta_Click();
+    return f.Venta().Encabezado().idVenta;
+  };
+  const qint32 uno = pedir("MESERO1", "1", {plato("TORTA", 2, "COCINA"), plato("CAFE", 1, "BARRA")});
+  const qint32 dos = pedir("MESERO2", "2", {plato("CAFE", 1, "BARRA")});
+  ASSERT_GT(uno, 0) << ultimoMensaje();
+  ASSERT_GT(dos, 0) << ultimoMensaje();
+  ASSERT_NE(uno, dos);
+
+  // Who each line of an account counts for in the waiters' figures, the
+  // service line as "SERVICIO".
+  const auto meseros = [&](qint32 id) {
+    QStringList t;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT CASE WHEN M.PorcentajeTip IS NULL THEN M.idItem ELSE 'SERVICIO' "
+                                               "END, M.Cant, COALESCE(M.idVendedor, V.idUsuario) FROM "
+                                               "MovimientoInventario_A M INNER JOIN Ventas V ON V.idVenta = M.idVenta "
+                                               "WHERE M.idVenta = %1 AND M.Quitado = 0 ORDER BY M.idItem, M.Cant")
+                                    .arg(id)));
+    for (; !rs.Eof(); rs.MoveNext())
+      t << rs.Valor(0).toString() + QLatin1Char(' ') + Monto::desdeVariant(rs.Valor(1)).value_or(Monto()).toString() +
+               QLatin1Char(' ') + rs.Valor(2).toString();
+    t.sort();
+    return t.join(QStringLiteral(", "));
+  };
+  const auto servicio = [&](qint32 id) {
+    return monto(QStringLiteral("SELECT SUM(PrecioTotalNeto) FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                "Quitado = 0 AND PorcentajeTip > 0")
+                     .arg(id));
+  };
+  ASSERT_EQ(meseros(uno), QStringLiteral("CAFE 1 MESERO1, SERVICIO 1 MESERO1, TORTA 2 MESERO1"));
+  ASSERT_EQ(meseros(dos), QStringLiteral("CAFE 1 MESERO2, SERVICIO 1 MESERO2"));
+
+  // The line picked on table 1's screen moves to table 2's account.
+  const auto mover = [&](const char* item, const char* cuantos) {
+    mesero_ = QStringLiteral("MESERO1");
+    const std::optional<CuentaTouchRestaurant> c = tocarMesa("SALON", "1");
+    ASSERT_TRUE(c.has_value());
+    frmPos03& f = abrirCuenta(*c);
+    int fila = -1;
+    for (int i = 0; i < f.modeloVenta_->rowCount(); ++i)
+      if (f.Venta().Renglones().Linea(f.modeloVenta_->IndiceLinea(i)).idItem == QLatin1String(item)) fila = i;
+    ASSERT_GE(fila, 0) << item;
+    seleccionar(f, fila);
+    dialogos_->cuentaDestino = QString::number(dos);
+    dialogos_->cantidadAMover = M(cuantos);
+    f.bAccion_Click(frmPos03::kMoverRenglon);
+  };
+  mover("TORTA", "1");
+  EXPECT_EQ(meseros(uno), QStringLiteral("CAFE 1 MESERO1, SERVICIO 1 MESERO1, TORTA 1 MESERO1")) << ultimoMensaje();
+  EXPECT_EQ(meseros(dos), QStringLiteral("CAFE 1 MESERO2, SERVICIO 1 MESERO2, TORTA 1 MESERO1")) << ultimoMensaje();
+  mover("CAFE", "1");
+  EXPECT_EQ(meseros(uno), QStringLiteral("SERVICIO 1 MESERO1, TORTA 1 MESERO1")) << ultimoMensaje();
+  EXPECT_EQ(meseros(dos), QStringLiteral("CAFE 1 MESERO1, CAFE 1 MESERO2, SERVICIO 1 MESERO2, TORTA 1 MESERO1"))
+      << ultimoMensaje();
+  // Each account's service on what it holds now.
+  EXPECT_EQ(servicio(uno), dinero("1.25"));
+  EXPECT_EQ(servicio(dos), dinero("3.75"));
+
+  // Table 2 orders another coffee in the touch window and is saved again.
+  EXPECT_EQ(pedir("MESERO2", "2", {plato("CAFE", 1, "BARRA")}), dos);
+  EXPECT_EQ(meseros(dos),
+            QStringLiteral("CAFE 1 MESERO1, CAFE 1 MESERO2, CAFE 1 MESERO2, SERVICIO 1 MESERO2, TORTA 1 MESERO1"))
+      << ultimoMensaje();
+  EXPECT_EQ(servicio(dos), dinero("5"));
+
+  // Paid in cash: the sale keeps who served what.
+  pago_->efectivoEntregado = M("60");
+  {
+    mesero_ = QStringLiteral("MESERO2");
+    const std::optional<CuentaTouchRestaurant> c = tocarMesa("SALON", "2");
+    ASSERT_TRUE(c.has_value());
+    frmPos03& f = abrirCuenta(*c);
+    f.bVenta_Click(1);
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(dos)).toInt(), 1)
+      << ultimoMensaje();
+  EXPECT_EQ(meseros(dos),
+            QStringLiteral("CAFE 1 MESERO1, CAFE 1 MESERO2, CAFE 1 MESERO2, SERVICIO 1 MESERO2, TORTA 1 MESERO1"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(dos)), dinero("55"));
 }
 
 VELMORA_EN_CADA_MOTOR(NocheRestaurante);

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "campos/AjustesCampos.h"
 #include "conteo/ConteoDinero.h"
 #include "formato/FormatoValores.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
@@ -58,6 +59,50 @@ TEST_P(ConteoEnBase, SinDenominacionesTreceFilasVacias) {
   ASSERT_TRUE(c.Cargar(db_, QStringLiteral("VES")));
   EXPECT_EQ(c.Fila(0).Descripcion, QString());
   EXPECT_EQ(c.Fila(0).Denominacion, M("10"));
+}
+
+// A currency whose smallest note or coin is above the cent gets one more
+// row, after its own, where the coins below it are counted in cents: the
+// drawer's exact amount can be counted. A list that reaches the cent, or
+// fills the thirteen rows, or a currency without a list, gets none.
+TEST_P(ConteoEnBase, LoQueQuedaBajoLaMenorSeCuentaEnCentimos) {
+  struct Caso {
+    const char* nombre;
+    std::vector<const char*> valores;
+    std::vector<const char*> filas;  // the face values shown, in order
+    const char* menores;             // the smallest, named on the extra row; nullptr: none
+  };
+  const std::vector<Caso> casos = {
+      {"above the cent", {"0.50", "100", "20"}, {"100", "20", "0.50", "0.01"}, "0.50"},
+      {"its smallest a note", {"1000", "50"}, {"1000", "50", "0.01"}, "50"},
+      {"down to the cent", {"1", "0.25", "0.01"}, {"1", "0.25", "0.01"}, nullptr},
+      {"thirteen rows",
+       {"1000", "500", "200", "100", "50", "20", "10", "5", "2", "1", "0.50", "0.25", "0.10"},
+       {"1000", "500", "200", "100", "50", "20", "10", "5", "2", "1", "0.50", "0.25", "0.10"},
+       nullptr},
+      {"no list", {}, {}, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QSqlQuery(db()).exec(QStringLiteral("DELETE FROM MonedasDenominaciones"));
+    for (const char* v : c.valores) denominacion("XYZ", v, QStringLiteral("D ") + QString::fromLatin1(v));
+    ConteoDinero conteo;
+    ASSERT_TRUE(conteo.Cargar(db_, QStringLiteral("XYZ")));
+    for (int i = 0; i < ConteoDinero::kFilas; ++i)
+      EXPECT_EQ(conteo.Fila(i).Denominacion, i < static_cast<int>(c.filas.size()) ? M(c.filas[i]) : Monto()) << i;
+    const int extra = static_cast<int>(c.valores.size());
+    if (c.menores) {
+      EXPECT_EQ(conteo.Fila(extra).Descripcion,
+                QStringLiteral("Menores de %1 (en céntimos)")
+                    .arg(FormatoValores::formatear(M(c.menores), AjustesCampos().sDefaultMascaraMoneda)));
+      // 3 of the first and 57 cents.
+      conteo.FijarCantidad(0, 3);
+      conteo.FijarCantidad(extra, 57);
+      EXPECT_EQ(conteo.TotalGeneral(), M(c.filas[0]) * qint64{3} + M("0.57"));
+    } else if (extra < ConteoDinero::kFilas) {
+      EXPECT_EQ(conteo.Fila(extra).Descripcion, QString());
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ConteoEnBase);

@@ -179,6 +179,35 @@ TEST_P(LlavesMovimientoCaja, LaActualizacionDaLosBilletesDelBolivarSoloSiNoTiene
   EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones"), "1");
 }
 
+// A database made before the other countries' notes and coins gets the
+// list of each company's currency that has none (once, whatever number of
+// companies use it); a currency no company uses gets none, and a list the
+// users made is left as it is when the upgrade runs again.
+TEST_P(LlavesMovimientoCaja, LaActualizacionDaLaListaDeLaMonedaDeCadaCompaniaQueNoTieneNinguna) {
+  crearAnterior();
+  sql("DELETE FROM MonedasDenominaciones");
+  sql("UPDATE Companias SET idPais = 'CO', idMoneda = 'COP'");
+  for (const char* c : {"PA1", "PA2"})
+    sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
+                       "RetieneIVAAProveedores) VALUES ('%1', '%1', 'PA', 'PAB', 1, 0, 0)")
+            .arg(QLatin1String(c)));
+  sql("UPDATE Valores SET ValorLargo = 89 WHERE idVariable = 'DBVERSION'");
+  actualizar();
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'COP'"), "11");
+  EXPECT_EQ(texto("SELECT Descripcion FROM MonedasDenominaciones WHERE idMoneda = 'COP' AND Monto = 100000"),
+            QStringLiteral("Billete de 100 mil"));
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'PAB'"), "11");
+  EXPECT_EQ(texto("SELECT Descripcion FROM MonedasDenominaciones WHERE idMoneda = 'PAB' AND Monto = 0.01"),
+            QStringLiteral("Moneda de 1 centésimo"));
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda NOT IN ('COP', 'PAB')"), "0");
+
+  sql("DELETE FROM MonedasDenominaciones WHERE idMoneda = 'COP' AND Monto < 100000");
+  sql("UPDATE Valores SET ValorLargo = 89 WHERE idVariable = 'DBVERSION'");
+  actualizar();
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'COP'"), "1");
+  EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'PAB'"), "11");
+}
+
 // The new table, from the shipped scripts or from the upgrade, refuses a
 // movement that names what does not exist.
 TEST_P(LlavesMovimientoCaja, UnValorQueNoExisteSeRechaza) {

@@ -16,6 +16,7 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "campos/AjustesCampos.h"
+#include "companias/PaisesCompania.h"
 #include "formato/FormatoValores.h"
 #include "comunes/ui/TecladoNumericoPos.h"
 #include "RegistroServicios.h"
@@ -350,7 +351,9 @@ TEST_P(ConteoEmpresaNueva, ListaLosBilletesYMonedasDelBolivarYLosCuenta) {
   const char* nombres[] = {"Billete de 100", "Billete de 50", "Billete de 20", "Billete de 10",
                            "Billete de 5",   "Moneda de 1",   "Moneda de 0,50"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(f.txtDenominacion(i)->text(), QString::fromUtf8(nombres[i])) << i;
-  EXPECT_TRUE(f.txtDenominacion(7)->text().isEmpty());
+  // The coins below the smallest are counted in cents on a row of their own.
+  EXPECT_EQ(f.txtDenominacion(7)->text(), QStringLiteral("Menores de %1 (en céntimos)").arg(enMoneda("0.5")));
+  EXPECT_TRUE(f.txtDenominacion(8)->text().isEmpty());
   struct Cuenta {
     int fila;
     const char* cantidad;
@@ -399,6 +402,55 @@ TEST_P(ConteoEmpresaNueva, SinServicioDeReportesLaRemesaSeVeEnPantallaOSeDice) {
   f.bImprimir()->click();
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto, ReportesCaja::TextoSinReportes(QStringLiteral("Remesa de Dinero")));
+}
+
+// A new database whose company is set up in each of the five countries:
+// the count window lists that country's notes and coins and counts the
+// drawer's exact amount, cents included, typed row by row from the
+// largest down.
+TEST_P(ConteoEmpresaNueva, EnCadaPaisSeCuentaElMontoExactoDeLaGaveta) {
+  const struct {
+    const char* pais;
+    const char* gaveta;
+    const char* mayor;  // the first row's name
+  } casos[] = {{"VE", "1234.57", "Billete de 100"},
+               {"CO", "187650.37", "Billete de 100 mil"},
+               {"MX", "2345.68", "Billete de 1000"},
+               {"DO", "3456.79", "Billete de 2000"},
+               {"PA", "456.78", "Billete de 100"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    // The country as the company card stores it, with its currency.
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("UPDATE Companias SET idPais = ?, idMoneda = ? WHERE idCompania = 'DEF'"));
+    q.addBindValue(QString::fromLatin1(c.pais));
+    q.addBindValue(PaisesCompania::MonedaDePais(QString::fromLatin1(c.pais)));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT idMoneda FROM Companias WHERE idCompania = 'DEF'")) && q.next());
+    frmContarDinero f(&db_, q.value(0).toString());
+    f.show();
+    EXPECT_EQ(f.txtDenominacion(0)->text(), QString::fromUtf8(c.mayor));
+    // Each name is shown whole, from its start.
+    for (int i = 0; i < ConteoDinero::kFilas; ++i) {
+      QLineEdit* d = f.txtDenominacion(i);
+      EXPECT_GT(d->contentsRect().width(), d->fontMetrics().horizontalAdvance(d->text())) << d->text().toStdString();
+      EXPECT_EQ(d->cursorPosition(), 0) << d->text().toStdString();
+    }
+    Monto resto = M(c.gaveta);
+    for (int i = 0; i < ConteoDinero::kFilas; ++i) {
+      const Monto cara = f.Conteo().Fila(i).Denominacion;
+      if (cara.esCero()) break;
+      const qint64 cuantas = resto.diezmilesimas() / cara.diezmilesimas();
+      f.txtCantidad(i)->setFocus();
+      f.txtCantidad(i)->selectAll();
+      QTest::keyClicks(f.txtCantidad(i), QString::number(cuantas));
+      QTest::keyClick(f.txtCantidad(i), Qt::Key_Return);
+      resto -= cara * cuantas;
+    }
+    EXPECT_TRUE(resto.esCero()) << resto.toString().toStdString();
+    EXPECT_EQ(f.TotalGeneral(), M(c.gaveta));
+    EXPECT_EQ(f.lblTotalGeneral()->text(), enMoneda(c.gaveta));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ConteoEmpresaNueva);

@@ -8,8 +8,13 @@
 #include <chrono>
 #include <thread>
 
+#include "DocumentoEntradaSalida.h"
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "PruebaEnlacesCompra.h"
+#include "PruebaTiendaMercancia.h"
+#include "compras/ClasificacionCompra.h"
+#include "entradas/PosteoEntradaSalida.h"
 #include "compras/EnlacesCompraInventario.h"
 #include "compras/ImpuestosEntradaCompra.h"
 #include "compras/RegistroCompra.h"
@@ -364,7 +369,137 @@ TEST_P(EnlacesPosteo, DosEstacionesConLaMismaEntradaGuardanUnaSolaCompra) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta")), 1);
 }
 
+// The goods exit the purchase window's "Agregar Nueva" opens for a saved
+// credit note keeps the note's number with it (and so is of kind 0); its
+// posting links it to the note as an exit, makes it the note's latest
+// exit, and the note is then classified as goods. A posting that fails
+// after the link, or whose link is refused, leaves neither the exit nor the
+// link.
+class EnlacesSalida : public Enlaces {
+ protected:
+  void SetUp() override {
+    Enlaces::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('ALMACEN', 'Almacén')"));
+    unidad(QStringLiteral("A"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+    existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("A"), QStringLiteral("UND"),
+               QStringLiteral("5"));
+  }
+  void TearDown() override {
+    PrestarServicio<ServiciosSeguridad>(nullptr);
+    Enlaces::TearDown();
+  }
+  // Posts the exit of 2 A for purchase idCompra; its id, 0 when refused.
+  qint32 salida(qint32 idCompra, std::function<bool(const QString&)> antesDe = {}) {
+    return salidaEn(db_, idCompra, std::move(antesDe));
+  }
+  qint32 salidaEn(clsDB& db, qint32 idCompra, std::function<bool(const QString&)> antesDe) {
+    PosteoEntradaSalida::Entorno e;
+    e.Contexto.Inventario = QStringLiteral("DEF");
+    e.Contexto.Compania = sesion_.idCompania;
+    e.Contexto.Sede = sesion_.idSedeCompania;
+    e.Contexto.Usuario = QStringLiteral("ALMACEN");
+    e.Estacion = QStringLiteral("WS1");
+    e.Ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); };
+    e.AntesDe = std::move(antesDe);
+    DocumentoEntradaSalida d;
+    d.EsEntrada = false;
+    d.TipoEntrada = 0;
+    d.idCompra = idCompra;
+    d.idProveedor = QStringLiteral("P01");
+    d.Documento = QStringLiteral("NC-1");
+    RenglonEntradaSalida r;
+    r.idItem = QStringLiteral("A");
+    r.Descripcion = QStringLiteral("ITEM A");
+    r.Cantidad = Monto(2);
+    r.idDeposito = QStringLiteral("PRINCIPAL");
+    r.idUnidad = QStringLiteral("UND");
+    r.EsEntrada = false;
+    r.PrecioUnitario = Monto(10);
+    r.Total = Monto(20);
+    d.Renglones << r;
+    QString numero, error;
+    if (!PosteoEntradaSalida(e).ValidarEntradaSalidaInventario(d, nullptr, db, numero, error)) {
+      motivo_ = error;
+      return 0;
+    }
+    return d.idDocumento;
+  }
+  double stock() {
+    return valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' AND idDeposito = 'PRINCIPAL'"))
+        .toDouble();
+  }
+  SeguridadAnotada seguridad_;
+  QString motivo_;
+};
+
+TEST_P(EnlacesSalida, LaSalidaDeUnaNotaDeCreditoQuedaEnlazadaAlValidarseYLaNotaClasificada) {
+  const qint32 nota = compra();
+  const qint32 id = salida(nota);
+  ASSERT_GT(id, 0) << motivo_.toStdString();
+  EXPECT_EQ(stock(), 3);
+  EXPECT_EQ(enlaces(nota), QStringLiteral("%1:1").arg(id));
+  EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,%1").arg(id));
+  // The purchase window's list shows it under the note.
+  QList<EnlacesCompraInventario::Documento> l;
+  ASSERT_TRUE(motor().LlenarListaMovimientosAnexos(nota, true, l));
+  EXPECT_EQ(ids(l), QString::number(id));
+  // What the window runs once the goods card closes keeps the note as
+  // goods.
+  ClasificacionCompra::Leida leida;
+  QString motivo;
+  ASSERT_EQ(ClasificacionCompra(db_, sesion_).Automatica(nota, true, &leida, motivo),
+            ClasificacionCompra::Resultado::Escrita)
+      << motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = %1").arg(nota))
+                .toString(),
+            QLatin1String(ClasificacionCompra::kTipoMercancia));
+  // An exit of no purchase links nothing.
+  const qint32 suelta = salida(0);
+  ASSERT_GT(suelta, 0) << motivo_.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+}
+
+TEST_P(EnlacesSalida, UnaSalidaQueNoSeCompletaNoDejaNiElEnlace) {
+  const qint32 nota = compra();
+  const struct {
+    const char* caso;
+    qint32 compra;
+    const char* falla;  // the step that fails; none: the link is refused
+  } casos[] = {{"a step after the link", nota, "revertido"}, {"the purchase is not there", nota + 100, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString paso = c.falla ? QString::fromLatin1(c.falla) : QString();
+    EXPECT_EQ(salida(c.compra, [&](const QString& p) { return p != paso; }), 0);
+    EXPECT_FALSE(motivo_.isEmpty());
+    EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+    EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,-"));
+    EXPECT_EQ(stock(), 5);
+  }
+  // A station killed (kill -9) once the link is written, before the commit.
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+    salidaEn(db, nota, [&](const QString& p) {
+      if (p == QLatin1String("revertido")) detenerse();
+      return true;
+    });
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
+  EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,-"));
+  EXPECT_EQ(stock(), 5);
+  // The next station's exit is linked once.
+  const qint32 id = salida(nota);
+  ASSERT_GT(id, 0) << motivo_.toStdString();
+  EXPECT_EQ(enlaces(nota), QStringLiteral("%1:1").arg(id));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Enlaces);
 VELMORA_EN_CADA_MOTOR(EnlacesPosteo);
+VELMORA_EN_CADA_MOTOR(EnlacesSalida);

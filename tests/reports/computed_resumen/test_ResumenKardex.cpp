@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AplicacionReportesDePrueba.h"
+#include "MensajesGuionados.h"
 #include "PruebaResumen.h"
 #include "computed/ConstructorResumenKardex.h"
 #include "computed/ConstructoresReporteTemporal.h"
@@ -230,6 +231,51 @@ TEST_P(ResumenKardex, TheGeneralVariantAsksForTheStartAndTheFiscalOneNothing) {
     // The current inventory's snapshots are offered.
     if (caso.preguntas) {
       EXPECT_TRUE(app.consultas[0].contains(QStringLiteral("Inv = 'DEF'")));
+    }
+  }
+}
+
+// With no snapshot that holds stock (none, or only the empty one a new
+// shop's first start takes, or another inventory's) the general variant
+// tells what it needs and opens no search; a snapshot the program took
+// holds its stock in its lines, with no total of pieces, and is offered.
+TEST_P(ResumenKardex, WithoutAStartTheGeneralVariantSaysWhatItNeeds) {
+  const struct {
+    const char* nombre;
+    std::vector<const char*> preparar;  // run on the fixture's snapshot first
+    bool ofrecida;
+  } casos[] = {
+      {"no snapshot at all", {"DELETE FROM InstantaneasInventario_Detalle", "DELETE FROM InstantaneasInventario"}, false},
+      {"an empty snapshot", {"DELETE FROM InstantaneasInventario_Detalle", "UPDATE InstantaneasInventario SET TotalPiezas = 0"},
+       false},
+      {"another inventory's",
+       {"INSERT INTO Inventarios (idInventario, Descripcion) VALUES ('INV2', 'Segundo')",
+        "UPDATE InstantaneasInventario SET Inv = 'INV2'"},
+       false},
+      {"lines with stock and no total", {"UPDATE InstantaneasInventario SET TotalPiezas = 0"}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    sql("DELETE FROM InstantaneasInventario_Detalle");
+    sql("DELETE FROM InstantaneasInventario");
+    sql("DELETE FROM Inventarios WHERE idInventario = 'INV2'");
+    instantanea(1, "DEF", "2026-03-01 00:00:00", "2026-03-01 08:00:00");
+    linea(1, "D1", "A", "DEF", "L1", "5");
+    for (const char* p : caso.preparar) sql(p);
+    MensajesGuionados mensajes;
+    AplicacionEleccion app(&estacion_);
+    app.eleccion = QStringLiteral("1");
+    ConstructorResumenKardex b(false);
+    Corrida r(estacion_);
+    EXPECT_EQ(b.Preparar(app, r.c), caso.ofrecida);
+    EXPECT_EQ(app.consultas.size(), caso.ofrecida ? 1 : 0);
+    if (caso.ofrecida) {
+      EXPECT_EQ(r.c.Eleccion, QStringLiteral("1"));
+      EXPECT_TRUE(mensajes.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes.ultima().texto, ConstructorResumenKardex::TextoSinPuntoDePartida());
+      EXPECT_EQ(mensajes.ultima().estilo, vb::OKOnly | vb::Exclamation);
     }
   }
 }

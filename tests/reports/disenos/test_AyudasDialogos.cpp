@@ -249,12 +249,18 @@ class InstantaneaInventario : public PruebaConMotor {
     db_.Conexion(db());
     sql("CREATE TABLE InstantaneasInventario (Codigo INTEGER NOT NULL PRIMARY KEY, Inv VARCHAR(12) NOT NULL, "
         "Fecha DATETIME NULL, TotalPiezas DECIMAL(19,4) NOT NULL)");
+    sql("CREATE TABLE InstantaneasInventario_Detalle (Codigo INTEGER NOT NULL, Cantidad DECIMAL(19,4) NOT NULL)");
     fila(1, "DEF", "2026-12-01 08:00:00", 10);
     fila(2, "DEF", "2026-12-02 08:30:00", 12);
     fila(3, "DEF", "2026-12-03 09:00:00", 0);
     fila(4, "O'BRIEN", "2026-12-04 10:00:00", 5);
     fila(5, "DEF", nullptr, 7);
     fila(6, "A\\B", "2026-12-06 10:00:00", 5);
+    // The program's own snapshots keep their stock in their lines and no
+    // total: 7 holds stock, 8 only a line of nothing.
+    fila(7, "DEF", "2026-12-07 08:00:00", 0);
+    fila(8, "DEF", "2026-12-08 08:00:00", 0);
+    sql("INSERT INTO InstantaneasInventario_Detalle (Codigo, Cantidad) VALUES (7, 0), (7, 4), (8, 0), (3, 0)");
   }
   void TearDown() override {
     db_.Conexion(QSqlDatabase());
@@ -291,7 +297,7 @@ TEST_P(InstantaneaInventario, LaBusquedaListaLasDelInventarioConPiezas) {
     QStringList codigos;
   };
   const Caso casos[] = {
-      {"DEF", {"2", "1", "5"}},
+      {"DEF", {"7", "2", "1", "5"}},
       {"O'BRIEN", {"4"}},
       {"A\\B", {"6"}},
       {"DEF' OR '1'='1", {}},
@@ -301,6 +307,8 @@ TEST_P(InstantaneaInventario, LaBusquedaListaLasDelInventarioConPiezas) {
     SCOPED_TRACE(c.inventario);
     // Newest first; a snapshot without a date sorts last on both engines.
     EXPECT_EQ(codigos(AyudasDialogosReporte::ConsultaInstantaneas(app, QString::fromLatin1(c.inventario))), c.codigos);
+    EXPECT_EQ(AyudasDialogosReporte::HayInstantaneasInventario(app, QString::fromLatin1(c.inventario)),
+              !c.codigos.isEmpty());
   }
 }
 
@@ -335,7 +343,7 @@ TEST_P(InstantaneaInventario, ElCodigoElegidoSeLeeConValorLigado) {
               QString::fromLatin1(c.codigo));
     EXPECT_EQ(fecha, c.fecha);
   }
-  EXPECT_EQ(codigos(QStringLiteral("SELECT Codigo FROM InstantaneasInventario")).size(), 6);
+  EXPECT_EQ(codigos(QStringLiteral("SELECT Codigo FROM InstantaneasInventario")).size(), 8);
 }
 
 VELMORA_EN_CADA_MOTOR(InstantaneaInventario);

@@ -1,8 +1,9 @@
 // The item movement (25) and the items not sold (26): the valid, not
-// annulled, not removed stock lines of the report's company, a transfer
-// under both its warehouses (an exit of its source, an entry of its
-// destination), a composite line once per component, grouped by item or by
-// warehouse; the visible items without a sale line in the period, the
+// annulled, not removed stock lines of the report's company, each once
+// under its own warehouse (a transfer under its destination, its source's
+// side the system adjustment it wrote there), a composite line once per
+// component, grouped by item or by warehouse, with each warehouse's
+// balance; the visible items without a sale line in the period, the
 // default brand without prefix. On each engine.
 #include "PruebaVentas.h"
 #include "querybuilder/RamaMovimientoArticulo.h"
@@ -28,9 +29,12 @@ class MovimientoArticulo : public PruebaVentas {
     Patron(1, 1, "T:10");
     Patron(1, 2, "T:99");
     Renglon({.id = 2, .cant = "3", .tipo = 2, .fecha = "2026-03-02 10:00:00"});
-    // A transfer of 4 from DEF to D2.
+    // A transfer of 4 from DEF to D2, and the system adjustment it wrote for
+    // DEF.
     Renglon({.id = 3, .cant = "0", .deposito = "D2", .tipo = 4, .fecha = "2026-03-03 10:00:00",
              .masColumnas = "idDepositoAnterior, DiferenciaAjuste, idTraslado", .masValores = "'DEF', 4, 7"});
+    Renglon({.id = 14, .cant = "3", .tipo = 6, .fecha = "2026-03-03 10:00:00",
+             .masColumnas = "idAjuste, CantAnterior, DiferenciaAjuste, MotivoAjuste", .masValores = "8, 7, -4, 1"});
     Renglon({.id = 4, .cant = "-1", .deposito = "D2", .tipo = 5, .fecha = "2026-03-04 10:00:00",
              .masColumnas = "idAjuste", .masValores = "2"});
     // A composite exit: one row per component.
@@ -68,13 +72,13 @@ TEST_P(MovimientoArticulo, LosMovimientosDeTodosLosArticulosODeUno) {
   const auto todos = [&](const char* d1, const char* d2) {
     // Warehouse D2 sorts before DEF.
     return QStringList{
-        // The transfer's entry in its destination...
+        // The transfer, once, under its destination...
         F25("3|A1|4|D2|DEF -> D2|4|NULL|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-03 10:00|NULL|NULL|NULL|7"),
         F25("4|A1|5|D2|D2|NULL|NULL|-1|NULL|NULL|NULL|NULL|", d1, "|2026-03-04 10:00|NULL|NULL|2|NULL"),
         F25("1|A1|0|DEF|DEF|10|NULL|NULL|NULL|NULL|NULL|T:10|", d1, "|2026-03-01 10:00|1|NULL|NULL|NULL"),
         F25("2|A1|2|DEF|DEF|NULL|3|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-02 10:00|NULL|NULL|NULL|NULL"),
-        // ... and its exit of its source.
-        F25("3|A1|4|DEF|DEF -> D2|NULL|4|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-03 10:00|NULL|NULL|NULL|7"),
+        // ... and its source the quantity it left there.
+        F25("14|A1|6|DEF|DEF|NULL|NULL|3|NULL|NULL|NULL|NULL|", d1, "|2026-03-03 10:00|NULL|NULL|8|NULL"),
         F25("5|A2|1|DEF|DEF|NULL|2|NULL|C1|NULL|2|NULL|", d2, "|2026-03-05 10:00|NULL|3|NULL|NULL"),
         F25("5|A2|1|DEF|DEF|NULL|2|NULL|C2|NULL|6|NULL|", d2, "|2026-03-05 10:00|NULL|3|NULL|NULL")};
   };
@@ -96,7 +100,7 @@ TEST_P(MovimientoArticulo, LosMovimientosDeTodosLosArticulosODeUno) {
   const Caso casos[] = {
       {"every item", "", marzo, "Marzo 2026"},
       {"every item, whole history", "",
-       marzo.mid(0, 5) + QStringList{enero} + marzo.mid(5) + QStringList{eneroA4}, "", false},
+       marzo.mid(0, 4) + QStringList{enero} + marzo.mid(4) + QStringList{eneroA4}, "", false},
       {"every company", "", marzo.mid(0, 7) + QStringList{otra}, "Marzo 2026", true, true},
       // One item: by warehouse, its source's rows first.
       {"one item", "A1", uno, "Artículo: A1\r\nMarzo 2026"},
@@ -130,9 +134,10 @@ TEST_P(MovimientoArticulo, LosMovimientosDeTodosLosArticulosODeUno) {
 
 // The stock card's balance: each warehouse's quantity of the item's unit
 // after each movement, over the whole history even when a period is asked
-// (February's movements stand behind March's balances); a transfer moves
-// its quantity from one warehouse to the other, an adjustment sets the
-// quantity counted, an annulled line and another unit change nothing.
+// (February's movements stand behind March's balances); a transfer adds to
+// its destination and its source takes the quantity its system adjustment
+// left there, once; an adjustment sets the quantity counted, an annulled
+// line and another unit change nothing.
 TEST_P(MovimientoArticulo, CadaMovimientoLlevaElSaldoDeSuDeposito) {
   Item(QStringLiteral("K1"));
   sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('CAJA', 'CAJA', 'CAJA', "
@@ -140,15 +145,19 @@ TEST_P(MovimientoArticulo, CadaMovimientoLlevaElSaldoDeSuDeposito) {
   Renglon({.id = 30, .item = "K1", .cant = "10", .tipo = 0, .fecha = "2026-02-01 10:00:00", .masColumnas = "idIngreso",
            .masValores = "4"});
   Renglon({.id = 31, .item = "K1", .cant = "2", .tipo = 2, .fecha = "2026-02-10 10:00:00"});
-  Renglon({.id = 32, .item = "K1", .cant = "0", .deposito = "D2", .tipo = 4, .fecha = "2026-03-01 10:00:00",
+  // A transfer of 3 from DEF to D2: first the system adjustment of its
+  // source, then its own row.
+  Renglon({.id = 32, .item = "K1", .cant = "5", .tipo = 6, .fecha = "2026-03-01 10:00:00",
+           .masColumnas = "idAjuste, CantAnterior, DiferenciaAjuste, MotivoAjuste", .masValores = "9, 8, -3, 1"});
+  Renglon({.id = 33, .item = "K1", .cant = "0", .deposito = "D2", .tipo = 4, .fecha = "2026-03-01 10:00:00",
            .masColumnas = "idDepositoAnterior, DiferenciaAjuste, idTraslado", .masValores = "'DEF', 3, 8"});
-  Renglon({.id = 33, .item = "K1", .cant = "2", .deposito = "D2", .tipo = 5, .fecha = "2026-03-02 10:00:00",
+  Renglon({.id = 34, .item = "K1", .cant = "2", .deposito = "D2", .tipo = 5, .fecha = "2026-03-02 10:00:00",
            .masColumnas = "idAjuste, DiferenciaAjuste", .masValores = "5, -1"});
-  Renglon({.id = 34, .item = "K1", .cant = "1", .deposito = "D2", .tipo = 2, .fecha = "2026-03-03 10:00:00"});
-  Renglon({.id = 35, .item = "K1", .cant = "5", .anulado = true, .tipo = 2, .fecha = "2026-03-04 10:00:00"});
-  Renglon({.id = 36, .item = "K1", .cant = "4", .tipo = 0, .fecha = "2026-03-05 10:00:00",
+  Renglon({.id = 35, .item = "K1", .cant = "1", .deposito = "D2", .tipo = 2, .fecha = "2026-03-03 10:00:00"});
+  Renglon({.id = 36, .item = "K1", .cant = "5", .anulado = true, .tipo = 2, .fecha = "2026-03-04 10:00:00"});
+  Renglon({.id = 37, .item = "K1", .cant = "4", .tipo = 0, .fecha = "2026-03-05 10:00:00",
            .masColumnas = "idIngreso, idUnidad", .masValores = "6, 'CAJA'"});
-  Renglon({.id = 37, .item = "K1", .cant = "1", .tipo = 3, .fecha = "2026-03-06 10:00:00"});
+  Renglon({.id = 38, .item = "K1", .cant = "1", .tipo = 3, .fecha = "2026-03-06 10:00:00"});
 
   const QStringList columnas{"cpoIDDEPOSITO", "cpoCODIGO", "cpoUNIDAD", "cpoCANT_ENTRADA", "cpoCANT_SALIDA",
                              "cpoCANT_AJUSTE", "cpoSALDO"};
@@ -159,13 +168,13 @@ TEST_P(MovimientoArticulo, CadaMovimientoLlevaElSaldoDeSuDeposito) {
   } casos[] = {
       {"March",
        true,
-       {"D2|32|DEF|3|NULL|NULL|3", "D2|33|DEF|NULL|NULL|2|2", "D2|34|DEF|NULL|1|NULL|1", "DEF|32|DEF|NULL|3|NULL|5",
-        "DEF|36|CAJA|4|NULL|NULL|4", "DEF|37|DEF|1|NULL|NULL|6"}},
+       {"D2|33|DEF|3|NULL|NULL|3", "D2|34|DEF|NULL|NULL|2|2", "D2|35|DEF|NULL|1|NULL|1", "DEF|32|DEF|NULL|NULL|5|5",
+        "DEF|37|CAJA|4|NULL|NULL|4", "DEF|38|DEF|1|NULL|NULL|6"}},
       {"the whole history",
        false,
-       {"D2|32|DEF|3|NULL|NULL|3", "D2|33|DEF|NULL|NULL|2|2", "D2|34|DEF|NULL|1|NULL|1", "DEF|30|DEF|10|NULL|NULL|10",
-        "DEF|31|DEF|NULL|2|NULL|8", "DEF|32|DEF|NULL|3|NULL|5", "DEF|36|CAJA|4|NULL|NULL|4",
-        "DEF|37|DEF|1|NULL|NULL|6"}},
+       {"D2|33|DEF|3|NULL|NULL|3", "D2|34|DEF|NULL|NULL|2|2", "D2|35|DEF|NULL|1|NULL|1", "DEF|30|DEF|10|NULL|NULL|10",
+        "DEF|31|DEF|NULL|2|NULL|8", "DEF|32|DEF|NULL|NULL|5|5", "DEF|37|CAJA|4|NULL|NULL|4",
+        "DEF|38|DEF|1|NULL|NULL|6"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
@@ -175,6 +184,44 @@ TEST_P(MovimientoArticulo, CadaMovimientoLlevaElSaldoDeSuDeposito) {
     ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
     EXPECT_EQ(Filas(*ctx, columnas), c.filas);
   }
+}
+
+// The rows that record the quantity they leave set only their own lot's
+// balance, and the warehouse's is the sum of its lots'; units broken and
+// obtained show the units that moved, and the balance the units left. The
+// other company's lines on the same inventory move the same stock.
+TEST_P(MovimientoArticulo, ElSaldoDelDepositoSumaSusCapasYLasUnidadesDescompuestas) {
+  Item(QStringLiteral("K2"));
+  sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('CAJA', 'CAJA', 'CAJA', "
+      "'Cj.')");
+  Renglon({.id = 39, .item = "K2", .cant = "1", .tipo = 0, .fecha = "2026-02-28 10:00:00",
+           .masColumnas = "idIngreso, idUnidad", .masValores = "3, 'CAJA'"});
+  Renglon({.id = 40, .item = "K2", .cant = "10", .tipo = 0, .fecha = "2026-03-01 10:00:00",
+           .masColumnas = "idIngreso, ItemCapaCodigo", .masValores = "4, 'DEF'"});
+  Renglon({.id = 41, .item = "K2", .cant = "6", .tipo = 0, .fecha = "2026-03-01 11:00:00",
+           .masColumnas = "idIngreso, ItemCapaCodigo", .masValores = "5, 'L1'"});
+  // A count of lot L1 at 4 leaves the default lot's 10 alone.
+  Renglon({.id = 42, .item = "K2", .cant = "4", .tipo = 5, .fecha = "2026-03-02 10:00:00",
+           .masColumnas = "idAjuste, CantAnterior, DiferenciaAjuste, ItemCapaCodigo", .masValores = "6, 6, -2, 'L1'"});
+  // Another company's sale of the default lot: not listed, but it took the
+  // stock.
+  Renglon({.id = 43, .item = "K2", .cant = "2", .tipo = 2, .fecha = "2026-03-03 10:00:00", .compania = "OTRA"});
+  // A sale of 12 breaks a box of 6: one box less, six units more.
+  Renglon({.id = 44, .item = "K2", .cant = "0", .tipo = 9, .fecha = "2026-03-04 10:00:00",
+           .masColumnas = "idAjuste, DiferenciaAjuste, idUnidad", .masValores = "7, 1, 'CAJA'"});
+  Renglon({.id = 45, .item = "K2", .cant = "14", .tipo = 8, .fecha = "2026-03-04 10:00:00",
+           .masColumnas = "idAjuste, DiferenciaAjuste, ItemCapaCodigo", .masValores = "7, 6, 'DEF'"});
+  Renglon({.id = 46, .item = "K2", .cant = "12", .tipo = 2, .fecha = "2026-03-04 10:00:00",
+           .masColumnas = "ItemCapaCodigo", .masValores = "'DEF'"});
+
+  app.elemento = QStringLiteral("K2");
+  dialogos.aceptarPeriodo = false;
+  auto ctx = Contexto(25);
+  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+  EXPECT_EQ(Filas(*ctx, {"cpoCODIGO", "cpoUNIDAD", "cpoCANT_ENTRADA", "cpoCANT_SALIDA", "cpoCANT_AJUSTE", "cpoSALDO"}),
+            (QStringList{"39|CAJA|1|NULL|NULL|1", "40|DEF|10|NULL|NULL|10", "41|DEF|6|NULL|NULL|16",
+                         "42|DEF|NULL|NULL|4|14", "44|CAJA|NULL|1|NULL|0", "45|DEF|6|NULL|NULL|18",
+                         "46|DEF|NULL|12|NULL|6"}));
 }
 
 TEST_P(MovimientoArticulo, ElDisenoAgrupaPorArticuloOPorDeposito) {

@@ -1,13 +1,15 @@
 // The part of a sale paid from the customer's credit balance becomes one
-// receivable movement of the sale inside the sale's transaction: a balance
-// of 0 writes nothing, a failure of its tax rows or a rollback leaves
-// nothing, on each engine.
+// receivable movement of the sale inside the sale's transaction, handed in
+// that same transaction to the accounts, which pay it from the customer's
+// credits: a balance of 0 writes nothing, a failure of its tax rows, a
+// refusal of the accounts or a rollback leaves nothing, on each engine.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "../servicios/ServiciosFalsos.h"
+#include "SaldoAFavorGrabado.h"
 #include "EsquemaDePrueba.h"
 #include "ServicioPrestado.h"
 #include "clsDB.h"
@@ -43,6 +45,7 @@ class SaldoAFavor : public PruebaConEsquema {
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 30)); };
     PrestarServicio<SaldosCuentas>(&saldos_);
+    PrestarServicio<ISaldoAFavorCuenta>(&cuentas_);
     venta_.idVenta = 12;
     venta_.idCliente = QStringLiteral("DEF");
     venta_.idUsuario = QStringLiteral("DEF");
@@ -50,6 +53,7 @@ class SaldoAFavor : public PruebaConEsquema {
     venta_.Impuestos = Monto(16);
   }
   void TearDown() override {
+    RegistroServicios::Retirar<ISaldoAFavorCuenta>();
     RegistroServicios::Retirar<SaldosCuentas>();
     PruebaConEsquema::TearDown();
   }
@@ -62,8 +66,8 @@ class SaldoAFavor : public PruebaConEsquema {
   // when it succeeded.
   bool aplicar(const Monto& saldo, IImpuestosMovimientoCuenta* impuestos, bool confirmar, qint32& id) {
     EXPECT_TRUE(db_.vBeginTrans());
-    QString motivo;
-    const bool ok = SaldoAFavorVenta(db_, sesion_).AplicarSaldoAFavorVenta(venta_, saldo, impuestos, id, motivo);
+    motivo_.clear();
+    const bool ok = SaldoAFavorVenta(db_, sesion_).AplicarSaldoAFavorVenta(venta_, saldo, impuestos, id, motivo_);
     if (ok && confirmar)
       EXPECT_TRUE(db_.vCommitTrans(false));
     else
@@ -71,7 +75,9 @@ class SaldoAFavor : public PruebaConEsquema {
     return ok;
   }
   SesionCaja sesion_;
+  QString motivo_;
   SaldosIgnorados saldos_;
+  SaldoAFavorGrabado cuentas_;
   EncabezadoVenta venta_;
   ImpuestosDePrueba impuestos_;
 };
@@ -102,6 +108,12 @@ TEST_P(SaldoAFavor, ElSaldoUsadoQuedaComoUnMovimientoDeLaVenta) {
   EXPECT_EQ(q.value(8).toString(), QStringLiteral("SALDO PARCIAL DE LA VENTA  12"));
   EXPECT_EQ(q.value(9).toString(), QStringLiteral("VENTA"));
   EXPECT_EQ(Monto::desdeVariant(q.value(10)), Monto(3));
+  // The accounts were asked to pay that very movement, for the balance
+  // used, before the commit; a balance of 0 asks nothing.
+  ASSERT_EQ(cuentas_.pagos.size(), 1u);
+  EXPECT_EQ(cuentas_.pagos[0].idMovimiento, id);
+  EXPECT_EQ(cuentas_.pagos[0].monto, Monto(30));
+  EXPECT_TRUE(cuentas_.pagos[0].enTransaccion);
 }
 
 TEST_P(SaldoAFavor, UnFalloOUnaTransaccionDeshechaNoDejanNada) {
@@ -111,6 +123,11 @@ TEST_P(SaldoAFavor, UnFalloOUnaTransaccionDeshechaNoDejanNada) {
   EXPECT_EQ(movimientos(), 0);
   impuestos_.fallar = false;
   EXPECT_TRUE(aplicar(Monto(30), &impuestos_, false, id));
+  EXPECT_EQ(movimientos(), 0);
+  // The credits no longer pay it: refused with the accounts' reason.
+  cuentas_.rechazo = QStringLiteral("El saldo a favor del cliente ya no alcanza");
+  EXPECT_FALSE(aplicar(Monto(30), &impuestos_, true, id));
+  EXPECT_EQ(motivo_, cuentas_.rechazo);
   EXPECT_EQ(movimientos(), 0);
 }
 

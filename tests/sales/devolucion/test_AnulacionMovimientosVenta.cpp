@@ -139,6 +139,31 @@ TEST_P(AnulacionMovimientosVentaPrueba, AFailedStepLeavesEverything) {
             QStringLiteral("pago"));
 }
 
+// A receivable the accounts collected (in money, whether that payment was
+// voided since or not) keeps the sale from being annulled, with the
+// reason: the annulment writes nothing.
+TEST_P(AnulacionMovimientosVentaPrueba, AReceivableCollectedInTheAccountsKeepsTheSale) {
+  for (const int anulado : {0, 1}) {
+    SCOPED_TRACE(anulado);
+    const qint32 v = venta();
+    pago(v, "C1", "20");
+    cuenta(v);
+    sql(QStringLiteral("INSERT INTO PagosCuenta (idCliente, Monto, Valido, Anulado, RebajaCredito) VALUES ('C1', 30, "
+                       "1, %1, 0)")
+            .arg(anulado));
+    sql("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta, MontoAPagar) SELECT MAX(P.idPagoCuenta), "
+        "MAX(M.idMovimientoCuenta), 30 FROM PagosCuenta P, MovimientoCuenta M");
+    const ResultadoPasoVenta r = anular(v);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_TRUE(r.Motivo.contains(QStringLiteral("ya existen pagos realizados"))) << r.Motivo.toStdString();
+    EXPECT_EQ(suma(v).toDouble(), 20.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE CodigoOrigen = %1 AND Anulado = 0")
+                        .arg(v))
+                  .toInt(),
+              1);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(AnulacionMovimientosVentaPrueba);
 
 }  // namespace

@@ -131,20 +131,7 @@ class Anulacion : public PruebaConEsquema {
     ++lecturas;
     if (antesDeLeer) antesDeLeer(lecturas);
     EncabezadoVenta e = r.Encabezado();
-    QSqlQuery q(conexion);
-    if (!q.exec(QStringLiteral("SELECT idCliente, VentaRealizada, CobroAdelantado, Borrador, Anulado, "
-                               "FechaAnulacion, GranTotal, idSede FROM Ventas WHERE idVenta = %1")
-                    .arg(e.idVenta)) ||
-        !q.next())
-      return false;
-    e.idCliente = q.value(0).toString();
-    e.VentaRealizada = q.value(1).toInt() != 0;
-    e.CobroAdelantado = q.value(2).toInt() != 0;
-    e.Borrador = q.value(3).toInt() != 0;
-    e.Anulado = q.value(4).toInt() != 0;
-    e.FechaAnulacion = q.value(5).toDateTime();
-    e.GranTotal = *Monto::desdeVariant(q.value(6));
-    e.idSede = q.value(7).toString();
+    if (!LeerEstadoVenta(conexion, e)) return false;
     e.Documentos[EncabezadoVenta::DocFactura] = factura;
     r.Encabezado(e);
     return true;

@@ -33,12 +33,14 @@ class VisorGrabado : public IVisorCliente {
 };
 
 // A line as the payment windows give it: a form, an amount, and whether
-// (and up to how much) it gives change.
+// (and up to how much) it gives change; or a payment already in the box
+// (a payment on account), loaded with its movement.
 struct L {
   const char* forma;
   double monto;
   bool vuelto = false;
   double maximo = 0;
+  qint32 movimiento = 0;
 };
 
 ValoresLineaFormaDePago Valores(const L& l) {
@@ -64,6 +66,14 @@ class RenglonesPago : public ::testing::Test {
   void cargar(double aPagar, const std::vector<L>& lineas) {
     r.SetMontoAPagar(M(aPagar));
     for (const L& l : lineas) {
+      if (l.movimiento > 0) {
+        LineaFormaDePago registrada;
+        registrada.idMovimiento = l.movimiento;
+        registrada.idFormaDePago = QString::fromUtf8(l.forma);
+        registrada.Monto = M(l.monto);
+        r.AgregarLinea(registrada);
+        continue;
+      }
       ValoresLineaFormaDePago v = Valores(l);
       r.Agregar(v);
     }
@@ -127,6 +137,24 @@ TEST_F(RenglonesPago, ElCambioSeSaldaSegunLasFormasYSusLimites) {
        {{"TDEBITO", 30}, {"EFECTIVO", 5}}, "supera el monto a pagar", 13.86},
       {"el efectivo cubre el cambio sobre el limite de la forma", 100,
        {{"EFECTIVO", 50}, {"TDEBITO", 70, true, 5}}, true, {{"EFECTIVO", 30, 50}, {"TDEBITO", 70}}, nullptr, 20},
+      // A payment on account already in the box is never written again:
+      // the change comes out of the cash handed over now.
+      {"abono y efectivo: el cambio sale del efectivo nuevo", 10.21,
+       {{"EFECTIVO", 5, false, 0, 7}, {"EFECTIVO", 10}}, true, {{"EFECTIVO", 5}, {"EFECTIVO", 5.21, 10}}, nullptr,
+       4.79},
+      {"abono de 4 y 10 en efectivo", 11.48, {{"EFECTIVO", 4, false, 0, 7}, {"EFECTIVO", 10}}, true,
+       {{"EFECTIVO", 4}, {"EFECTIVO", 7.48, 10}}, nullptr, 2.52},
+      {"abono y dos efectivos nuevos: se unen y dan el cambio", 10.21,
+       {{"EFECTIVO", 5, false, 0, 7}, {"EFECTIVO", 3}, {"EFECTIVO", 10}}, true,
+       {{"EFECTIVO", 5}, {"EFECTIVO", 5.21, 13}}, nullptr, 7.79},
+      {"abono, tarjeta y efectivo", 10.21, {{"EFECTIVO", 5, false, 0, 7}, {"TDEBITO", 3}, {"EFECTIVO", 5}}, true,
+       {{"EFECTIVO", 5}, {"TDEBITO", 3}, {"EFECTIVO", 2.21, 5}}, nullptr, 2.79},
+      {"abono con tarjeta y efectivo", 10.21, {{"TDEBITO", 5, false, 0, 7}, {"EFECTIVO", 10}}, true,
+       {{"TDEBITO", 5}, {"EFECTIVO", 5.21, 10}}, nullptr, 4.79},
+      {"abono y el resto exacto", 10.21, {{"EFECTIVO", 5, false, 0, 7}, {"EFECTIVO", 5.21}}, true,
+       {{"EFECTIVO", 5}, {"EFECTIVO", 5.21}}, nullptr, -1},
+      {"abonos que ya pasan la cuenta: se devuelve en efectivo", 3, {{"EFECTIVO", 5, false, 0, 7}}, true,
+       {{"EFECTIVO", 5}, {"EFECTIVO", -2}}, nullptr, 2},
   };
   for (const CasoVuelto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -135,7 +163,9 @@ TEST_F(RenglonesPago, ElCambioSeSaldaSegunLasFormasYSusLimites) {
     cargar(c.aPagar, c.lineas);
     EXPECT_EQ(r.IngresarVuelto(), c.aceptado);
     std::vector<Esperada> esperadas = c.despues;
-    ASSERT_EQ(r.Renglones(), static_cast<qint32>(esperadas.size()));
+    // A case left with other lines says so and the next one still runs.
+    EXPECT_EQ(r.Renglones(), static_cast<qint32>(esperadas.size()));
+    if (r.Renglones() != static_cast<qint32>(esperadas.size())) continue;
     const std::vector<Esperada> quedan = lineas();
     for (size_t i = 0; i < esperadas.size(); ++i) {
       EXPECT_EQ(r.Lineas()[i].idFormaDePago.toUpper(), QString::fromUtf8(esperadas[i].forma)) << "line " << i + 1;

@@ -10,10 +10,15 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <barrier>
 
+#include "../comunes/SaldoAFavorGrabado.h"
+#include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
+#include "caja/CajaVentas.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "cobros/CreditoCliente.h"
@@ -81,8 +86,10 @@ class CobroPosteo : public PruebaPosteo {
     moverCaja("APERTURA");
     real_.Preestablecido = {true, 30, {}};
     PrestarServicio<ICobroPosteoVenta>(&real_);
+    PrestarServicio<ISaldoAFavorCuenta>(&cuentas_);
   }
   void TearDown() override {
+    PrestarServicio<ISaldoAFavorCuenta>(nullptr);
     PrestarServicio<IVentanasCobro>(nullptr);
     PrestarServicio<ICobroPosteoVenta>(nullptr);
     PruebaPosteo::TearDown();
@@ -127,6 +134,7 @@ class CobroPosteo : public PruebaPosteo {
 
   CacheCaja cache_;
   CobroQueFalla real_{&CobroPosteo::sesion, cache_};
+  SaldoAFavorGrabado cuentas_;
 };
 
 TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
@@ -587,26 +595,36 @@ TEST_P(CobroPosteo, UnaVentaDeContadoPreguntaComoSePagaAntesDeSuTransaccion) {
 // A cash sale of 21 for a customer with a credit balance: the balance is
 // offered before the payment window, which then asks only the rest; the
 // part it pays is the sale's receivable, written in the sale's
-// transaction, so the balance is spent. Declined, nothing of it is used;
-// a step failing after the payment leaves the balance as it was.
+// transaction and handed there to the accounts to be paid with the
+// customer's credits, so the balance is spent. Declined, nothing of it is
+// used; a step failing after the payment, or the accounts refusing it (its
+// credits used meanwhile), leaves the balance as it was. A user the
+// accounts do not let pay with it is not offered it.
 TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
+  const QString usadoEnOtra = QStringLiteral("El saldo a favor del cliente ya no alcanza");
   const struct {
     const char* caso;
     const char* saldo;       // the customer's balance before the sale
     int usar;                // vb::Yes uses it, vb::No declines
     Paso pasoQueFalla;       // Inicio: none
+    bool puede;              // the accounts let the user pay with it
+    bool rechazan;           // the accounts refuse to pay the sale's movement
     bool pregunta;           // the credit balance is offered
     int ventana;             // amount the payment window asks; -1 not opened
     bool guardada;
     const char* enCaja;      // cash movements of the sale
     const char* saldoDespues;
   } casos[] = {
-      {"part of the sale", "15", vb::Yes, Paso::Inicio, true, 6, true, "6", "0"},
-      {"more than the sale: nothing to pay", "30", vb::Yes, Paso::Inicio, true, -1, true, "0", "9"},
-      {"declined", "15", vb::No, Paso::Inicio, true, 21, true, "21", "15"},
-      {"no balance: nothing asked", "0", vb::Yes, Paso::Inicio, false, 21, true, "21", "0"},
-      {"the lines fail after the payment", "15", vb::Yes, Paso::Renglones, true, 6, false, "0", "15"},
+      {"part of the sale", "15", vb::Yes, Paso::Inicio, true, false, true, 6, true, "6", "0"},
+      {"more than the sale: nothing to pay", "30", vb::Yes, Paso::Inicio, true, false, true, -1, true, "0", "9"},
+      {"declined", "15", vb::No, Paso::Inicio, true, false, true, 21, true, "21", "15"},
+      {"no balance: nothing asked", "0", vb::Yes, Paso::Inicio, true, false, false, 21, true, "21", "0"},
+      {"the lines fail after the payment", "15", vb::Yes, Paso::Renglones, true, false, true, 6, false, "0", "15"},
+      {"the user may not pay with it: not offered", "15", vb::Yes, Paso::Inicio, false, false, false, 21, true, "21",
+       "15"},
+      {"its credits were used meanwhile", "15", vb::Yes, Paso::Inicio, true, true, true, 6, false, "0", "15"},
   };
+  SaldoAFavorGrabado& cuentas = cuentas_;
   struct : IVentanaVenta {
   } ventana;
   VentanaDePago pago;
@@ -622,6 +640,9 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     MensajesFueraDeTransaccion mensajes(db_);
     mensajes.responder(c.usar);
     mensajes.responder(vb::Yes);  // the amount confirmed
+    cuentas.puede = c.puede;
+    cuentas.rechazo = c.rechazan ? usadoEnOtra : QString();
+    cuentas.pagos.clear();
     pago.aperturas.clear();
     pago.tecleados = std::vector{lineaPago("EFECTIVO", c.ventana < 0 ? 0 : c.ventana)};
     SolicitudPosteoVenta s = venta();
@@ -642,19 +663,189 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     Monto saldo;
     CreditoCliente(db_, 2).TotalCreditoCliente(QStringLiteral("DEF"), saldo);
     EXPECT_EQ(saldo, M(c.saldoDespues));
+    const bool usado = c.usar == vb::Yes && c.pregunta;
+    // The sale's movement of the balance used, paid in its transaction.
+    ASSERT_EQ(cuentas.pagos.size(), usado ? 1u : 0u);
+    if (!cuentas.pagos.empty()) {
+      EXPECT_EQ(cuentas.pagos[0].monto, M(c.saldo) < Monto(21) ? M(c.saldo) : Monto(21));
+      EXPECT_TRUE(cuentas.pagos[0].enTransaccion);
+    }
+    if (c.rechazan) EXPECT_EQ(r.Motivo, usadoEnOtra);
     if (!c.guardada) {
       EXPECT_EQ(pagos(), p);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'VENTA'")), 0);
       continue;
     }
     const int id = r.Encabezado.idVenta;
     EXPECT_DOUBLE_EQ(pagado(id), std::atof(c.enCaja));
     // The receivable of the part the balance paid, for the sale.
-    const int usado = c.usar == vb::Yes && c.pregunta ? 1 : 0;
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1 AND idOrigenMovimientoCuenta = 'VENTA'")
                           .arg(id)),
-              usado);
+              usado ? 1 : 0);
+    if (usado) EXPECT_EQ(cuentas.pagos[0].idMovimiento,
+                         valor(QStringLiteral("SELECT idMovimientoCuenta FROM MovimientoCuenta WHERE CodigoOrigen = "
+                                              "%1 AND idOrigenMovimientoCuenta = 'VENTA'")
+                                   .arg(id))
+                             .toInt());
   }
 }
+
+// The payment window of a stored sale paid on account before: it comes
+// with the sale's payments already in the box, read on the station's own
+// connection as the program's window reads them, and the cashier adds the
+// rest.
+class VentanaConAbonos : public IVentanasCobro {
+ public:
+  static inline thread_local clsDB* conexion = nullptr;
+  std::vector<LineaFormaDePago> tecleados;
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32 idVenta, PagosVenta& p) override {
+    return conexion && p.CargarRenglonesVenta(*conexion, idVenta);
+  }
+  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
+  bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& p) override {
+    for (const LineaFormaDePago& l : tecleados) p.AgregarLinea(l);
+    return true;
+  }
+};
+
+// A stored sale of 21 with 8 paid on account, in cash or by card.
+class CuentaAbonada : public CobroPosteo {
+ protected:
+  void SetUp() override {
+    CobroPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    VentanaConAbonos::conexion = &db_;
+    PrestarServicio<IVentanasCobro>(&pago_);
+  }
+  void TearDown() override {
+    VentanaConAbonos::conexion = nullptr;
+    CobroPosteo::TearDown();
+  }
+  SolicitudPosteoVenta abonada(const char* forma = "EFECTIVO") {
+    SolicitudPosteoVenta s = guardada();
+    s.Pagos = {};
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                       "idFormaDePago, Monto, Entrada) VALUES (%1, 'DEF', NULL, 'DEF', 'DEF', '%2', 8, 1)")
+            .arg(s.Encabezado.idVenta)
+            .arg(QLatin1String(forma)));
+    return s;
+  }
+  // What the register's cash-out checks read as the drawer's cash, as text
+  // so that a difference reads plainly.
+  QString efectivoEnCaja() {
+    const std::optional<Monto> m = CajaVentas(db_, sesion(), cache_).EfectivoEnCaja(QStringLiteral("DEF"));
+    return m ? m->toString() : QStringLiteral("(no se leyó)");
+  }
+  double efectivoDe(int id) {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1 AND "
+                               "idFormaDePago = 'EFECTIVO'")
+                    .arg(id));
+  }
+
+  struct : IVentanaVenta {
+  } ventana_;
+  VentanaConAbonos pago_;
+};
+
+// The rest of a sale paid on account before: the change comes out of the
+// cash handed over now, never off the payment already in the box, so the
+// sale's rows add up to its total and the register's cash is what its
+// drawer holds.
+TEST_P(CuentaAbonada, ElCambioSaleDelEfectivoEntregadoYLaCajaTieneLoQueHayEnLaGaveta) {
+  const struct {
+    const char* caso;
+    const char* abono;  // the form paid on account
+    std::vector<LineaFormaDePago> tecleados;
+    const char* efectivo;    // the sale's cash, as the drawer holds it
+    const char* entregado;   // the cash tendered now, kept on its row
+  } casos[] = {
+      {"cash with change", "EFECTIVO", {lineaPago("EFECTIVO", 20)}, "21", "20"},
+      {"card and cash with change", "EFECTIVO", {lineaPago("TDEBITO", 6), lineaPago("EFECTIVO", 10)}, "15", "10"},
+      {"two cash lines with change", "EFECTIVO", {lineaPago("EFECTIVO", 3), lineaPago("EFECTIVO", 20)}, "21", "23"},
+      {"the rest exact", "EFECTIVO", {lineaPago("EFECTIVO", 13)}, "21", "0"},
+      {"paid on account by card, cash with change", "TCREDITO", {lineaPago("EFECTIVO", 20)}, "13", "20"},
+  };
+  Monto caja;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    MensajesGuionados mensajes;
+    const SolicitudPosteoVenta s = abonada(c.abono);
+    const int id = s.Encabezado.idVenta;
+    pago_.tecleados = c.tecleados;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana_);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_DOUBLE_EQ(pagado(id), 21);
+    EXPECT_DOUBLE_EQ(efectivoDe(id), std::atof(c.efectivo));
+    // The payment on account stays as it was recorded.
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND Monto = 8 AND idFormaDePago = '%2'")
+                          .arg(id)
+                          .arg(QLatin1String(c.abono))),
+              1);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(MontoPagadoVenta), 0) FROM MovimientoCaja WHERE "
+                                         "idVenta = %1")
+                              .arg(id)),
+                     std::atof(c.entregado));
+    caja += M(c.efectivo);
+    EXPECT_EQ(efectivoEnCaja(), caja.toString());
+  }
+}
+
+// A station killed at any step of the posting of such a sale leaves its
+// payment on account alone in the box; the payment then posts once, with
+// the change out of the cash handed over.
+TEST_P(CuentaAbonada, UnaEstacionMatadaAlCobrarDejaSoloElAbonoYElReintentoCuadra) {
+  const SolicitudPosteoVenta s = abonada();
+  const int id = s.Encabezado.idVenta;
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
+  for (const Paso donde : {Paso::Renglones, Paso::Impuestos, Paso::Sello}) {
+    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      VentanaConAbonos::conexion = &db;
+      auto p = posteo(db);
+      p->AlPaso = [&](Paso x) {
+        if (x == donde) detenerse();
+        return true;
+      };
+      p->GuardarVenta(s, &ventana_);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 1);
+    EXPECT_EQ(efectivoEnCaja(), Monto(8).toString());
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaRealizada = 1").arg(id)), 0);
+  }
+  MensajesGuionados mensajes;
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana_);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
+  EXPECT_EQ(efectivoEnCaja(), Monto(21).toString());
+}
+
+// Two stations charging the same account at once: one takes the payment,
+// with its change out of its own cash; the other takes none.
+TEST_P(CuentaAbonada, DosEstacionesCobranLaCuentaUnaSolaVez) {
+  const SolicitudPosteoVenta s = abonada();
+  const int id = s.Encabezado.idVenta;
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {
+    VentanaConAbonos::conexion = &estacion;
+    MensajesGuionados mensajes;
+    auto p = posteo(estacion);
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, &ventana_);
+    VentanaConAbonos::conexion = nullptr;
+  });
+  ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
+                                                         << r[1].Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
+  EXPECT_DOUBLE_EQ(pagado(id), 21);
+  EXPECT_EQ(efectivoEnCaja(), Monto(21).toString());
+}
+
+VELMORA_EN_CADA_MOTOR(CuentaAbonada);
 
 }  // namespace
 

@@ -2,13 +2,16 @@
 // entry order, the key to the author and the review list's indexes; a
 // database of the layout before them keeps every transfer on upgrade, with
 // an author no longer on file brought back as a user who may not log in,
-// ends as a new one, and takes the upgrade a second time.
+// ends as a new one, and takes the upgrade a second time. The system
+// adjustments transfers wrote for the warehouse they left, before they
+// recorded what was there, are completed on upgrade, and nothing else.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 
 #include "PruebaEsquemaMotor.h"
 #include "UltimaVersionEsquema.h"
+#include "numeros/Monto.h"
 
 namespace {
 
@@ -131,6 +134,50 @@ TEST_P(EsquemaTraslados, LaActualizacionCorreOtraVezSinPerderNada) {
             (QStringList{"1|DEF|1|1", "2|NULL|1|0"}));
   EXPECT_EQ(tabla(), antes);
   laLlaveDelAutor();
+}
+
+// The ledger rows as they stood before: a transfer's system adjustment of
+// its source with nothing before it and costed by what it left, beside
+// other system rows (a sale's goods put back, a snapshot, a serial count
+// correction), a user's count and a transfer's row already complete; the
+// upgrade completes only the first kind, from each row's own figures, and
+// a second run changes nothing.
+TEST_P(EsquemaTraslados, LaActualizacionCompletaElAjusteDeSistemaDeLosTrasladosAnteriores) {
+  crearNueva();
+  sql("INSERT INTO AjusteInventario (idAjuste, Inv, Sistema, AjusteRealizado) VALUES (1, 'DEF', 1, 1), "
+      "(2, 'DEF', 1, 1), (3, 'DEF', 0, 1)");
+  // Ajuste, tipo, motivo, anterior, nueva, diferencia, costo, total.
+  sql("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, idDeposito, Tipo, idAjuste, "
+      "MotivoAjuste, CantAnterior, Cant, DiferenciaAjuste, CostoUnitario, CostoTotalNeto, Valido) VALUES "
+      "(1, 'DEF', 'DEF', 'DEF', 6, 1, 1, 0, 77, -20, 5.8377, 449.5029, 1), "
+      "(2, 'DEF', 'DEF', 'DEF', 6, 1, 1, 0, -2, -2, 4, -8, 1), "
+      "(3, 'DEF', 'DEF', 'DEF', 6, 1, 1, 30, 10, -20, 2, -40, 1), "
+      "(4, 'DEF', 'DEF', 'DEF', 6, 2, NULL, 0, 12, 3, 2, 24, 1), "
+      "(5, 'DEF', 'DEF', 'DEF', 6, 2, NULL, 0, 12, 0, 2, 24, 1), "
+      "(6, 'DEF', 'DEF', 'DEF', 6, 2, 2, 0, 9, 0, 2, 18, 1), "
+      "(7, 'DEF', 'DEF', 'DEF', 5, 3, 1, 0, 4, -1, 2, -2, 1)");
+  const auto figuras = [&] {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT CantAnterior, Cant, DiferenciaAjuste, CostoTotalNeto FROM "
+                                      "MovimientoInventario_A ORDER BY idMovimientoInventario")));
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < 4; ++i) f << Monto::desdeVariant(q.value(i)).value_or(Monto(-999)).toStringFijo();
+      r << f.join(u'|');
+    }
+    return r;
+  };
+  const QStringList antes = figuras();
+  QStringList despues = antes;
+  despues[0] = QStringLiteral("97.0000|77.0000|-20.0000|-116.7540");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    sql("UPDATE Valores SET ValorLargo = 89 WHERE idVariable = 'DBVERSION'");
+    actualizar();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(figuras(), despues);
+  }
 }
 
 }  // namespace

@@ -195,22 +195,26 @@ TEST_P(Traslados, CadaClaseDeRenglonMueveSuExistenciaExactaYDejaSuRastro) {
   const QStringList sistema = [&] {
     QStringList r;
     QSqlQuery q(db());
-    q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, idDeposito, Cant, DiferenciaAjuste, MotivoAjuste, idAjuste, "
-                          "Valido, CostoUnitario FROM MovimientoInventario_A WHERE Tipo = 6 ORDER BY "
-                          "idMovimientoInventario"));
+    q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, idDeposito, CantAnterior, Cant, DiferenciaAjuste, "
+                          "MotivoAjuste, idAjuste, Valido, CostoUnitario, CostoTotalNeto FROM MovimientoInventario_A "
+                          "WHERE Tipo = 6 ORDER BY idMovimientoInventario"));
     while (q.next())
-      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                    Monto::desdeVariant(q.value(3))->toStringFijo(), Monto::desdeVariant(q.value(4))->toStringFijo())
-               .arg(q.value(5).toInt())
-               .arg(q.value(6).toInt() == idAjuste)
-               .arg(q.value(7).toInt())
-               .arg(Monto::desdeVariant(q.value(8))->toStringFijo());
+                    Monto::desdeVariant(q.value(3))->toStringFijo(), Monto::desdeVariant(q.value(4))->toStringFijo(),
+                    Monto::desdeVariant(q.value(5))->toStringFijo())
+               .arg(q.value(6).toInt())
+               .arg(q.value(7).toInt() == idAjuste)
+               .arg(q.value(8).toInt())
+               .arg(Monto::desdeVariant(q.value(9))->toStringFijo(), Monto::desdeVariant(q.value(10))->toStringFijo());
     return r;
   }();
-  // The lot's cost where it has one, else the unit's.
-  EXPECT_EQ(sistema, (QStringList{"A|DEF|DEF|2.5000|-2.5000|1|1|1|2.5000", "A|L1|DEF|1.0000|-3.0000|1|1|1|3.7500",
-                                  "P|DEF|DEF|3.0000|-3.0000|1|1|1|4.0000"}));
+  // Each row goes from what the source held to what the line left, by the
+  // quantity moved, costed by the stock moved at the lot's cost where it
+  // has one, else the unit's.
+  EXPECT_EQ(sistema, (QStringList{"A|DEF|DEF|5.0000|2.5000|-2.5000|1|1|1|2.5000|-6.2500",
+                                  "A|L1|DEF|4.0000|1.0000|-3.0000|1|1|1|3.7500|-11.2500",
+                                  "P|DEF|DEF|6.0000|3.0000|-3.0000|1|1|1|4.0000|-12.0000"}));
 
   // The ledger rows, in the order of the lines: the target's quantity, the
   // source's, the quantity moved, the unit's current cost.
@@ -282,6 +286,17 @@ TEST_P(Traslados, DosRenglonesDelMismoOrigenLoRestanDosVecesYJuntosNoPasanDeLoQu
     EXPECT_EQ(p.RenglonesPosteados()[0].CantDepositoAnterior.toStringFijo(), QLatin1String(c.despuesPrimero));
     EXPECT_EQ(p.RenglonesPosteados()[1].CantDepositoAnterior.toStringFijo(), QLatin1String(c.despuesSegundo));
     EXPECT_EQ(stock("TIENDA", "A"), 6);
+    // The source's system adjustment goes down the same steps, each row
+    // from where the one before left it.
+    QStringList pasos;
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT CantAnterior, Cant, DiferenciaAjuste FROM MovimientoInventario_A WHERE "
+                                      "Tipo = 6 ORDER BY idMovimientoInventario")));
+    while (q.next())
+      pasos << Monto::desdeVariant(q.value(0))->toStringFijo() + u'|' + Monto::desdeVariant(q.value(1))->toStringFijo() +
+                   u'|' + Monto::desdeVariant(q.value(2))->toStringFijo();
+    // 2 and then 3 of the 5 there were.
+    EXPECT_EQ(pasos, (QStringList{"5.0000|3.0000|-2.0000", "3.0000|0.0000|-3.0000"}));
     reponer();
   }
 }

@@ -5,6 +5,7 @@
 // one sale only.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 
@@ -155,6 +156,40 @@ TEST_P(VentanaApertura, AWindowOpenedForOneSaleShowsTheSaleItsKeyNames) {
     EXPECT_FALSE(f.Local_LlenarForm(b));
     for (const qint32 modo : {0, 3, 4, 5, 22}) EXPECT_FALSE(f.AbrirRegistro(modo, -1)) << modo;
     EXPECT_EQ(abierta(f), c.id);
+  }
+}
+
+// A stored sale shows the warehouse its goods were taken from, whichever
+// warehouse the window's list would offer first: ALM2 sorts before DEF.
+TEST_P(VentanaApertura, AStoredSaleShowsTheWarehouseOfItsLines) {
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+      "INSERT INTO Depositos (Inv, idDeposito, Descripcion, DisponibleVentasPorOficina, DisponiblePuntoDeVenta, Tipo) "
+      "VALUES ('DEF', 'ALM2', 'ALMACEN 2', 1, 1, 0), ('DEF', 'ALM3', 'ALMACEN 3', 1, 1, 0)")));
+  const struct {
+    const char* caso;
+    std::vector<std::pair<const char*, bool>> lineas;  // warehouse, removed
+    const char* deposito;
+  } casos[] = {
+      {"from DEF", {{"DEF", false}}, "DEF"},
+      {"from ALM3", {{"ALM3", false}, {"ALM3", false}}, "ALM3"},
+      {"its first line removed", {{"ALM2", true}, {"DEF", false}}, "DEF"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 id = venta("DEF", false, false);
+    for (const auto& [deposito, quitado] : c.lineas)
+      ASSERT_TRUE(db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, idUnidad, idDeposito, "
+                         "PrecioUnitario, PrecioTotalNeto, Exento, Quitado, Valido) VALUES (2, 'DEF', ?, 1, 'DEF', ?, "
+                         "10, 10, 1, ?, 1)"),
+          nullptr, {id, QString::fromLatin1(deposito), quitado ? 1 : 0}));
+    entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+    frmVenta& f = ventana();
+    auto* deposito = f.findChild<QComboBox*>(QStringLiteral("cmbDeposito"));
+    ASSERT_NE(deposito, nullptr);
+    ASSERT_EQ(deposito->itemText(0), QStringLiteral("ALM2"));
+    ASSERT_TRUE(f.AbrirRegistro(-1, id));
+    EXPECT_EQ(deposito->currentText(), QString::fromLatin1(c.deposito));
   }
 }
 

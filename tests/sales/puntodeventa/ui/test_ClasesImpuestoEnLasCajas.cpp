@@ -24,7 +24,7 @@
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
-#include "AplicacionReportesDePrueba.h"
+#include "CorridaReporteDePrueba.h"
 #include "EstacionDiaria.h"
 #include "ImpuestosDelPais.h"
 #include "PaisDePrueba.h"
@@ -36,10 +36,8 @@
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
 #include "companias/FormatoNumeroDocumento.h"
-#include "computed/TablasTemporalesZel.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ContextoCorridaReporte.h"
-#include "engine/clsZelReportes.h"
 #include "entorno/RegionalVelmora.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -382,15 +380,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   }
   // The number the printed invoice carries, as its report reads it.
   QString numeroImpreso(qint32 idVenta) {
-    AplicacionReportesDePrueba app(&estacion_);
-    app.Compania_().Pais = compania_.pais;
-    auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
-    auto tablas = std::make_shared<TablasTemporalesZel>();
-    RegistroServicios::Instalar<TablasTemporalesReporte>(tablas);
-    clsZelReportes reportes(conector);
-    ContextoCorridaReporte c;
-    c.Modulo = QStringLiteral("REPORTES");
-    c.ClaveReporte = QStringLiteral("REPORTES_1");
+    CorridaReporteDePrueba corrida(&estacion_, 1);
+    corrida.app.Compania_().Pais = compania_.pais;
+    ContextoCorridaReporte& c = corrida.contexto;
     c.Parametros.Entero(QStringLiteral("idVenta"), idVenta);
     c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
     c.Parametros.Entero(QStringLiteral("TipoEmitido"), 0);
@@ -398,14 +390,13 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     alcance->CompaniaPais = compania_.pais;
     c.Alcance = alcance;
     QString r;
-    if (RamaDocumentosVenta().Preparar(reportes, c)) {
+    if (RamaDocumentosVenta().Preparar(corrida.reportes, c)) {
       clsRecordset rs;
       EXPECT_TRUE(estacion_.AbrirRsParam(rs, c.SQL, c.Valores)) << estacion_.UltimoError().text().toStdString();
       if (!rs.Eof()) r = rs.Texto(QStringLiteral("cpoDOCUMENTO_TEXTO"));
     } else {
       ADD_FAILURE() << "the invoice's report did not prepare";
     }
-    RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
     return r;
   }
   // The invoice's document column in the till's list of stored sales.

@@ -35,10 +35,10 @@ class ImpuestosRedondeados : public IImpuestosMovimientoCuenta {
 
 }  // namespace
 
-QString CuentaPorCobrarVenta::DescripcionModoPago(qint32 dias) {
-  if (dias < 2) return QStringLiteral("Contado");
+QString CuentaPorCobrarVenta::DescripcionModoPago(qint32 dias, bool notaCredito) {
+  if (notaCredito) return QStringLiteral("Crédito");
   return QStringLiteral("Crédito: ") + QString::number(dias) + QLatin1Char(' ') + Core::CargarTextoRecurso(kDia) +
-         QStringLiteral("s.");
+         (dias == 1 ? QStringLiteral(".") : QStringLiteral("s."));
 }
 
 bool CuentaPorCobrarVenta::Preparar(const EncabezadoVenta& e, bool clienteFijo,
@@ -123,7 +123,7 @@ bool CuentaPorCobrarVenta::Generar(EncabezadoVenta& e, const AcuerdoCreditoVenta
     return false;
   }
   e.DetallesPago.clear();
-  e.DescripcionModoPago = DescripcionModoPago(dias);
+  e.DescripcionModoPago = DescripcionModoPago(dias, acuerdo.NotaCredito);
   e.Vencimiento = m.Vencimiento;
   idMovimientoCuenta = m.idMovimientoCuenta;
   return true;

@@ -33,8 +33,11 @@ class CuentaPorCobrarVenta {
   bool Generar(EncabezadoVenta& e, const AcuerdoCreditoVenta& acuerdo, IImpuestosMovimientoCuenta& impuestos,
                qint32& idMovimientoCuenta, QString& motivo);
 
-  // "Contado" under 2 days, else "Crédito: N Días."
-  static QString DescripcionModoPago(qint32 dias);
+  // What the sale's payment form reads once it is on the account: a sale
+  // "Crédito: N Días." ("Crédito: 1 Día." for one), whatever its days (a
+  // sale of 0 or 1 day is still not paid); a return kept as the
+  // customer's credit "Crédito".
+  static QString DescripcionModoPago(qint32 dias, bool notaCredito = false);
 
  private:
   clsDB& db_;

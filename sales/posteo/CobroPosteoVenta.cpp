@@ -4,15 +4,20 @@
 
 #include <stdexcept>
 
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "cobros/CuentaPorCobrarVenta.h"
+#include "cobros/IVentanasCobro.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/ReglasFormaDePago.h"
+#include "dialogos/DialogosInstalados.h"
 #include "formato/FormatoValores.h"
+#include "mensajes/ServicioMensajes.h"
 #include "venta/TotalesDocumentoVenta.h"
 
 CobroPosteoVenta::CobroPosteoVenta(FuenteSesion sesion, CacheCaja& cache)
@@ -31,9 +36,9 @@ SesionCaja CobroPosteoVenta::sesion(clsDB& db, const EncabezadoVenta& e) const {
 }
 
 std::function<QStringList()> CobroPosteoVenta::otrasFormas(clsDB& db, const SesionCaja& s, const EncabezadoVenta& e) {
-  // The payment window of a return offers the box's forms: the refund goes
-  // back through the box, never to the customer's account, so that is
-  // not offered to the cashier.
+  // The payment window of a return offers the box's forms: a refund in it
+  // goes back through the box (the customer's account was its own choice,
+  // made before the window), so that is not offered to the cashier.
   return [&db, &s, &e] {
     return ReglasFormaDePago(db, s).FormasSinEfectivo(-e.GranTotal, e.PuntoDeVenta ? 1 : 0);
   };
@@ -148,6 +153,27 @@ ResultadoPasoVenta CobroPosteoVenta::EfectivoAlcanza(clsDB& db, const Encabezado
   const QString corto =
       caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas), otrasFormas(db, s, e), false);
   return {corto.isEmpty(), corto};
+}
+
+ResultadoPasoVenta CobroPosteoVenta::DestinoDevolucion(const EncabezadoVenta&, const Monto&, bool touch,
+                                                       DestinoDevolucionVenta::Destino& destino) {
+  auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
+  DestinoDevolucionVenta::Derechos d;
+  d.caja = seguridad->VerificarPermiso(DestinoDevolucionVenta::kPermisoDevolverPorCaja, QString(), QString(), false,
+                                       false);
+  d.cuenta =
+      seguridad->VerificarPermiso(DestinoDevolucionVenta::kPermisoCreditoCuenta, QString(), QString(), false, false);
+  const bool tactil = touch || Servicio<IVentanasCobro>()->SoportaTouch();
+  QString sinDerechos, motivo;
+  destino = DestinoDevolucionVenta::Elegir(
+      d, (fuente_ ? fuente_() : SesionCaja::DeLaAplicacion()).usuario,
+      [tactil](const QString& titulo, const QString& caja, const QString& cuenta) {
+        return DialogosInstalados::PromptOpciones(tactil, 2, 1, titulo, caja, cuenta);
+      },
+      sinDerechos, motivo);
+  if (!sinDerechos.isEmpty())
+    ServicioMensajes::MsgBox(sinDerechos, vb::Exclamation, DestinoDevolucionVenta::TituloSinDerechos());
+  return {destino != DestinoDevolucionVenta::Destino::Ninguno, motivo};
 }
 
 ResultadoPasoVenta CobroPosteoVenta::PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& e,

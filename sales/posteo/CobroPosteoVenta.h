@@ -26,6 +26,10 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
 
   ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& encabezado,
                                              AcuerdoCreditoVenta& acuerdo) override;
+  // The session user's rights 610 (back through the box) and 285 (the
+  // customer's account), asked silently; with both, the user is asked.
+  ResultadoPasoVenta DestinoDevolucion(const EncabezadoVenta& encabezado, const Monto& aDevolver, bool touch,
+                                       DestinoDevolucionVenta::Destino& destino) override;
   ResultadoPasoVenta RegistrarPagos(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
                                     bool ventaNueva) override;
   ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& encabezado,

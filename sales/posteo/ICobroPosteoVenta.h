@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "cobros/AcuerdoCreditoVenta.h"
+#include "cobros/DestinoDevolucionVenta.h"
 #include "encabezado/EncabezadoVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/PagosVenta.h"
@@ -27,6 +28,15 @@ class ICobroPosteoVenta {
   // (an empty reason) or not possible.
   virtual ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
                                                      AcuerdoCreditoVenta& /*acuerdo*/) {
+    return {true, {}};
+  }
+  // Before BEGIN, for a return that gives `aDevolver` (above 0) back beyond
+  // what its sale still owes: back through the box or kept as the
+  // customer's credit, as the user may and chooses (`touch`: the till's
+  // touch question). False: not possible or cancelled, with the reason.
+  virtual ResultadoPasoVenta DestinoDevolucion(const EncabezadoVenta& /*encabezado*/, const Monto& /*aDevolver*/,
+                                               bool /*touch*/, DestinoDevolucionVenta::Destino& destino) {
+    destino = DestinoDevolucionVenta::Destino::Caja;
     return {true, {}};
   }
   // The payment lines of the stored sale `encabezado.idVenta`; ventaNueva:

@@ -16,6 +16,7 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
@@ -436,6 +437,26 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       return r;
     }
     aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal - aCuentaPrevista, *aFavor);
+  }
+  // What a return gives back beyond both goes back through the box or
+  // stays the customer's credit on the account, as the user may and
+  // chooses; one kept as credit is posted as a return on the account.
+  if (const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
+      ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver) {
+    auto destino = DestinoDevolucionVenta::Destino::Caja;
+    const ResultadoPasoVenta d =
+        RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(s.Encabezado, aDevolver, s.ForzarTouch,
+                                                                            destino);
+    if (!d.Ok) {
+      r.Motivo = d.Motivo;
+      return r;
+    }
+    if (destino == DestinoDevolucionVenta::Destino::Cuenta) {
+      SolicitudPosteoVenta aCuenta = s;
+      aCuenta.Contado = false;
+      aCuenta.Pagos = PagosVenta();
+      return GuardarVenta(aCuenta, ventana);
+    }
   }
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
@@ -911,7 +932,12 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
-        e.DescripcionModoPago = QStringLiteral("Contado");
+        // A return its sale's receivable and its customer's balance take
+        // whole gives nothing back through the box: it stays on the
+        // account.
+        e.DescripcionModoPago = (!aCuenta.esCero() || !aFavor.esCero()) && enCaja.GranTotal.esCero()
+                                    ? CuentaPorCobrarVenta::DescripcionModoPago(0, true)
+                                    : QStringLiteral("Contado");
       }
       // The part the credit balance pays: the sale's receivable for it.
       if (p.Ok && !w.saldoAFavor.esCero()) {

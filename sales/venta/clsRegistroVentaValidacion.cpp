@@ -4,6 +4,7 @@
 #include "clientes/ClientesVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/DestinoDevolucionVenta.h"
 #include "dialogos/DialogosInstalados.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
@@ -26,8 +27,11 @@ std::shared_ptr<ServiciosValidacionVenta> Servicios() {
   return RegistroServicios::obtener<ServiciosValidacionVenta>();
 }
 
-// What a return that names no invoice does, as the cashier is asked it.
-QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Monto& total, bool contado, bool nota) {
+// What a return that names no invoice does, as the cashier is asked it:
+// given back through the box, kept on the customer's account, or either
+// when the cashier may choose (the choice follows).
+QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Monto& total, bool contado, bool aCuenta,
+                                  bool nota) {
   Monto unidades;
   for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
     const LineaVenta& l = renglones.Linea(i);
@@ -38,8 +42,13 @@ QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Mont
       unidades, unidades.redondear(0) == unidades ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00"));
   QString que = nota ? QStringLiteral("Se emitirá una nota de crédito por ") + monto + QStringLiteral(", s")
                      : QStringLiteral("S");
-  que += contado ? QStringLiteral("e devolverán ") + monto + QStringLiteral(" por caja")
-                 : QStringLiteral("e abonarán ") + monto + QStringLiteral(" a la cuenta del cliente");
+  if (contado && aCuenta)
+    que += QStringLiteral("e devolverán ") + monto +
+           QStringLiteral(" por caja o se abonarán a la cuenta del cliente, según se elija,");
+  else if (contado)
+    que += QStringLiteral("e devolverán ") + monto + QStringLiteral(" por caja");
+  else
+    que += QStringLiteral("e abonarán ") + monto + QStringLiteral(" a la cuenta del cliente");
   return QStringLiteral("Esta venta es una devolución sin factura asociada.\r\n\r\n") + que +
          QStringLiteral(" y entrarán ") + piezas + QStringLiteral(" unidades al inventario.\r\n\r\n") +
          Core::CargarTextoRecurso(35282);
@@ -196,12 +205,18 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
             "como una venta. ¿Seguro desea validar esta venta?");
       } else if (devolucion) {
         if (!entorno_->Permiso(458, false, true)) return false;
-        if (sinFactura)
-          texto = TextoDevolucionSinFactura(*renglones_, TotalesVentaParaRepintar().Total, Contado,
+        if (sinFactura) {
+          // Where its money goes, as the posting settles it with the
+          // cashier's rights: the box, the account, or the cashier's choice.
+          const bool caja = entorno_->Permiso(DestinoDevolucionVenta::kPermisoDevolverPorCaja, false, false);
+          const bool cuenta = entorno_->Permiso(DestinoDevolucionVenta::kPermisoCreditoCuenta, false, false);
+          texto = TextoDevolucionSinFactura(*renglones_, TotalesVentaParaRepintar().Total,
+                                            Contado && (caja || !cuenta), Contado && caja && cuenta,
                                             EmitirFacturaAutoSiempre() || EmitirFacturaAuto());
-        else
+        } else {
           texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta devolución?")
                                          : Core::CargarTextoRecurso(35282);
+        }
       } else {
         texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta venta?")
                                        : QStringLiteral("¿Seguro desea validar esta venta?");

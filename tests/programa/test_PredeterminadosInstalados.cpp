@@ -933,6 +933,8 @@ const std::vector<Llamada>& LlamadasPisos() {
        [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarCuentaPorCobrar); }},
       {"ICobroPosteoVenta", "DetallesPago", [](Contexto& c) { c.propio(&ICobroPosteoVenta::DetallesPago); }},
       {"ICobroPosteoVenta", "EfectivoAlcanza", [](Contexto& c) { c.propio(&ICobroPosteoVenta::EfectivoAlcanza); }},
+      {"ICobroPosteoVenta", "DestinoDevolucion",
+       [](Contexto& c) { c.propio(&ICobroPosteoVenta::DestinoDevolucion); }},
       {"ServiciosPrecioRenglonServicio", "CambiarPrecioDesdeRenglonVentas",
        [](Contexto& c) { c.propio(&ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas); }},
       {"IDialogosVenta", "PedirDescuentoGlobal", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoGlobal); }},

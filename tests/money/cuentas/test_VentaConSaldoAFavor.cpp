@@ -31,6 +31,7 @@
 #include "MensajesGuionados.h"
 #include "PreguntasGuionadas.h"
 #include "ServiciosSeguridad.h"
+#include "cobros/DestinoDevolucionVenta.h"
 #include "campos/AjustesCampos.h"
 #include "caja/CacheCaja.h"
 #include "cobros/CreditoCliente.h"
@@ -611,6 +612,9 @@ TEST_P(SaldoAFavorEnVenta, DosEstacionesNoUsanElMismoAnticipo) {
 // advance paid of the sale, and only the rest in money; returned in two
 // parts, the advance's part goes back first.
 TEST_P(SaldoAFavorEnVenta, UnaDevolucionDevuelveElAnticipoComoSaldoAFavor) {
+  // The cashier gives what goes back in money through the box, the only
+  // way this cashier may.
+  derechos_.negados.insert(DestinoDevolucionVenta::kPermisoCreditoCuenta);
   CuentasInstaladas instaladas(db_);
   const struct {
     const char* caso;
@@ -669,6 +673,9 @@ TEST_P(SaldoAFavorEnVenta, UnaDevolucionDevuelveElAnticipoComoSaldoAFavor) {
 // credit was given back meanwhile (another return, seen only under the
 // sale's lock): nothing is refunded in its place, in money or otherwise.
 TEST_P(SaldoAFavorEnVenta, UnaDevolucionNoSeHaceSobreUnSaldoQueCambio) {
+  // The cashier gives what goes back in money through the box, the only
+  // way this cashier may.
+  derechos_.negados.insert(DestinoDevolucionVenta::kPermisoCreditoCuenta);
   const QString cli = cliente(1);
   adelanto(cli, "50");
   mensajes_.limpiar();

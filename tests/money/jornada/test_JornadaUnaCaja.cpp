@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "../../sales/hub/DispositivosDePrueba.h"
 #include "../../sales/pos01/ui/PruebaPos01.h"
 #include "../caja/DialogosGrabados.h"
 #include "RegistroServicios.h"
@@ -295,6 +296,10 @@ class JornadaUnaCaja : public PruebaPos01 {
 };
 
 TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
+  // The cashier refunds returns by the box, as the posting asks the
+  // session's rights.
+  SeguridadDePrueba seguridad;
+  seguridad.concedidos = {610};
   // ---- the register opens with a float of 100
   ventanaCaja_ = abrirCaja();
   frmCaja& caja = *ventanaCaja_;

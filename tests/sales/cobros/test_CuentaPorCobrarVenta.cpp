@@ -69,16 +69,17 @@ TEST_P(CuentaPorCobrar, ElSignoDelLibroYElVencimientoSiguenALaVentaOLaDevolucion
       {"VAT withheld comes off", "116", "16", "12", 30, "VENTA", "-104", "-100", "104", "0", 30, "Crédito: 30 Días."},
       {"negative days count as positive", "50", "0", "0", -15, "VENTA", "-50", "-50", "50", "0", 15,
        "Crédito: 15 Días."},
-      {"one day reads cash", "50", "0", "0", 1, "VENTA", "-50", "-50", "50", "0", 1, "Contado"},
+      {"one day is still credit", "50", "0", "0", 1, "VENTA", "-50", "-50", "50", "0", 1, "Crédito: 1 Día."},
       {"a total of 0 is a sale and asks; 0 days are 1", "0", "0", "0", 0, "VENTA", "0", "0", "0", "0", 1,
-       "Contado"},
+       "Crédito: 1 Día."},
       {"days beyond ten years are ten years", "50", "0", "0", 20000, "VENTA", "-50", "-50", "50", "0", 3650,
        "Crédito: 3650 Días."},
       {"amounts rounded to the currency", "10.1260", "1.3960", "0.1049", 30, "VENTA", "-10.03", "-8.73", "10.03",
        "0", 30, "Crédito: 30 Días."},
-      {"return of 100", "-100", "0", "0", std::nullopt, "NCVENTA", "100", "100", "0", "100", 0, "Contado"},
+      {"return of 100: the customer's credit", "-100", "0", "0", std::nullopt, "NCVENTA", "100", "100", "0", "100",
+       0, "Crédito"},
       {"return with VAT withheld", "-116", "-16", "-12", std::nullopt, "NCVENTA", "104", "100", "0", "104", 0,
-       "Contado"},
+       "Crédito"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

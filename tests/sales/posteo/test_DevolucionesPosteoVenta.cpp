@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <barrier>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "BusquedaDePrueba.h"
@@ -21,7 +22,10 @@
 #include "PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "caja/CacheCaja.h"
+#include "ServiciosSeguridad.h"
+#include "cobros/DestinoDevolucionVenta.h"
 #include "cobros/IVentanasCobro.h"
+#include "dialogos/DialogosInstalados.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "devolucion/VentaAfectadaDevolucion.h"
 #include "posteo/CobroPosteoVenta.h"
@@ -39,6 +43,21 @@ LineaFormaDePago pago(const char* forma, int monto) {
   return l;
 }
 
+// The rights the cashier holds, asked silently; whether one was asked with
+// a transaction open.
+class DerechosDelCajero : public ServiciosSeguridad {
+ public:
+  DerechosDelCajero() { PrestarServicio<ServiciosSeguridad>(this); }
+  ~DerechosDelCajero() override { PrestarServicio<ServiciosSeguridad>(nullptr); }
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
+    return propios.count(permiso) > 0;
+  }
+  std::set<qint32> propios;
+  clsDB* db = nullptr;
+  bool enTransaccion = false;
+};
+
 class DevolucionesPosteo : public PruebaPosteo {
  protected:
   void SetUp() override {
@@ -49,6 +68,9 @@ class DevolucionesPosteo : public PruebaPosteo {
     moverCaja("APERTURA", nullptr, 0);
     real_.Preestablecido = {true, 30, {}};
     PrestarServicio<ICobroPosteoVenta>(&real_);
+    // The cashier gives a return's money back through the box.
+    derechos_.propios = {DestinoDevolucionVenta::kPermisoDevolverPorCaja};
+    derechos_.db = &db_;
   }
   void TearDown() override {
     PrestarServicio<IVentanasCobro>(nullptr);
@@ -141,6 +163,19 @@ class DevolucionesPosteo : public PruebaPosteo {
 
   CacheCaja cache_;
   CobroPosteoVenta real_{&DevolucionesPosteo::sesion, cache_};
+  DerechosDelCajero derechos_;
+};
+
+// The choice between the box and the customer's account, answered from a
+// script: each question asked, as its title and options.
+struct DestinoGuionado {
+  static inline qint32 respuesta = 0;
+  static inline std::vector<QString> preguntas;
+  static qint32 Responder(bool, qint32 n, qint32 predeterminada, const QString& titulo, const QString& a,
+                          const QString& b, const QString&, const QString&) {
+    preguntas.push_back(QStringLiteral("%1/%2: %3 | %4 | %5").arg(n).arg(predeterminada).arg(titulo, a, b));
+    return respuesta;
+  }
 };
 
 // The cashier's payment windows, in turn (none left: cancelled).
@@ -441,6 +476,92 @@ TEST_P(DevolucionesPosteo, UnaVentaACreditoDevueltaCancelaLoQueSeDebeYReintegraL
     }
     EXPECT_FALSE(posteo(db_)->GuardarVenta(s, nullptr).Guardado);
   }
+}
+
+// What a return of a credit sale gives back beyond what the sale still
+// owes (the 8 paid of its 21) goes back through the box or stays the
+// customer's credit: the cashier's rights decide, or the cashier when both
+// are held, before any payment window; a cashier with neither, or who
+// cancels the choice, validates nothing. A return its sale's receivable
+// takes whole gives nothing back and asks nothing: it is on credit, as its
+// sale was.
+TEST_P(DevolucionesPosteo, LoQueDevuelveUnaVentaACreditoVuelvePorCajaOQuedaComoCreditoDelCliente) {
+  moverCaja(nullptr, "EFECTIVO", 100);
+  const qint32 cajaPago = 610, cuentaCliente = 285;
+  const QString pregunta = QStringLiteral("2/1: Monto de la venta menor a cero | Devolver monto por Caja (Contado) | "
+                                          "Definir como crédito a la cuenta del cliente");
+  const struct Caso {
+    const char* caso;
+    int abonado;
+    std::set<qint32> derechos;
+    qint32 respuesta;
+    bool preguntada;
+    bool guardada;
+    bool ventanaDePago;
+    double caja;     // what the return's cash movements give back
+    double credito;  // what stays the customer's credit
+    const char* modoPago;
+    const char* motivo;  // refused: what the cashier is told
+  } casos[] = {
+      {"both rights, back by the box", 8, {cajaPago, cuentaCliente}, 1, true, true, true, -8, 0, "Contado", ""},
+      {"both rights, kept as credit", 8, {cajaPago, cuentaCliente}, 2, true, true, false, 0, 8, "Crédito", ""},
+      {"both rights, the choice cancelled", 8, {cajaPago, cuentaCliente}, 0, true, false, false, 0, 0, "",
+       "Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+      {"only the customer's account", 8, {cuentaCliente}, 0, false, true, false, 0, 8, "Crédito", ""},
+      {"only the box", 8, {cajaPago}, 0, false, true, true, -8, 0, "Contado", ""},
+      {"neither", 8, {}, 0, false, false, false, 0, 0, "",
+       "Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+      {"nothing paid: nothing to give back", 0, {}, 0, false, true, false, 0, 0, "Crédito", ""},
+  };
+  DialogosInstalados::InstalarOpciones(&DestinoGuionado::Responder);
+  struct : IVentanaVenta {
+  } ventana;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const double antes = cuenta();
+    const qint32 id = vender(false);
+    if (c.abonado > 0)
+      sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = %1, Haber = %1 WHERE idOrigenMovimientoCuenta = "
+                         "'VENTA' AND CodigoOrigen = %2")
+              .arg(c.abonado)
+              .arg(id));
+    derechos_.propios = c.derechos;
+    derechos_.enTransaccion = false;
+    DestinoGuionado::respuesta = c.respuesta;
+    DestinoGuionado::preguntas.clear();
+    CajeroEnTurnos cajero;
+    cajero.turnos = {{pago("EFECTIVO", -c.abonado)}};
+    PrestarServicio<IVentanasCobro>(&cajero);
+    MensajesGuionados mensajes;
+    const QString foto = dinero();
+
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    EXPECT_EQ(DestinoGuionado::preguntas, c.preguntada ? std::vector<QString>{pregunta} : std::vector<QString>{});
+    EXPECT_EQ(cajero.mostrados.size(), c.ventanaDePago ? 1u : 0u);
+    EXPECT_FALSE(derechos_.enTransaccion);
+    if (!c.guardada) {
+      EXPECT_EQ(r.Motivo, QString::fromUtf8(c.motivo));
+      EXPECT_EQ(dinero(), foto);
+      EXPECT_DOUBLE_EQ(debe(id), 21 - c.abonado);
+      // A cashier with neither right is told why first.
+      const bool sinDerechos = std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& m) {
+        return m.titulo == QStringLiteral("No se puede continuar") &&
+               m.texto.startsWith(QStringLiteral("El usuario CAJERO no tiene acceso a devolver monto por caja ni a "
+                                                 "crear cuenta crédito cliente."));
+      });
+      EXPECT_EQ(sinDerechos, c.derechos.empty());
+      continue;
+    }
+    const qint32 dev = r.Encabezado.idVenta;
+    EXPECT_DOUBLE_EQ(debe(id), 0);
+    EXPECT_DOUBLE_EQ(caja(dev), c.caja);
+    EXPECT_DOUBLE_EQ(cuenta() - antes, c.credito);
+    EXPECT_EQ(valor(QStringLiteral("SELECT DescripcionModoPago FROM Ventas WHERE idVenta = %1").arg(dev)).toString(),
+              QString::fromUtf8(c.modoPago));
+  }
+  PrestarServicio<IVentanasCobro>(nullptr);
+  DialogosInstalados::InstalarOpciones(nullptr);
 }
 
 // A station killed at any step of the return of a partly paid credit sale

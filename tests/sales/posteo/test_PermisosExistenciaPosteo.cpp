@@ -7,6 +7,7 @@
 // its stock only when realised) too.
 #include <gtest/gtest.h>
 
+#include "PagoEnEfectivo.h"
 #include "PruebaPosteo.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/IVentanasCobro.h"
@@ -120,25 +121,6 @@ TEST_P(PermisosExistenciaPosteo, ElRechazoCitaLaExistenciaLeidaBajoElBloqueo) {
   EXPECT_EQ(stock("Y"), 1);
   EXPECT_EQ(stock("A"), 5);
 }
-
-// The payment window of a cash sale: notes each opening and pays the whole
-// amount in cash.
-class PagoEnEfectivo : public IVentanasCobro {
- public:
-  bool Disponible() const override { return true; }
-  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
-  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
-  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
-    ++aperturas;
-    pagos.LimpiarRenglones();
-    LineaFormaDePago l;
-    l.idFormaDePago = QStringLiteral("EFECTIVO");
-    l.Monto = a.aPagar;
-    pagos.AgregarLinea(l);
-    return true;
-  }
-  int aperturas = 0;
-};
 
 // A sale validated at a till is paid in its window before the posting's
 // transaction. A line the user's rights do not let go short is refused

@@ -146,6 +146,30 @@ QStringList Unir(QStringList a, const QStringList& b) {
   return a;
 }
 
+// A return of 5 B at 10 that names no invoice, validated unasked by a
+// cashier with `derechos`, told `destino` of its money before it posts.
+CasoOrden DevolucionSinFactura(const char* nombre, std::initializer_list<qint32> derechos, const char* destino) {
+  const std::vector<qint32> d(derechos);
+  return {nombre,
+          [d](ValidarVenta& t) {
+            for (qint32 p : d) t.entorno->conceder({p});
+            t.Crear(false);
+            t.Agregar(Linea("B", "-5", "10"));
+            t.llamada.contado = true;
+            t.llamada.preguntar = false;
+            t.mensajes.responder(vb::OK);
+          },
+          Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
+                QStringLiteral("msg Esta venta es una devolución sin factura asociada.\r\n\r\n") +
+                    QString::fromUtf8(destino) +
+                    QStringLiteral(" y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta "
+                                   "devolución?"),
+                kPreparar, "posteo", "abonados 501 1 0", "ventana.AccionAntesDeAbrir 1", kExito,
+                "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+               {}),
+          true};
+}
+
 const CasoOrden kCasosOrden[] = {
     {"contado_elegido",
      [](ValidarVenta& t) {
@@ -321,23 +345,13 @@ const CasoOrden kCasosOrden[] = {
      },
      {"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 no"},
      false},
-    // A return that names no invoice says what it does, even unasked.
-    {"devolucion_con_derecho",
-     [](ValidarVenta& t) {
-       t.entorno->conceder({20059});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
-       t.llamada.preguntar = false;
-       t.mensajes.responder(vb::OK);
-     },
-     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
-           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
-           "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
-           kPreparar, "posteo", "abonados 501 1 0",
-           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
-          {}),
-     true},
+    // A return that names no invoice says what it does, even unasked, as
+    // the cashier's rights send its money: through the box, to the
+    // customer's account, or either as chosen next.
+    DevolucionSinFactura("devolucion_con_derecho", {20059}, "Se devolverán 58,00 por caja"),
+    DevolucionSinFactura("devolucion_a_la_cuenta", {20059, 285}, "Se abonarán 58,00 a la cuenta del cliente"),
+    DevolucionSinFactura("devolucion_por_caja_o_a_la_cuenta", {20059, 610, 285},
+                         "Se devolverán 58,00 por caja o se abonarán a la cuenta del cliente, según se elija,"),
     // Goods sold and given back in one sale is an exchange, not a return,
     // even when it comes out in the customer's favour.
     {"cambio_a_favor_del_cliente",

@@ -532,6 +532,11 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
       else
         entorno_->permisos.erase(d);
     }
+    // Refunded by the box: the posting asks the session's rights.
+    if (c.derechos)
+      seguridad_.concedidos.insert(610);
+    else
+      seguridad_.concedidos.remove(610);
     mensajes_.limpiar();
     frmPuntoDeVenta& h = hub();
     bool pagoVisto = false;
@@ -884,6 +889,7 @@ TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
     sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'UTCONSUMIDORFINAL'"));
     entorno_->permisos.insert(168);
     for (qint32 d : {264, 20059, 458, 610}) entorno_->permisos.insert(d);
+    seguridad_.concedidos.insert(610);
     fichas_.clear();
     mensajes_.limpiar();
     {

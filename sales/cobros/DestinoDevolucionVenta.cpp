@@ -1,0 +1,31 @@
+#include "cobros/DestinoDevolucionVenta.h"
+
+DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& derechos, const QString& usuario,
+                                                               const Pregunta& preguntar, QString& sinDerechos,
+                                                               QString& motivo) {
+  sinDerechos.clear();
+  motivo.clear();
+  if (derechos.caja && !derechos.cuenta) return Destino::Caja;
+  if (derechos.cuenta && !derechos.caja) return Destino::Cuenta;
+  if (derechos.caja && derechos.cuenta) {
+    switch (preguntar ? preguntar(TituloPregunta(), OpcionCaja(), OpcionCuenta()) : 0) {
+      case 1: return Destino::Caja;
+      case 2: return Destino::Cuenta;
+      default: break;
+    }
+  } else {
+    sinDerechos = TextoSinDerechos(usuario);
+  }
+  motivo = TextoNoValidada();
+  return Destino::Ninguno;
+}
+
+QString DestinoDevolucionVenta::TextoSinDerechos(const QString& usuario) {
+  return QStringLiteral("El usuario ") + usuario +
+         QStringLiteral(" no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\n\nDebe "
+                        "habilitarse a este usuario al menos uno de estos dos permisos para continuar");
+}
+
+QString DestinoDevolucionVenta::TextoNoValidada() {
+  return QStringLiteral("Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0.");
+}

@@ -111,6 +111,10 @@ TEST_P(Impresion, SinElDerechoNiUnClienteIdentificadoRecibeFacturaNiNotaDeCredit
       {"la venta negativa pide 409", 0, 3, {174}, false},
       {"la venta negativa con 409", 0, 3, {409}, true},
       {"nota de credito sin venta pide 409", 6, 0, {174}, false},
+      // A debit note is the invoice of a note: issued under the invoice's
+      // right, not under one nobody holds.
+      {"nota de debito con 174", 5, 0, {174}, true},
+      {"nota de debito sin 174", 5, 0, {409}, false},
       {"venta inexistente", 0, 99, {174, 409}, false},
   };
   for (const auto& c : casos) {

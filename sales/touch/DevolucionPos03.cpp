@@ -10,10 +10,12 @@ QString DevolucionPos03::TextoPedirNumero() {
 QString DevolucionPos03::Sql(const clsSQLSyntaxEngine& s, const QString& idCompania, const QString& idSede,
                              qint32 numero, const QString& pais) {
   // The number is a whole number; the codes go as literals.
-  return QStringLiteral("SELECT V.idVenta, V.idVenta AS Codigo, ") +
+  // The document last: the list gives its last column the room left, so
+  // the whole number shows.
+  return QStringLiteral("SELECT V.idVenta, V.idVenta AS Codigo, C.Descripcion AS Cliente, V.FechaCreacion AS Fecha, "
+                        "V.idUsuario AS Vendedor, V.GranTotal AS Monto, ") +
          FormatoNumeroDocumento::SQL(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"), pais) +
-         QStringLiteral(" AS Documento, C.Descripcion AS Cliente, V.FechaCreacion AS Fecha, V.idUsuario AS Vendedor, "
-                        "V.GranTotal AS Monto FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta LEFT JOIN "
+         QStringLiteral(" AS Documento FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta LEFT JOIN "
                         "Clientes C ON C.idCliente = V.idCliente WHERE V.idCompania = ") +
          s.Strg(idCompania) + QStringLiteral(" AND V.idSedeCompania = ") + s.Strg(idSede) +
          QStringLiteral(" AND D.Tipo = 0 AND D.Numero = ") + QString::number(numero) +

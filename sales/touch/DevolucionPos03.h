@@ -14,8 +14,8 @@ class DevolucionPos03 {
  public:
   static QString TextoPedirNumero();
   // The sales of the company and branch with an invoice of that number,
-  // newest first: the key, the sale's number, the invoice as the customer
-  // holds it, the customer, date, salesperson and total. The country is
+  // newest first: the key, the sale's number, the customer, date,
+  // salesperson and total, and the invoice as the customer holds it. The country is
   // the company's (empty: the current company's).
   static QString Sql(const clsSQLSyntaxEngine& s, const QString& idCompania, const QString& idSede, qint32 numero,
                      const QString& pais = {});

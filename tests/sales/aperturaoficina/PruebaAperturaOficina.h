@@ -76,6 +76,9 @@ class PruebaAperturaOficina : public PruebaItems {
     // note of the accounts ("NDVENTA", "NCVENTA"), a sale's receivable
     // ("VENTA"); none when empty.
     const char* origenCuenta = nullptr;
+    // A line of the sale (a note of the accounts has its concept line; a
+    // document by totals has none).
+    bool renglon = false;
   };
 
  protected:
@@ -97,6 +100,9 @@ class PruebaAperturaOficina : public PruebaItems {
       sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
                          "idVenta) VALUES ('CXCOBRAR', '%1', '%2', %3, %3)")
               .arg(QLatin1String(v.cliente), QLatin1String(v.origenCuenta))
+              .arg(id));
+    if (v.renglon)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, 'DEF', %1, 1)")
               .arg(id));
     return id;
   }

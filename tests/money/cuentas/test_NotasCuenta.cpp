@@ -14,11 +14,11 @@
 #include "../../sales/servicios/ServiciosFalsos.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
-#include "IServicioReportes.h"
 #include "ImpuestosDelPais.h"
 #include "MensajesGuionados.h"
 #include "PaisDePrueba.h"
 #include "PreguntasGuionadas.h"
+#include "ServicioReportesGrabado.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
 #include "cuentas/VentaNotaFiscalPosteo.h"
@@ -625,17 +625,6 @@ TEST_P(Notas, LaVentaDeLaNotaFiscalPorElPosteoDeVentas) {
   }
 }
 
-// The report service: records what it is asked to print.
-class ReportesGrabados : public IServicioReportes {
- public:
-  std::vector<Solicitud> corridos;
-  bool Disponible() const override { return true; }
-  bool Reporte(const Solicitud& s) override {
-    corridos.push_back(s);
-    return true;
-  }
-};
-
 // A debit note that changes the amount of a fiscal invoice (50 before tax
 // on the invoice the customer was given), made from the accounts window by
 // a company of each country with its wizard's rates: the customer owes the
@@ -648,7 +637,7 @@ class ReportesGrabados : public IServicioReportes {
 TEST_P(Notas, UnaNotaDeDebitoDeUnaFacturaFiscalSeAbreYSeEmiteEnLaVentanaDeVentas) {
   Instalado<ServiciosSeguridad, SeguridadFalsa> seguridad;
   seguridad->concedidos = {174, 409};
-  Instalado<IServicioReportes, ReportesGrabados> reportes;
+  Instalado<IServicioReportes, ServicioReportesGrabado> reportes;
   PaisDePrueba pais;
   MensajesGuionados mensajes;
   RutaFacturaReporte ruta([this] { return &db_; });

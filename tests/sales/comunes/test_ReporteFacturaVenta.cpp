@@ -11,7 +11,7 @@
 
 #include "../servicios/ServiciosFalsos.h"
 #include "EsquemaDePrueba.h"
-#include "IServicioReportes.h"
+#include "ServicioReportesGrabado.h"
 #include "ValoresReporte.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
@@ -19,16 +19,6 @@
 #include "comunes/ReporteFacturaVenta.h"
 
 namespace {
-
-class ReportesGrabados : public IServicioReportes {
- public:
-  std::vector<Solicitud> corridos;
-  bool Disponible() const override { return true; }
-  bool Reporte(const Solicitud& s) override {
-    corridos.push_back(s);
-    return true;
-  }
-};
 
 TEST(ReporteFacturaVenta, CadaTipoPedidoDaSuTipoEmitidoYSuReporte) {
   struct Caso {
@@ -91,7 +81,7 @@ class Impresion : public PruebaConEsquema {
     });
   }
   Instalado<ServiciosSeguridad, SeguridadFalsa> seguridad_;
-  Instalado<IServicioReportes, ReportesGrabados> reportes_;
+  Instalado<IServicioReportes, ServicioReportesGrabado> reportes_;
   MensajesGuionados mensajes_;
   std::vector<qint32> numerados;
 };

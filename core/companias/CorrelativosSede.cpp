@@ -1,5 +1,7 @@
 #include "companias/CorrelativosSede.h"
 
+#include <QVariant>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -22,12 +24,62 @@ const QList<CorrelativosSede::Semilla>& CorrelativosSede::Semillas() {
   return s;
 }
 
+namespace {
+
+bool esDominicana(const QString& pais) { return pais.trimmed().compare(QLatin1String("DO"), Qt::CaseInsensitive) == 0; }
+
+// The Dominican vouchers a sale's document may be: the series and type of
+// its prefix and the name the tax authority gives it. A branch starts with
+// the ones that name the kind they number and the customers they serve.
+struct Comprobante {
+  const char* serie;
+  const char* titulo;
+  qint32 idDocumento;  // -1: not one a branch starts with
+  std::optional<qint32> tipoCliente;
+};
+const Comprobante kComprobantes[] = {
+    {"B01", "Factura de Crédito Fiscal", 0, 1},
+    {"B02", "Factura de Consumo", 0, 0},
+    {"B03", "Nota de Débito", 5, std::nullopt},
+    {"B04", "Nota de Crédito", 6, std::nullopt},
+    {"B14", "Comprobante para Regímenes Especiales", -1, std::nullopt},
+    {"B15", "Comprobante Gubernamental", -1, std::nullopt},
+    {"B16", "Comprobante para Exportaciones", -1, std::nullopt},
+    {"E31", "Factura de Crédito Fiscal Electrónica", -1, std::nullopt},
+    {"E32", "Factura de Consumo Electrónica", -1, std::nullopt},
+    {"E33", "Nota de Débito Electrónica", -1, std::nullopt},
+    {"E34", "Nota de Crédito Electrónica", -1, std::nullopt},
+    {"E44", "Comprobante Electrónico para Regímenes Especiales", -1, std::nullopt},
+    {"E45", "Comprobante Electrónico Gubernamental", -1, std::nullopt},
+    {"E46", "Comprobante Electrónico para Exportaciones", -1, std::nullopt},
+};
+
+}  // namespace
+
 QList<CorrelativosSede::SerieComprobante> CorrelativosSede::SeriesComprobantes(const QString& pais) {
-  if (pais.trimmed().compare(QLatin1String("DO"), Qt::CaseInsensitive) != 0) return {};
-  return {
-      {0, QStringLiteral("B01"), 1, QStringLiteral("Factura de Crédito Fiscal")},
-      {0, QStringLiteral("B02"), 0, QStringLiteral("Factura de Consumo")},
-  };
+  QList<SerieComprobante> r;
+  if (!esDominicana(pais)) return r;
+  for (const Comprobante& c : kComprobantes)
+    if (c.idDocumento >= 0)
+      r.append({c.idDocumento, QString::fromLatin1(c.serie), c.tipoCliente, QString::fromUtf8(c.titulo)});
+  return r;
+}
+
+bool CorrelativosSede::ExigeComprobante(const QString& pais, qint32 idDocumento) {
+  for (const SerieComprobante& s : SeriesComprobantes(pais))
+    if (s.idDocumento == idDocumento) return true;
+  return false;
+}
+
+QString CorrelativosSede::TituloComprobante(const QString& prefijo, const QString& pais) {
+  if (!esDominicana(pais)) return {};
+  for (const Comprobante& c : kComprobantes)
+    if (prefijo.trimmed().compare(QLatin1String(c.serie), Qt::CaseInsensitive) == 0) return QString::fromUtf8(c.titulo);
+  return {};
+}
+
+QString CorrelativosSede::NombreNumeroComprobante(const QString& pais) {
+  return esDominicana(pais) ? QStringLiteral("NCF") : QString();
 }
 
 bool CorrelativosSede::CrearSeriesComprobantes(clsDB& db, const QString& idCompania, const QString& idSede,
@@ -58,7 +110,8 @@ bool CorrelativosSede::CrearSeriesComprobantes(clsDB& db, const QString& idCompa
                            "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"),
             nullptr,
             {s.idDocumento, idCompania, idSede, s.serie, s.serie, db.Sintaxis().BoolOLEDBRs(false), requiereControl,
-             s.descripcion, db.Sintaxis().BoolOLEDBRs(false), s.tipoCliente}))
+             s.descripcion, db.Sintaxis().BoolOLEDBRs(false),
+             s.tipoCliente ? QVariant(*s.tipoCliente) : QVariant(QMetaType(QMetaType::Int))}))
       return false;
   }
   return true;

@@ -3,8 +3,45 @@
 #include <memory>
 
 #include "cuentas/typeMovimientoCuenta.h"
+#include "lineas/LineaVenta.h"
 #include "posteo/PosteoVenta.h"
+#include "stock/ConsultasInventario.h"
 #include "taxes/clsImpuesto.h"
+
+namespace {
+
+const QString kDef = QStringLiteral("DEF");
+
+// The note as the one line its document prints: the concept item "DEF",
+// described by the note's concept, one unit at the note's amount before
+// tax (a credit note gives it back: one unit less), with the tax of the
+// note's one rate.
+LineaVenta lineaNota(const QString& item, const typeMovimientoCuenta& nota, const clsImpuesto& impuestos) {
+  LineaVenta l;
+  l.idItem = item;
+  l.Descripcion = nota.Concepto;
+  l.TieneDescripcionPersonal = true;
+  l.idLista = l.idDeposito = l.idUnidad = l.ItemCapaCodigo = kDef;
+  const bool credito = nota.MontoBruto > Monto();
+  l.Cant = credito ? Monto(-1) : Monto(1);
+  l.PrecioUnitario = credito ? nota.MontoBruto : -nota.MontoBruto;
+  l.Impuesto = impuestos.TotalImpuestoGlobal();
+  l.Exento = l.Impuesto.esCero();
+  for (qint32 p = 1; p <= impuestos.NumeroImpuestos(); ++p) {
+    const ImpuestoDocumento* i = impuestos.Posicion(p);
+    if (i->ocurrencias() <= 0 || i->totalImpuesto.esCero()) continue;
+    l.AlicuotaImpuesto = i->fila.alicuota.aMonto();
+    l.ClaseI = qMax(0, i->fila.indiceClase);
+    break;
+  }
+  l.Ext_Moneda = QStringLiteral("USD");
+  l.Ext_FactorCambio = Monto(1);
+  l.Ext_PrecioUnitario = l.PrecioUnitario;
+  l.CalcularTotales();
+  return l;
+}
+
+}  // namespace
 
 bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& nota, const clsImpuesto& impuestos,
                                        qint32 idVentaAfectada, qint32& idVenta, QString& motivo) {
@@ -15,7 +52,14 @@ bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& no
     motivo = QStringLiteral("No se pudieron calcular los impuestos de la venta de la nota.");
     return false;
   }
+  // The concept item the line names, there for every note.
+  QString item;
+  if (!ConsultasInventario(db, inventario_).AsegurarItemConcepto(kDef, QStringLiteral("PREDETERMINADO"), item, kDef)) {
+    motivo = QStringLiteral("No se pudo preparar el artículo de la nota.");
+    return false;
+  }
   SolicitudPosteoVenta s;
+  s.Lineas = {lineaNota(item, nota, *motor)};
   EncabezadoVenta& e = s.Encabezado;
   e.idVentaAfectada = idVentaAfectada;
   e.idCliente = nota.idCliente;

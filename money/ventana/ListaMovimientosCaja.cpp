@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "formato/FormatoValores.h"
 #include "texto/TablaCadenas.h"
 
@@ -81,16 +82,32 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(Alcance al
 }
 
 std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFiltro pedido) {
+  // The numbers the customer holds, the sale's invoice, else its credit
+  // note, spelled whole as the paper reads them (a series prefix, a
+  // Dominican NCF): the first of the kind the sale issued.
+  QString pais;
+  {
+    clsRecordset c;
+    if (db_.AbrirRsParam(c, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {sesion_.idCompania},
+                         {.soloAvance = true, .avisarError = false}) &&
+        !c.Eof())
+      pais = c.Texto(QStringLiteral("idPais")).trimmed();
+  }
+  const auto documento = [&](int tipo) {
+    return QStringLiteral("(SELECT ") +
+           FormatoNumeroDocumento::SQL(db_.Sintaxis(), QStringLiteral("d.PrefijoNumero"), QStringLiteral("d.Numero"),
+                                       pais) +
+           QStringLiteral(" FROM Documentos d WHERE d.idFactura = (SELECT MIN(d2.idFactura) FROM Documentos d2 WHERE "
+                          "d2.idVenta = m.idVenta AND d2.Tipo = %1))")
+               .arg(tipo);
+  };
   QString sql = QStringLiteral(
                     "SELECT m.idMovimiento, m.Fecha, m.idCaja, m.idOperacionCaja, m.idVenta, m.Monto, "
                     "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
                     "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta, v.idCliente AS ClienteVenta, "
-                    "v.Anulado AS VentaAnulada, v.GranTotal, "
-                    // The numbers the customer holds: the sale's invoice, else its credit note.
-                    "(SELECT MIN(d.Numero) FROM Documentos d WHERE d.idVenta = m.idVenta AND d.Tipo = 0) "
-                    "AS NumeroFactura, "
-                    "(SELECT MIN(d.Numero) FROM Documentos d WHERE d.idVenta = m.idVenta AND d.Tipo = 6) "
-                    "AS NumeroNotaCredito, "
+                    "v.Anulado AS VentaAnulada, v.GranTotal, ") +
+                documento(0) + QStringLiteral(" AS NumeroFactura, ") + documento(6) +
+                QStringLiteral(" AS NumeroNotaCredito, "
                     // The sale's first line: the description of its first item.
                     "(SELECT i.Descripcion FROM MovimientoInventario_A a JOIN Items i ON i.idItem = a.idItem "
                     "WHERE a.idMovimientoInventario = (SELECT MIN(a2.idMovimientoInventario) FROM "
@@ -131,9 +148,9 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFilt
       // its own number only while it has none.
       QString venta = QStringLiteral("VTA/DEV ") + cinco(idVenta);
       if (!rs.EsNulo(QStringLiteral("NumeroFactura")))
-        venta = QStringLiteral("FAC ") + cinco(rs.Entero(QStringLiteral("NumeroFactura")));
+        venta = QStringLiteral("FAC ") + rs.Texto(QStringLiteral("NumeroFactura"));
       else if (!rs.EsNulo(QStringLiteral("NumeroNotaCredito")))
-        venta = QStringLiteral("NC ") + cinco(rs.Entero(QStringLiteral("NumeroNotaCredito")));
+        venta = QStringLiteral("NC ") + rs.Texto(QStringLiteral("NumeroNotaCredito"));
       if (idVenta <= 0 || rs.EsNulo(QStringLiteral("PrimeraLinea"))) {
         f.Concepto = QStringLiteral("VTA, DEVOL.");
       } else if (rs.Entero(QStringLiteral("VentaAnulada")) != 0) {

@@ -5,7 +5,10 @@
 #include "BlanqueoCeros.h"
 #include "ContadorOperaciones.h"
 #include "clsRecordset.h"
+#include "componente/DisenoReporte.h"
 #include "componente/EventosDisenos.h"
+#include "componente/ReporteGrafico.h"
+#include "engine/PalabrasPaisDiseno.h"
 #include "RanurasSubreportes.h"
 
 namespace {
@@ -18,6 +21,9 @@ const QString kLineaAgrupada = QStringLiteral("Ft_Alicuota");
 struct Corrida {
   ContadorOperaciones contador;
   qint64 ultimoRegistro = 0;  // the last record a Detail was laid out for
+  // The design's own letters of the tax id boxes, before any line changed
+  // them.
+  QHash<QString, double> puntosIdentificacion;
 };
 
 // The record being laid out: its position in the data (1 for a design
@@ -33,6 +39,25 @@ QVariant valor(const ReporteGrafico& r, const QString& control) {
 
 void blanquearSiCero(ReporteGrafico& r, const QString& control) {
   if (EventosLibrosFiscales::EsCero(valor(r, control))) r.FijarTexto(control, QString());
+}
+
+// A book line shows its customer's or supplier's tax id whole, however the
+// country writes it (a Panamanian RUC with its check digits is wider than
+// a column laid out for a RIF): in smaller letters on the lines whose id
+// does not fit, in the column's own on the others.
+void identificacionEntera(ReporteGrafico& r, const QString& seccion, Corrida& corrida) {
+  const SeccionReporte* s = r.Diseno().Seccion(seccion);
+  if (!s) return;
+  for (const ControlReporte& c : s->controles) {
+    if (c.tipo != TipoControl::TextBox) continue;
+    if (c.campo.compare(QLatin1String("cpoCLIENTERIF"), Qt::CaseInsensitive) != 0 &&
+        c.campo.compare(QLatin1String("cpoPROVEEDORRIF"), Qt::CaseInsensitive) != 0)
+      continue;
+    if (!corrida.puntosIdentificacion.contains(c.nombre)) corrida.puntosIdentificacion.insert(c.nombre, c.estilo.puntos);
+    ControlReporte propio = c;
+    propio.estilo.puntos = corrida.puntosIdentificacion.value(c.nombre);
+    r.FijarPropiedad(c.nombre, QStringLiteral("Puntos"), PalabrasPaisDiseno::PuntosQueCaben(propio, r.Texto(c.nombre)));
+  }
 }
 
 }  // namespace
@@ -63,12 +88,17 @@ EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subr
   };
   e.AlTerminar = [corridas](ReporteGrafico& r) {
     r.FijarSubreporte(kSubreporte, nullptr);
+    // The next run starts from the design's own letters again.
+    if (const auto it = corridas->constFind(&r); it != corridas->cend())
+      for (auto p = it->puntosIdentificacion.cbegin(); p != it->puntosIdentificacion.cend(); ++p)
+        r.FijarPropiedad(p.key(), QStringLiteral("Puntos"), p.value());
     corridas->remove(&r);
   };
   e.AlFormatear = [corridas, libro](ReporteGrafico& r, const QString& seccion) {
     auto it = corridas->find(&r);
     if (it == corridas->end()) return;
     Corrida& c = *it;
+    identificacionEntera(r, seccion, c);
     if (seccion.compare(QLatin1String("Detail"), Qt::CaseInsensitive) == 0) {
       c.ultimoRegistro = registroActual(r);
       if (libro == Libro::SinAgrupar) r.FijarTexto(kNumero, QString::number(c.contador.Contar(c.ultimoRegistro)));

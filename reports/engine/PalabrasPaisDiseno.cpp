@@ -34,23 +34,23 @@ bool muestraNumeroDocumento(const QString& campo) {
   return kCampos.contains(campo, Qt::CaseInsensitive);
 }
 
-// The size, in half points, at which `texto` fits the box's width.
-double puntosQueCaben(const ControlReporte& c, const QString& texto) {
-  EstiloTexto e = c.estilo;
-  while (e.puntos > PalabrasPaisDiseno::kPuntosMinimos) {
-    const QFontMetricsF m(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips());
-    if (m.horizontalAdvance(texto) <= c.ancho) break;
-    e.puntos = std::max(PalabrasPaisDiseno::kPuntosMinimos, e.puntos - 0.5);
-  }
-  return e.puntos;
-}
-
 bool nombraReporteZ(const QString& t) {
   static const QRegularExpression e(QStringLiteral("\\bREPORTE\\s+Z\\b"), QRegularExpression::CaseInsensitiveOption);
   return e.match(t).hasMatch();
 }
 
 }  // namespace
+
+double PalabrasPaisDiseno::PuntosQueCaben(const ControlReporte& c, const QString& texto) {
+  // In half points, from the box's own letters down.
+  EstiloTexto e = c.estilo;
+  while (e.puntos > kPuntosMinimos) {
+    const QFontMetricsF m(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips());
+    if (m.horizontalAdvance(texto) <= c.ancho) break;
+    e.puntos = std::max(kPuntosMinimos, e.puntos - 0.5);
+  }
+  return e.puntos;
+}
 
 PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   const QString p = pais.trimmed().isEmpty() ? TextosPais::PaisCompania() : pais;
@@ -101,7 +101,7 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
                  c.campo.compare(QLatin1String("cpoZ"), Qt::CaseInsensitive) == 0) {
         r.FijarVisible(c.nombre, false);
       } else if (!p.numeroMasLargo.isEmpty() && c.tipo == TipoControl::TextBox && muestraNumeroDocumento(c.campo)) {
-        const double puntos = puntosQueCaben(c, p.numeroMasLargo);
+        const double puntos = PuntosQueCaben(c, p.numeroMasLargo);
         if (puntos < c.estilo.puntos) r.FijarPropiedad(c.nombre, QStringLiteral("Puntos"), puntos);
       }
     }

@@ -2,6 +2,7 @@
 #include <QString>
 
 class ReporteGrafico;
+struct ControlReporte;
 
 // The built-in designs are worded as a Venezuelan shop's documents and
 // books read ("RIF", "RIF / C.I.", "IVA", "Reporte Z"); a company of another
@@ -38,4 +39,8 @@ class PalabrasPaisDiseno {
   // kPuntosMinimos.
   static constexpr double kPuntosMinimos = 4;
   static void Aplicar(ReporteGrafico& r, const Palabras& p);
+
+  // The letters, in points, at which `texto` fits the box on one line: its
+  // own when it fits, smaller down to kPuntosMinimos when it does not.
+  static double PuntosQueCaben(const ControlReporte& c, const QString& texto);
 };

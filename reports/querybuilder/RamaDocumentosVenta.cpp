@@ -17,6 +17,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -339,6 +340,50 @@ QString TituloDocumentoVenta(IAplicacion& app, qint64 tipo) {
   }
 }
 
+// What the printed document says of its own number: its title, the
+// caption of its number and, for a debit or credit note, the invoice it
+// changes. Where the country's documents are fiscal vouchers (a Dominican
+// NCF), a document numbered in a voucher series carries the voucher's
+// title and its number is called by the voucher's name; a note names the
+// voucher of the invoice it changes ("NCF modificado: B0100000002").
+struct NumeroImpreso {
+  QString Titulo;
+  QString Etiqueta = QStringLiteral("Número:");
+  QVariant Afectado = Nulo();
+};
+
+NumeroImpreso LeerNumeroImpreso(clsDB& db, IAplicacion& app, qint64 idVenta, qint64 tipo, const QString& pais) {
+  NumeroImpreso r;
+  r.Titulo = TituloDocumentoVenta(app, tipo);
+  clsRecordset rs;
+  if (db.AbrirRsParam(rs,
+                      QStringLiteral("SELECT PrefijoNumero FROM Documentos WHERE idVenta = ? AND Tipo = ? ORDER BY "
+                                     "idFactura"),
+                      {idVenta, tipo}, {.soloAvance = true, .avisarError = false}) &&
+      !rs.Eof()) {
+    const QString voucher = CorrelativosSede::TituloComprobante(rs.Texto(QStringLiteral("PrefijoNumero")), pais);
+    if (!voucher.isEmpty()) {
+      r.Titulo = voucher;
+      r.Etiqueta = CorrelativosSede::NombreNumeroComprobante(pais) + u':';
+    }
+  }
+  if (tipo != 5 && tipo != 6) return r;
+  clsRecordset af;
+  if (!db.AbrirRsParam(af,
+                       QStringLiteral("SELECT D.PrefijoNumero, D.Numero FROM Ventas V INNER JOIN Documentos D ON "
+                                      "D.idVenta = V.idVentaAfectada WHERE V.idVenta = ? AND D.Tipo = 0 ORDER BY "
+                                      "D.idFactura"),
+                       {idVenta}, {.soloAvance = true, .avisarError = false}) ||
+      af.Eof())
+    return r;
+  const QString prefijo = af.Texto(QStringLiteral("PrefijoNumero"));
+  const QString nombre = CorrelativosSede::NombreNumeroComprobante(pais);
+  const bool comprobante = !CorrelativosSede::TituloComprobante(prefijo, pais).isEmpty();
+  r.Afectado = (comprobante ? nombre + QStringLiteral(" modificado: ") : QStringLiteral("Factura afectada: ")) +
+               FormatoNumeroDocumento::Texto(prefijo, af.Texto(QStringLiteral("Numero")), pais);
+  return r;
+}
+
 // The country of the run's company (else the library's, else the
 // program's), as the design choice takes it.
 QString PaisCompania(clsZelReportes& reportes, const ContextoCorridaReporte& contexto) {
@@ -602,6 +647,7 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   // The e-mail columns: always for 17, 18 and 20; for the invoices only in
   // Mexico, with the stamped invoice's number and kind.
   const QString pais = PaisCompania(reportes, contexto);
+  const NumeroImpreso numero = LeerNumeroImpreso(*db, *app, idVenta, tipo, pais);
   const bool mexico = EleccionDisenoReporte::CompaniaEsMexico(pais);
   if (!EsFactura(reporte) || mexico) {
     const Correo correo = CorreoDe(reporte);
@@ -617,6 +663,8 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
 
   for (const auto& [alias, valor] : totales) q.Columna(valor, alias);
   q << QStringLiteral("\r\n");
+  q.Columna(s.ValorStrg(numero.Etiqueta), QStringLiteral("cpoETIQUETANUMERODOCUMENTO"));
+  q.Columna(numero.Afectado, QStringLiteral("cpoDOCUMENTOAFECTADO"));
 
   // The line amounts of the currency.
   const QString sinDescuento = QStringLiteral("(MI.DescuentoTotalNeto = 0 OR MI.PrecioTotalNeto = 0)");
@@ -633,7 +681,7 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
     q << s.sIIF(sinDescuento, QStringLiteral("Null"),
                 QStringLiteral("(((MI.DescuentoTotalNeto * 100.0) / MI.PrecioTotalNeto) * 100)"))
       << QStringLiteral(" cpoDETALLE_PORCENTAJEDESCUENTOS, ");
-    q.Columna(s.ValorStrg(TituloDocumentoVenta(*app, tipo)), QStringLiteral("cpoTITULODOCUMENTO"));
+    q.Columna(s.ValorStrg(numero.Titulo), QStringLiteral("cpoTITULODOCUMENTO"));
     q << QStringLiteral("MI.AlicuotaImpuesto as cpoDETALLE_ALICUOTAIMPUESTO, ");
     q.Columna(CadenasReportes::texto(kCadenaNeto), QStringLiteral("cpoETIQUETATOTALNETO"));
     q.Columna(CadenasReportes::texto(kCadenaTotalGeneral), QStringLiteral("cpoETIQUETATOTALGENERAL"));

@@ -7,6 +7,7 @@
 
 #include "ConsultaListadoReporte.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
@@ -44,17 +45,22 @@ bool RamaMovimientoCaja::Consulta(const clsSQLSyntaxEngine &s,
     return false;
 
   // A movement of a sale has no kind: it is named by the document the
-  // sale issued (its invoice, else its credit note), as the customer's
-  // paper reads; by the sale's own number only while it has none.
-  const QString factura = QStringLiteral(
-      "(SELECT MIN(DF.Numero) FROM Documentos DF WHERE DF.idVenta = M.idVenta AND DF.Tipo = 0)");
-  const QString notaCredito = QStringLiteral(
-      "(SELECT MIN(DN.Numero) FROM Documentos DN WHERE DN.idVenta = M.idVenta AND DN.Tipo = 6)");
+  // sale issued (its invoice, else its credit note), whole, as the
+  // customer's paper reads (its series prefix, a Dominican NCF); by the
+  // sale's own number only while it has none.
+  const auto documento = [&](int tipo) {
+    return QStringLiteral("(SELECT ") +
+           FormatoNumeroDocumento::SQL(s, QStringLiteral("DF.PrefijoNumero"), QStringLiteral("DF.Numero"),
+                                       alcance.CompaniaPais) +
+           QStringLiteral(" FROM Documentos DF WHERE DF.idFactura = (SELECT MIN(D2.idFactura) FROM Documentos D2 "
+                          "WHERE D2.idVenta = M.idVenta AND D2.Tipo = %1))")
+               .arg(tipo);
+  };
+  const QString factura = documento(0);
+  const QString notaCredito = documento(6);
   const QString venta = s.sIIF(
-      factura + QStringLiteral(" IS NOT NULL"),
-      s.Concat({s.Strg(QStringLiteral("FAC ")), s.FormatoNumero_Ceros(factura)}),
-      s.sIIF(notaCredito + QStringLiteral(" IS NOT NULL"),
-             s.Concat({s.Strg(QStringLiteral("NC ")), s.FormatoNumero_Ceros(notaCredito)}),
+      factura + QStringLiteral(" IS NOT NULL"), s.Concat({s.Strg(QStringLiteral("FAC ")), factura}),
+      s.sIIF(notaCredito + QStringLiteral(" IS NOT NULL"), s.Concat({s.Strg(QStringLiteral("NC ")), notaCredito}),
              s.Concat({s.Strg(QStringLiteral("VTA/DEV ")), s.FormatoNumero_Ceros(QStringLiteral("M.idVenta"))})));
   const QString concepto = s.sIIF(
       QStringLiteral("M.idOperacionCaja IS NULL"),

@@ -16,9 +16,13 @@ ControlAperturaVenta::Resultado ControlAperturaVenta::Verificar(qint32 idVenta, 
   if (restringida_ && !trasGuardar && !(unica_ > 0 && idVenta == unica_)) return Resultado::Restringida;
   if (idVenta <= 0) return Resultado::NoEncontrada;
   clsRecordset rs;
+  // A fiscal note of the accounts (a debit or credit note that changes an
+  // invoice) is a note with its concept line: its document is issued in
+  // the sales window, as a sale's. A document by totals has no line.
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idCompania, idSedeCompania, PuntoDeVenta, EsNota, Borrador FROM Ventas "
-                                       "WHERE idVenta = ?"),
+                        QStringLiteral("SELECT V.idCompania, V.idSedeCompania, V.PuntoDeVenta, V.EsNota, V.Borrador, "
+                                       "(SELECT COUNT(*) FROM MovimientoInventario_A L WHERE L.idVenta = V.idVenta) "
+                                       "AS Renglones FROM Ventas V WHERE V.idVenta = ?"),
                         {idVenta}, {.avisarError = false}))
     return Resultado::Error;
   if (rs.Eof()) return Resultado::NoEncontrada;
@@ -27,8 +31,8 @@ ControlAperturaVenta::Resultado ControlAperturaVenta::Verificar(qint32 idVenta, 
       rs.Texto(QStringLiteral("idSedeCompania")) != idSedeCompania_)
     return Resultado::FueraDeAlcance;
   if (rs.Logico(QStringLiteral("PuntoDeVenta"))) return Resultado::PuntoDeVenta;
-  const bool esNota = rs.Logico(QStringLiteral("EsNota"));
-  if (esNota != (ventana_ == Ventana::DocumentoPorTotales)) return Resultado::OtraVentana;
+  const bool porTotales = rs.Logico(QStringLiteral("EsNota")) && rs.Entero(QStringLiteral("Renglones")) == 0;
+  if (porTotales != (ventana_ == Ventana::DocumentoPorTotales)) return Resultado::OtraVentana;
   if (ventana_ == Ventana::Venta && !trasGuardar && !rs.Logico(QStringLiteral("Borrador")) &&
       !(permiso_ && permiso_(kPermisoRevisar)))
     return Resultado::SinPermiso;

@@ -60,11 +60,14 @@ bool EmisionDocumentoOficina::Emitir(qint32 entrada, const Venta& v, const Servi
       }
       localPrimero();
       if (!v.variableIDEX && s.ImpresoraFiscalHabilitada && s.ImpresoraFiscalHabilitada()) return Fiscal(v, s);
-      if (v.esMexico) {
-        if (s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
-        return false;
-      }
       Reporte r;
+      if (v.esMexico) {
+        // The warning says a delivery note is issued instead: it is.
+        if (s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
+        r.tipo = 1;
+        r.formatoNotaEntrega = true;
+        return Llamar(s.ImprimirFacturaReporte, v.idVenta, r);
+      }
       r.tipo = 0;
       r.preguntar = !v.emitirFacturaAuto;
       return Llamar(s.ImprimirFacturaReporte, v.idVenta, r);

@@ -59,7 +59,8 @@ bool PermisosDocumentoVenta::PermisoEmitirDocumentoVenta(qint32 tipo, qint32 idV
     const auto total = Monto::desdeVariant(rs.Valor(QStringLiteral("GranTotal")));
     tipo = total && *total < Monto(0) ? 6 : 0;
   }
-  const qint32 permiso = tipo == 0 ? kPermisoFactura : tipo == 6 ? kPermisoNotaCredito : 0;
+  // A debit note is how a note's invoice is issued: the invoice's right.
+  const qint32 permiso = tipo == 0 || tipo == 5 ? kPermisoFactura : tipo == 6 ? kPermisoNotaCredito : 0;
   return Permiso(permiso);
 }
 

@@ -4,10 +4,11 @@
 
 class clsDB;
 
-// Who may issue which document of a sale. Issuing an invoice needs right
-// 174 and a credit note right 409, for every customer alike: being an
-// identified customer is no way around a refused right. The checks are
-// silent; only PermisoEmitirFactura shows why it stops.
+// Who may issue which document of a sale. Issuing an invoice, or a debit
+// note (a note's invoice), needs right 174 and a credit note right 409, for
+// every customer alike: being an identified customer is no way around a
+// refused right. The checks are silent; only PermisoEmitirFactura shows why
+// it stops.
 class PermisosDocumentoVenta {
  public:
   explicit PermisosDocumentoVenta(clsDB& db) : db_(db) {}

@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "fichas/ServicioVentanaBusqueda.h"
@@ -24,6 +25,7 @@ constexpr int kAliasCliente = 35114;     // "Cliente:"
 constexpr int kAliasFecha = 35062;       // "Fecha:"
 constexpr int kAliasVendedor = 35115;    // "Vendedor:"
 constexpr int kAliasMonto = 35157;       // "Monto:"
+constexpr int kAliasDocumento = 35168;   // "Documento:"
 }  // namespace
 
 VentaAfectadaDevolucion::VentaAfectadaDevolucion(clsDB& db, ContextoAjusteSistema contexto)
@@ -36,13 +38,25 @@ VentaAfectadaDevolucion::VentaAfectadaDevolucion(clsDB& db, ContextoAjusteSistem
 
 QString VentaAfectadaDevolucion::SQLFacturasConNumero(qint32 numero) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Each invoice by its whole number too, as the customer's paper reads it
+  // (a series prefix, a Dominican NCF): two series' invoices of one number
+  // are told apart. Last, where the list gives the room left.
+  QString pais;
+  clsRecordset c;
+  if (db_.AbrirRsParam(c, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {contexto_.Compania},
+                       {.soloAvance = true, .avisarError = false}) &&
+      !c.Eof())
+    pais = c.Texto(QStringLiteral("idPais")).trimmed();
   // The customer's row may be missing: the sale is listed all the same.
   return QStringLiteral("SELECT Ventas.idVenta, ") +
          s.FormatoNumero_Ceros(QStringLiteral("Ventas.idVenta"), s.nC(Cadena(kAliasCodigo))) +
          QStringLiteral(", Clientes.Descripcion AS ") + s.nC(Cadena(kAliasCliente)) + QStringLiteral(", ") +
          s.FormatoFecha(QStringLiteral("Ventas.FechaCreacion"), s.nC(Cadena(kAliasFecha))) +
          QStringLiteral(", Ventas.idUsuario AS ") + s.nC(Cadena(kAliasVendedor)) +
-         QStringLiteral(", Ventas.GranTotal AS ") + s.nC(Cadena(kAliasMonto)) +
+         QStringLiteral(", Ventas.GranTotal AS ") + s.nC(Cadena(kAliasMonto)) + QStringLiteral(", ") +
+         FormatoNumeroDocumento::SQL(s, QStringLiteral("Documentos.PrefijoNumero"), QStringLiteral("Documentos.Numero"),
+                                     pais) +
+         QStringLiteral(" AS ") + s.nC(Cadena(kAliasDocumento)) +
          QStringLiteral(
              " FROM (Ventas LEFT JOIN Clientes ON Clientes.idCliente = Ventas.idCliente) "
              "INNER JOIN Documentos ON Documentos.idVenta = Ventas.idVenta WHERE Ventas.idCompania = ") +

@@ -84,10 +84,10 @@ bool tipoCliente(clsDB& db, const SolicitudDocumentoVenta& s, std::optional<qint
   return true;
 }
 
-// The country of the company whose invoices go by fiscal voucher series
-// (CorrelativosSede::SeriesComprobantes), empty for any other. False when
-// it could not be read.
-bool paisComprobantes(clsDB& db, const QString& idCompania, QString& pais, QString& motivo) {
+// The country of the company when its documents of the kind go by fiscal
+// voucher series (CorrelativosSede::ExigeComprobante), empty for any
+// other. False when it could not be read.
+bool paisComprobantes(clsDB& db, const QString& idCompania, qint32 tipo, QString& pais, QString& motivo) {
   pais.clear();
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania},
@@ -97,11 +97,7 @@ bool paisComprobantes(clsDB& db, const QString& idCompania, QString& pais, QStri
   }
   if (rs.Eof()) return true;
   const QString codigo = rs.Texto(QStringLiteral("idPais")).trimmed().toUpper();
-  for (const CorrelativosSede::SerieComprobante& c : CorrelativosSede::SeriesComprobantes(codigo))
-    if (c.idDocumento == SolicitudDocumentoVenta::Factura) {
-      pais = codigo;
-      break;
-    }
+  if (CorrelativosSede::ExigeComprobante(codigo, tipo)) pais = codigo;
   return true;
 }
 
@@ -178,11 +174,10 @@ bool RegistroDocumentosVenta::Preparar(SolicitudDocumentoVenta& s, QString& moti
       p.ForzarManual = s.NumeroManual;
     }
     if (!tipoCliente(db_, s, p.TipoCliente, motivo)) return false;
-    // Where every invoice carries a fiscal voucher, one the system numbers
-    // is numbered in a voucher series; a printer's number is its own.
-    if (s.Tipo == SolicitudDocumentoVenta::Factura && !p.NumeroDado &&
-        !paisComprobantes(db_, s.idCompania, p.PaisComprobante, motivo))
-      return false;
+    // Where every invoice and note carries a fiscal voucher, one the system
+    // numbers is numbered in a voucher series; a printer's number is its
+    // own.
+    if (!p.NumeroDado && !paisComprobantes(db_, s.idCompania, s.Tipo, p.PaisComprobante, motivo)) return false;
     SeriesCorrelativo series(db_);
     if (!series.PrepararCorrelativo(p, motivo)) return false;
   }

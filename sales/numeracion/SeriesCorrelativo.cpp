@@ -108,28 +108,51 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
   // The branch's series of the kind: those kept for the customer's
   // taxpayer type (a Dominican shop's tax-credit vouchers for taxpayers,
   // its final-consumer vouchers for the rest) when there are any, else
-  // those for every customer. One is taken; of several the user chooses.
+  // those for every customer. Where the document must carry a fiscal
+  // voucher, only the series that can give one serve it (a voucher's
+  // prefix, or a number typed by hand), the default series with none among
+  // them. One is taken; of several the user chooses, the vouchers first.
+  const bool exigeComprobante = !p.PaisComprobante.trimmed().isEmpty() && !p.NumeroDado;
   clsRecordset series;
   if (!db_.AbrirRsParam(series,
-                        QStringLiteral("SELECT Serie, TipoCliente FROM Correlativo WHERE idDocumento = ? AND "
-                                       "idCompania = ? AND idSedeCompania = ? ORDER BY Serie"),
+                        QStringLiteral("SELECT Serie, TipoCliente, Prefijo, Manual FROM Correlativo WHERE "
+                                       "idDocumento = ? AND idCompania = ? AND idSedeCompania = ? ORDER BY Serie"),
                         {p.idDocumento, p.idCompania, p.idSedeCompania}, {.soloAvance = true, .avisarError = false})) {
     motivo = QStringLiteral("No se pudo leer las series del documento: ") + db_.UltimoError().text();
     return false;
   }
-  QStringList propias, generales;
+  QStringList propias, generales, conComprobante, tecleadas;
   for (; !series.Eof(); series.MoveNext()) {
     const QString serie = series.Texto(QStringLiteral("Serie"));
     if (series.EsNulo(QStringLiteral("TipoCliente")))
       generales << serie;
     else if (p.TipoCliente && series.Entero(QStringLiteral("TipoCliente")) == *p.TipoCliente)
       propias << serie;
+    else
+      continue;
+    if (!exigeComprobante) continue;
+    if (esComprobante(series.Texto(QStringLiteral("Prefijo")), p.PaisComprobante))
+      conComprobante << serie;
+    else if (series.Logico(QStringLiteral("Manual")) || p.ForzarManual)
+      tecleadas << serie;
   }
-  const QStringList& candidatas = propias.isEmpty() ? generales : propias;
+  QStringList candidatas = propias.isEmpty() ? generales : propias;
   if (candidatas.isEmpty()) {
     motivo = QStringLiteral("No hay una serie de correlativo para este tipo de documento y este cliente en la sede %1.")
                  .arg(p.idSedeCompania);
     return false;
+  }
+  if (exigeComprobante) {
+    QStringList utiles;
+    for (const QStringList* l : {&conComprobante, &tecleadas})
+      for (const QString& c : *l)
+        if (candidatas.contains(c)) utiles << c;
+    if (utiles.isEmpty()) {
+      p.Serie = candidatas.contains(kSerieDef) ? kSerieDef : candidatas.first();
+      motivo = sinComprobante(p);
+      return false;
+    }
+    candidatas = utiles;
   }
   p.Serie = candidatas.first();
   if (candidatas.size() > 1) {
@@ -138,17 +161,23 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
     pe.campoClave = QStringLiteral("Serie");
     pe.sqlLlenar = QStringLiteral("SELECT Serie FROM Correlativo WHERE idDocumento = %1 AND idCompania = ")
                        .arg(p.idDocumento) +
-                   s.Strg(p.idCompania) + QStringLiteral(" AND idSedeCompania = ") + s.Strg(p.idSedeCompania) +
-                   (propias.isEmpty() ? QStringLiteral(" AND TipoCliente IS NULL")
-                                      : QStringLiteral(" AND TipoCliente = ") + QString::number(*p.TipoCliente));
+                   s.Strg(p.idCompania) + QStringLiteral(" AND idSedeCompania = ") + s.Strg(p.idSedeCompania);
+    if (exigeComprobante) {
+      QStringList literales;
+      for (const QString& c : candidatas) literales << s.Strg(c);
+      pe.sqlLlenar += QStringLiteral(" AND Serie IN (") + literales.join(QStringLiteral(", ")) + u')';
+    }
+    pe.sqlLlenar += propias.isEmpty() ? QStringLiteral(" AND TipoCliente IS NULL")
+                                      : QStringLiteral(" AND TipoCliente = ") + QString::number(*p.TipoCliente);
     pe.titulo = QStringLiteral("Serie:");
     pe.prompt = QStringLiteral("Favor especifique la serie de correlativo bajo el cual va a emitir el documento fiscal");
-    pe.codigoInicial = candidatas.contains(kSerieDef) ? kSerieDef : candidatas.first();
+    pe.codigoInicial = !exigeComprobante && candidatas.contains(kSerieDef) ? kSerieDef : candidatas.first();
     pe.permitirBuscar = false;
     QString serie;
     if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(pe, serie) || serie.trimmed().isEmpty()) return false;
     p.Serie = serie.trimmed();
-    // A series of other customers typed in the prompt numbers nothing here.
+    // A series of other customers typed in the prompt numbers nothing here,
+    // nor one that gives no voucher where one is due.
     if (!candidatas.contains(p.Serie, Qt::CaseInsensitive)) {
       motivo = QStringLiteral("La serie %1 no numera este documento para este cliente en la sede %2.")
                    .arg(p.Serie, p.idSedeCompania);
@@ -166,7 +195,6 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
   const bool requiereControl =
       (rs.EsNulo(QStringLiteral("RequiereControl")) || rs.Logico(QStringLiteral("RequiereControl"))) && !p.SinControl;
 
-  const bool exigeComprobante = !p.PaisComprobante.trimmed().isEmpty() && !p.NumeroDado;
   if (!p.NumeroDado) {
     const bool manual = rs.Logico(QStringLiteral("Manual")) || p.ForzarManual;
     // Refused before anything is asked, unless the prefix is the user's to

@@ -25,6 +25,7 @@
 #include "documentos/IRutasEmisionFactura.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "formato/FormatoValores.h"
+#include "touch/DevolucionPos03.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -507,22 +508,13 @@ qint32 frmPos03::BuscarVentaDevolucion() {
   clsDB* db = BaseDatos();
   if (!db) return 0;
   qint32 numero = 0;
-  const QString prompt = QStringLiteral("Favor introduzca aquí el número de la factura a devolver");
+  const QString prompt = DevolucionPos03::TextoPedirNumero();
   if (!(PedirNumeroEntero ? PedirNumeroEntero(prompt, numero)
                           : PreguntasDocumento().PedirNumeroEntero(numero, 0, prompt, true)))
     return 0;
-  // The point-of-sale invoices of this company and branch with that number,
-  // newest first. The number is a whole number; the codes go as literals.
-  const clsSQLSyntaxEngine& s = db->Sintaxis();
   auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
   const QString sql =
-      QStringLiteral("SELECT V.idVenta, V.idVenta AS Codigo, C.Descripcion AS Cliente, V.FechaCreacion AS Fecha, "
-                     "V.idUsuario AS Vendedor, V.GranTotal AS Monto FROM Ventas V INNER JOIN Documentos D ON "
-                     "D.idVenta = V.idVenta LEFT JOIN Clientes C ON C.idCliente = V.idCliente WHERE V.idCompania = ") +
-      s.Strg(seguridad->CodigoCompania()) + QStringLiteral(" AND V.idSedeCompania = ") +
-      s.Strg(seguridad->SedeCompania()) + QStringLiteral(" AND D.Tipo = 0 AND D.Numero = ") + QString::number(numero) +
-      QStringLiteral(" AND V.PuntoDeVenta = ") + s.sTrue() + QStringLiteral(" AND V.EsNota <> ") + s.sTrue() +
-      QStringLiteral(" ORDER BY V.idVenta DESC");
+      DevolucionPos03::Sql(db->Sintaxis(), seguridad->CodigoCompania(), seguridad->SedeCompania(), numero);
   QString elegida;
   if (BuscarVenta)
     elegida = BuscarVenta(sql);

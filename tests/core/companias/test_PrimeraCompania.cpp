@@ -312,31 +312,30 @@ TEST_P(PruebaPrimeraCompania, GuardaLaPersoneriaDeSuIdentificacionEnCadaPais) {
 
 // A Dominican shop invoices in fiscal vouchers: its branch starts with the
 // tax-credit series (B01) for the customers registered as taxpayers and the
-// final-consumer series (B02) for the others, each at its first number,
-// prefixed with its code and awaiting the range the DGII authorises; a
-// company of any other country starts with the default series alone. The
-// same whether the wizard names the unnamed company or makes a new one, and
-// answering the wizard again adds nothing.
+// final-consumer series (B02) for the others, and with the debit-note (B03)
+// and credit-note (B04) series for every customer, each at its first
+// number, prefixed with its code and awaiting the range the DGII
+// authorises; a company of any other country starts with the default
+// series alone. The same whether the wizard names the unnamed company or
+// makes a new one, and answering the wizard again adds nothing.
 TEST_P(PruebaPrimeraCompania, UnaCompaniaDominicanaEmpiezaConSusSeriesDeComprobantes) {
-  const QString facturas = QStringLiteral(
-      "SELECT idSedeCompania, Serie, COALESCE(Prefijo, '-'), Correlativo, Manual, RequiereControl, ResolucionActiva, "
-      "COALESCE(TipoCliente, -1), DescripcionDocumento FROM Correlativo WHERE idCompania = 'ACME' "
-      "AND idDocumento = 0 ORDER BY Serie");
-  const QString def = QStringLiteral("DEF|DEF|-|1|0|1|0|-1|Factura");
+  const QString series = QStringLiteral(
+      "SELECT idDocumento, idSedeCompania, Serie, COALESCE(Prefijo, '-'), Correlativo, Manual, RequiereControl, "
+      "ResolucionActiva, COALESCE(TipoCliente, -1), DescripcionDocumento FROM Correlativo WHERE idCompania = 'ACME' "
+      "AND idDocumento IN (0, 5, 6) ORDER BY idDocumento, Serie");
+  const QStringList def{QStringLiteral("0|DEF|DEF|-|1|0|1|0|-1|Factura"),
+                        QStringLiteral("5|DEF|DEF|-|1|0|1|0|-1|Nota de Debito Venta"),
+                        QStringLiteral("6|DEF|DEF|-|1|0|1|0|-1|Nota de Crédito Venta")};
+  const QStringList dominicana{QStringLiteral("0|DEF|B01|B01|1|0|1|0|1|Factura de Crédito Fiscal"),
+                               QStringLiteral("0|DEF|B02|B02|1|0|1|0|0|Factura de Consumo"), def[0],
+                               QStringLiteral("5|DEF|B03|B03|1|0|1|0|-1|Nota de Débito"), def[1],
+                               QStringLiteral("6|DEF|B04|B04|1|0|1|0|-1|Nota de Crédito"), def[2]};
   struct Caso {
     const char* pais;
     QStringList series;
   };
   const Caso casos[] = {
-      {"DO",
-       {QStringLiteral("DEF|B01|B01|1|0|1|0|1|Factura de Crédito Fiscal"),
-        QStringLiteral("DEF|B02|B02|1|0|1|0|0|Factura de Consumo"), def}},
-      {"do", {QStringLiteral("DEF|B01|B01|1|0|1|0|1|Factura de Crédito Fiscal"),
-              QStringLiteral("DEF|B02|B02|1|0|1|0|0|Factura de Consumo"), def}},
-      {"VE", {def}},
-      {"MX", {def}},
-      {"CO", {def}},
-      {"PA", {def}},
+      {"DO", dominicana}, {"do", dominicana}, {"VE", def}, {"MX", def}, {"CO", def}, {"PA", def},
   };
   for (const Caso& c : casos) {
     for (const bool nueva : {false, true}) {
@@ -351,13 +350,13 @@ TEST_P(PruebaPrimeraCompania, UnaCompaniaDominicanaEmpiezaConSusSeriesDeComproba
       RespuestasPrimeraCompania r = respuestas();
       r.pais = QString::fromLatin1(c.pais);
       ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
-      EXPECT_EQ(leer(facturas), c.series);
+      EXPECT_EQ(leer(series), c.series);
       ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
-      EXPECT_EQ(leer(facturas), c.series) << "answered twice";
+      EXPECT_EQ(leer(series), c.series) << "answered twice";
       // Every other kind keeps its one default series.
       EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Correlativo WHERE idCompania = 'ACME' AND "
-                                    "idDocumento <> 0")),
-                QStringList{QStringLiteral("11")});
+                                    "idDocumento NOT IN (0, 5, 6)")),
+                QStringList{QStringLiteral("9")});
     }
   }
 }

@@ -148,8 +148,9 @@ TEST_P(AlmacenCompaniasPrueba, UnaSedeNuevaUsaElInventarioDeSuCodigo) {
 }
 
 // A Dominican company saved on the card, and every branch it is given
-// later, start with the fiscal voucher series its invoices are numbered in:
-// tax-credit (B01) for taxpayers, final-consumer (B02) for the others.
+// later, start with the fiscal voucher series its invoices and notes are
+// numbered in: tax-credit (B01) for taxpayers, final-consumer (B02) for the
+// others, debit notes (B03) and credit notes (B04) for everyone.
 TEST_P(AlmacenCompaniasPrueba, CadaSedeDeUnaCompaniaDominicanaTraeSusSeriesDeComprobantes) {
   DatosCompaniaFicha c = nueva(QStringLiteral("ACME"));
   c.idPais = QStringLiteral("DO");
@@ -165,13 +166,15 @@ TEST_P(AlmacenCompaniasPrueba, CadaSedeDeUnaCompaniaDominicanaTraeSusSeriesDeCom
   ASSERT_TRUE(db_.vCommitTrans());
   for (const char* s : {"DEF", "NORTE"}) {
     SCOPED_TRACE(s);
-    EXPECT_EQ(leer(QStringLiteral("SELECT Serie, Prefijo, Correlativo, COALESCE(TipoCliente, -1) FROM Correlativo "
-                                  "WHERE idCompania = 'ACME' AND idSedeCompania = '%1' AND idDocumento = 0 ORDER BY "
-                                  "Serie")
+    EXPECT_EQ(leer(QStringLiteral("SELECT idDocumento, Serie, Prefijo, Correlativo, COALESCE(TipoCliente, -1) FROM "
+                                  "Correlativo WHERE idCompania = 'ACME' AND idSedeCompania = '%1' AND idDocumento IN "
+                                  "(0, 5, 6) ORDER BY idDocumento, Serie")
                        .arg(QLatin1String(s))),
-              (QStringList{QStringLiteral("B01|B01|1|1"), QStringLiteral("B02|B02|1|0"),
-                           QStringLiteral("DEF|<null>|1|-1")}));
-    EXPECT_EQ(correlativos(QStringLiteral("ACME"), QString::fromLatin1(s)).size(), 14);
+              (QStringList{QStringLiteral("0|B01|B01|1|1"), QStringLiteral("0|B02|B02|1|0"),
+                           QStringLiteral("0|DEF|<null>|1|-1"), QStringLiteral("5|B03|B03|1|-1"),
+                           QStringLiteral("5|DEF|<null>|1|-1"), QStringLiteral("6|B04|B04|1|-1"),
+                           QStringLiteral("6|DEF|<null>|1|-1")}));
+    EXPECT_EQ(correlativos(QStringLiteral("ACME"), QString::fromLatin1(s)).size(), 16);
   }
 }
 

@@ -11,12 +11,20 @@
 #include <vector>
 
 #include "../../sales/caja/FixtureCaja.h"
+#include "../../sales/servicios/ServiciosFalsos.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
+#include "ImpuestosDelPais.h"
+#include "MensajesGuionados.h"
+#include "PaisDePrueba.h"
 #include "PreguntasGuionadas.h"
+#include "ServicioReportesGrabado.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
 #include "cuentas/VentaNotaFiscalPosteo.h"
+#include "backoffice/ControlAperturaVenta.h"
+#include "clsRecordset.h"
+#include "documentos/RutaFacturaReporte.h"
 #include "pagos/IMovimientosBancoPago.h"
 #include "taxes/clsImpuesto.h"
 
@@ -614,6 +622,104 @@ TEST_P(Notas, LaVentaDeLaNotaFiscalPorElPosteoDeVentas) {
               1);
     EXPECT_FALSE(p.AlgoEnTransaccion());
     EXPECT_EQ(db_.NivelTransaccion(), 0);
+  }
+}
+
+// A debit note that changes the amount of a fiscal invoice (50 before tax
+// on the invoice the customer was given), made from the accounts window by
+// a company of each country with its wizard's rates: the customer owes the
+// note with its tax, and the note's sale (one concept line, the invoice it
+// changes) opens in the sales window, not in the documents-by-totals one.
+// Issued from there as the sales window issues a sale's document, it is a
+// debit note numbered in its country's series, a Dominican one in its
+// debit-note vouchers (B03), listed on the customer's movement, which
+// still owes what it owed.
+TEST_P(Notas, UnaNotaDeDebitoDeUnaFacturaFiscalSeAbreYSeEmiteEnLaVentanaDeVentas) {
+  Instalado<ServiciosSeguridad, SeguridadFalsa> seguridad;
+  seguridad->concedidos = {174, 409};
+  Instalado<IServicioReportes, ServicioReportesGrabado> reportes;
+  PaisDePrueba pais;
+  MensajesGuionados mensajes;
+  RutaFacturaReporte ruta([this] { return &db_; });
+  int n = 0;
+  for (const QString& codigo : impuestos_pais::Paises()) {
+    SCOPED_TRACE(codigo.toStdString());
+    // One shop changing country: the voucher series of another stay behind.
+    sql("DELETE FROM Impuestos");
+    sql("DELETE FROM Correlativo WHERE Serie <> 'DEF'");
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, codigo));
+    pais.pais = codigo;
+    const bool dominicana = codigo == QLatin1String("DO");
+    sql("UPDATE Clientes SET TipoCliente = 1 WHERE idCliente = 'C1'");
+    // The invoice the customer holds.
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, VentaRealizada, "
+                       "SubTotal, Impuestos, GranTotal) VALUES ('C1', 'DEF', 'DEF', 'DEF', 1, 100, 18, 118)"));
+    const qint32 factura = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie, idCompania, "
+                       "idSedeCompania) VALUES (%1, 0, %1, %2, %3, 'DEF', 'DEF')")
+            .arg(factura)
+            .arg(dominicana ? QStringLiteral("'B01'") : QStringLiteral("NULL"),
+                 dominicana ? QStringLiteral("'B01'") : QStringLiteral("'DEF'")));
+
+    VentaNotaFiscalPosteo venta(sesion_, QStringLiteral("DEF"));
+    PreguntasGuionadas p(db_);
+    p.opciones = {1};
+    p.ventaAfectada = factura;
+    p.permisos = {NotasCuenta::kPermisoDebitoClientes};
+    p.monto = Monto(50);
+    p.concepto = QStringLiteral("FLETE");
+    const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1")),
+                                       &venta);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    EXPECT_TRUE(p.Dijo(NotasCuenta::TextoMostrarOrigen()));
+    const TasaImpuesto general = impuestos_pais::Tasas(codigo).at(0);
+    const Monto total = Monto(50) + *general.aplicar(Monto(50));
+    EXPECT_EQ(columna("idOrigenMovimientoCuenta", r.idMovimientoCuenta).toString(), QStringLiteral("NDVENTA"));
+    EXPECT_EQ(monto(columna("Debe", r.idMovimientoCuenta)), total);
+    const qint32 idVenta = columna("CodigoOrigen", r.idMovimientoCuenta).toInt();
+    ASSERT_GT(idVenta, factura);
+    const QString v = QStringLiteral(" FROM Ventas WHERE idVenta = %1").arg(idVenta);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idVentaAfectada") + v).toInt(), factura);
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT GranTotal") + v)), total);
+    // Its one line: the concept, one unit at the note's amount and tax.
+    EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM MovimientoInventario_A WHERE idVenta = %2")
+                        .arg(db_.Sintaxis().Concat({QStringLiteral("idItem"), QStringLiteral("'|'"),
+                                                    QStringLiteral("DescripcionPersonal")}))
+                        .arg(idVenta))
+                  .toString(),
+              QStringLiteral("DEF|FLETE"));
+    EXPECT_EQ(monto(valor(QStringLiteral("SELECT Cant * PrecioUnitario + Impuesto FROM MovimientoInventario_A WHERE "
+                                         "idVenta = %1")
+                              .arg(idVenta))),
+              total);
+
+    // "Mostrar Origen" opens it in the sales window.
+    const auto abre = [&](ControlAperturaVenta::Ventana w) {
+      return ControlAperturaVenta(db_, QStringLiteral("DEF"), QStringLiteral("DEF"), w, [](qint32) { return true; })
+          .Verificar(idVenta);
+    };
+    EXPECT_EQ(abre(ControlAperturaVenta::Ventana::Venta), ControlAperturaVenta::Resultado::Permitida);
+    EXPECT_EQ(abre(ControlAperturaVenta::Ventana::DocumentoPorTotales), ControlAperturaVenta::Resultado::OtraVentana);
+
+    // Issued there as the sales window's invoice entry issues it.
+    reportes->corridos.clear();
+    qint32 tipo = 0;
+    ASSERT_TRUE(ruta.Imprimir(idVenta, tipo, {})) << mensajes.ultima().texto.toStdString();
+    EXPECT_EQ(tipo, 5);
+    ASSERT_EQ(reportes->corridos.size(), 1u);
+    EXPECT_EQ(reportes->corridos[0].Parametros.LeerEntero(QStringLiteral("TipoEmitido"), -1), 5);
+    clsRecordset d;
+    ASSERT_TRUE(db_.AbrirRsParam(
+        d, QStringLiteral("SELECT Serie, PrefijoNumero, Numero, idFactura FROM Documentos WHERE idVenta = ? AND Tipo = 5"),
+        {idVenta}));
+    ASSERT_FALSE(d.Eof()) << "no debit note issued";
+    // The shop's default series goes on from one country to the next.
+    EXPECT_EQ(d.Texto(QStringLiteral("Serie")) + u'|' + d.Texto(QStringLiteral("PrefijoNumero")) + u'|' +
+                  d.Texto(QStringLiteral("Numero")),
+              dominicana ? QStringLiteral("B03|B03|1") : QStringLiteral("DEF||%1").arg(++n));
+    EXPECT_EQ(columna("Doc1", r.idMovimientoCuenta).toInt(), d.Entero(QStringLiteral("idFactura")));
+    EXPECT_EQ(monto(columna("Debe", r.idMovimientoCuenta)), total) << "issuing changed what the customer owes";
+    EXPECT_EQ(monto(columna("Cancelado", r.idMovimientoCuenta)), Monto());
   }
 }
 

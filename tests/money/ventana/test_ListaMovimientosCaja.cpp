@@ -92,38 +92,52 @@ TEST_P(Lista, TodasLasCajasSonLosMovimientosSinJornada) {
   EXPECT_EQ(l->Ingresos, M("30"));
 }
 
-// A sale that issued a document is named by it, as the paper the customer
-// holds reads (an invoice, or the credit note of a return), never by the
-// sale's own number, which collides with the invoice numbers; a sale with
-// no document yet keeps its own number.
+// A sale that issued a document is named by it, whole, as the paper the
+// customer holds reads (an invoice, or the credit note of a return: its
+// series prefix and number, a Dominican NCF), never by the sale's own
+// number, which collides with the invoice numbers; a sale with no document
+// yet keeps its own number. Two documents of one number in two series are
+// two names.
 TEST_P(Lista, UnaVentaConDocumentoSeNombraPorSuNumero) {
   sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')");
   // Sales 1 to 3 exist before these so that no number equals its sale's.
   for (int i = 0; i < 3; ++i) sql("INSERT INTO Ventas (idCliente, Anulado, GranTotal) VALUES ('DEF', 0, 1)");
   struct Caso {
+    const char* pais;
     int tipo;  // -1: no document
     int numero;
+    const char* prefijo;  // nullptr: none
     bool anulada;
     const char* concepto;
   };
   const Caso casos[] = {
-      {0, 1, false, "FAC 00001: TORNILLO"},
-      {6, 1, false, "NC 00001: TORNILLO"},
-      {0, 2, true, "FAC 00002: *** A N U L A D A: Monto: 00124"},
-      {-1, 0, false, "VTA/DEV %1: TORNILLO"},
+      {"VE", 0, 1, nullptr, false, "FAC 00001: TORNILLO"},
+      {"VE", 6, 1, nullptr, false, "NC 00001: TORNILLO"},
+      {"VE", 0, 2, nullptr, true, "FAC 00002: *** A N U L A D A: Monto: 00124"},
+      {"VE", -1, 0, nullptr, false, "VTA/DEV %1: TORNILLO"},
+      {"VE", 0, 3, "A-", false, "FAC A-00003: TORNILLO"},
+      {"DO", 0, 1, "B01", false, "FAC B0100000001: TORNILLO"},
+      {"DO", 0, 1, "B02", false, "FAC B0200000001: TORNILLO"},
+      {"DO", 6, 1, "B04", false, "NC B0400000001: TORNILLO"},
+      {"MX", 0, 4, "F", false, "FAC F00004: TORNILLO"},
+      {"CO", 0, 1, "SETT", false, "FAC SETT00001: TORNILLO"},
+      {"PA", 0, 5, nullptr, false, "FAC 00005: TORNILLO"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.concepto);
+    SCOPED_TRACE(std::string(c.pais) + " " + c.concepto);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(c.pais)));
     sql(QStringLiteral("INSERT INTO Ventas (idCliente, Anulado, GranTotal) VALUES ('DEF', %1, 123.6)")
             .arg(c.anulada ? 1 : 0));
     const qint32 venta = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idVenta) VALUES ('T1', %1)").arg(venta));
     if (c.tipo >= 0)
-      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) "
-                         "VALUES (%1, %2, %3, 'DEF', 'DEF', 'DEF')")
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie, idCompania, "
+                         "idSedeCompania) VALUES (%1, %2, %3, %4, %5, 'DEF', 'DEF')")
               .arg(venta)
               .arg(c.tipo)
-              .arg(c.numero));
+              .arg(c.numero)
+              .arg(c.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijo)) : QStringLiteral("NULL"),
+                   c.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijo)) : QStringLiteral("'DEF'")));
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
                        "idVenta) VALUES ('C1', NULL, 'DEF', 'DEF', 10, %1)")
             .arg(venta));

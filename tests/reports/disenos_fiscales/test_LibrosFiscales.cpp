@@ -179,6 +179,51 @@ TEST_P(DisenosFiscales, LaFilaDeTotalesDeCadaLibroSumaCadaColumnaDeMontos) {
   }
 }
 
+// Each book prints a customer's or supplier's tax id whole in its column,
+// whatever the country writes (a Panamanian RUC with its check digits, a
+// Dominican cédula, a Mexican RFC), in smaller letters only where the id
+// would not fit; an id that fits keeps the column's letters.
+TEST_P(DisenosFiscales, CadaLibroImprimeElIdentificadorFiscalEntero) {
+  const QStringList ids = L({"J-12345678-9", "001-1234567-8", "GODE561231GR8", "900.123.456-7",
+                             "8-NT-1-831938 DV 25", "155596713-2-2015 DV 59"});
+  for (const auto& [nombre, columna] :
+       {std::pair{"arpt1FiscalLibroDeVentas", "cpoCLIENTERIF"}, std::pair{"arpt1FiscalLibroDeVentas1_2", "cpoCLIENTERIF"},
+        std::pair{"arpt1FiscalLibroDeComprasComprobanteImportacion", "cpoPROVEEDORRIF"}}) {
+    SCOPED_TRACE(nombre);
+    const auto d = diseno(nombre);
+    ASSERT_TRUE(d);
+    const ControlReporte* caja = nullptr;
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& c : s.controles)
+        if (s.tipo == TipoSeccion::Detail && c.campo.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0)
+          caja = &c;
+    ASSERT_TRUE(caja);
+    tabla(nombre, *d);
+    QList<QByteArray> literales;
+    for (const QString& id : ids) literales << (u'\'' + id + u'\'').toUtf8();
+    for (int i = 0; i < ids.size(); ++i)
+      fila(nombre, i + 1, {{"cpoNUMEROFACTURA", "'00101'"}, {columna, literales[i].constData()}});
+    auto r = reporte(d, nombre);
+    ASSERT_TRUE(correr(*r));
+    const QList<const ElementoPagina*> vistos = elementos(r->Documento(), caja->nombre);
+    ASSERT_EQ(vistos.size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE(ids[i].toStdString());
+      const ElementoPagina& e = *vistos[i];
+      EXPECT_EQ(e.texto, ids[i]);
+      const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(e.estilo), DibujoDocumento::DispositivoTwips());
+      const QRectF medido = fm.boundingRect(QRectF(0, 0, e.caja.width(), 1e9), Qt::TextWordWrap, e.texto);
+      EXPECT_LE(medido.width(), e.caja.width() + 0.5) << "cut at " << e.estilo.puntos << " points";
+      EXPECT_LE(medido.height(), e.caja.height() + 0.5) << "cut at " << e.estilo.puntos << " points";
+      const QFontMetricsF propias(DibujoDocumento::FuenteEnTwips(caja->estilo), DibujoDocumento::DispositivoTwips());
+      if (propias.horizontalAdvance(ids[i]) <= caja->ancho) {
+        EXPECT_EQ(e.estilo.puntos, caja->estilo.puntos);
+      }
+      EXPECT_GE(e.estilo.puntos, PalabrasPaisDiseno::kPuntosMinimos);
+    }
+  }
+}
+
 // The operation number counts records: a Detail laid out twice for the same
 // record (here the design's code asked again for every band) keeps its number.
 TEST_P(DisenosFiscales, UnaBandaMaquetadaDeNuevoNoSaltaElNumeroDeOperacion) {

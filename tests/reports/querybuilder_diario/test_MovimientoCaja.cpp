@@ -139,29 +139,55 @@ TEST_P(MovimientoCaja, CadaSeleccionListaSusMovimientos) {
 
 // A sale's movement names the document the customer holds: its invoice or
 // the credit note of a return, by their own numbers (which are not the
-// sales'); a sale with no document yet keeps the sale's number.
+// sales'), whole as the paper reads them in the company's country (a
+// series prefix, a Dominican NCF); a sale with no document yet keeps the
+// sale's number.
 TEST_P(MovimientoCaja, UnaVentaConDocumentoSeNombraPorSuNumero) {
   for (int venta : {13, 14, 15})
     sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, idUsuario, "
                        "VentaRealizada, CobroAdelantado, Anulado, FechaCreacion, FechaValidacion) VALUES (%1, 'DEF', "
                        "'DEF', 'DEF', 'DEF', 1, 0, 0, '2026-05-04 10:00:00', '2026-05-04 10:00:00')")
             .arg(venta));
-  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) VALUES "
-      "(13, 0, 4, 'DEF', 'DEF', 'DEF')");
-  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) VALUES "
-      "(14, 6, 1, 'DEF', 'DEF', 'DEF')");
   mov(12, "C1", "NULL", "116", "NULL", 0, "DEF", "2026-05-05 10:00:00", "NULL", "13");
   mov(13, "C1", "NULL", "-40", "NULL", 0, "DEF", "2026-05-05 10:05:00", "NULL", "14");
   mov(14, "C1", "NULL", "5", "NULL", 0, "DEF", "2026-05-05 10:10:00", "NULL", "15");
-  auto ctx = Corrida([](ParametrosReporte& p) {
-    Registro(p);
-    p.Codigo("idCaja", "C1");
-    p.Entero("DespuesDeMovimiento", 11);
-  });
-  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
-  EXPECT_EQ(Filas(*ctx, {"cpoCODIGO", "cpoTIPO_OPERACION", "cpoDEBE", "cpoHABER"}),
-            (QStringList{QStringLiteral("00012|FAC 00004|116|0"), QStringLiteral("00013|NC 00001|0|40"),
-                         QStringLiteral("00014|VTA/DEV 00015|5|0")}));
+  const struct {
+    const char* pais;
+    const char* factura;  // prefixes, "" none
+    const char* nota;
+    const char* textoFactura;
+    const char* textoNota;
+  } casos[] = {
+      {"VE", "", "", "FAC 00004", "NC 00001"},        {"VE", "A-", "", "FAC A-00004", "NC 00001"},
+      {"DO", "B01", "B04", "FAC B0100000004", "NC B0400000001"},
+      {"DO", "B02", "B04", "FAC B0200000004", "NC B0400000001"},
+      {"MX", "F", "", "FAC F00004", "NC 00001"},     {"CO", "SETT", "SETT", "FAC SETT00004", "NC SETT00001"},
+      {"PA", "", "", "FAC 00004", "NC 00001"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + " " + c.textoFactura);
+    sql("DELETE FROM Documentos WHERE idVenta IN (13, 14)");
+    const auto prefijo = [](const char* p) {
+      return *p ? QStringLiteral("'%1'").arg(QLatin1String(p)) : QStringLiteral("NULL");
+    };
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie, idCompania, "
+                       "idSedeCompania) VALUES (13, 0, 4, %1, 'DEF', 'DEF', 'DEF'), (14, 6, 1, %2, 'DEF', 'DEF', "
+                       "'DEF')")
+            .arg(prefijo(c.factura), prefijo(c.nota)));
+    auto ctx = Corrida([](ParametrosReporte& p) {
+      Registro(p);
+      p.Codigo("idCaja", "C1");
+      p.Entero("DespuesDeMovimiento", 11);
+    });
+    auto alcance = std::make_shared<AlcanceCompania>(*ctx->Alcance);
+    alcance->CompaniaPais = QString::fromLatin1(c.pais);
+    ctx->Alcance = alcance;
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, {"cpoCODIGO", "cpoTIPO_OPERACION", "cpoDEBE", "cpoHABER"}),
+              (QStringList{QStringLiteral("00012|%1|116|0").arg(QLatin1String(c.textoFactura)),
+                           QStringLiteral("00013|%1|0|40").arg(QLatin1String(c.textoNota)),
+                           QStringLiteral("00014|VTA/DEV 00015|5|0")}));
+  }
 }
 
 // A selection sent without its company takes the run's company scope;

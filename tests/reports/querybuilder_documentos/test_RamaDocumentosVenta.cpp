@@ -507,6 +507,82 @@ TEST_P(RamaDocumentosVentaDB, ReportAndCountryChooseTheMailSeriesTitleAndDocumen
   }
 }
 
+// An invoice, the credit note that returns it and the debit note that
+// charges more on it, printed for a company of each country: where the
+// documents are fiscal vouchers (a Dominican NCF) the one numbered in a
+// voucher series carries the voucher's title and calls its number NCF, and
+// each note names the NCF it modifies; anywhere else, and for a Dominican
+// document numbered before its vouchers, the titles are the country's own
+// and a note names the invoice it affects.
+TEST_P(RamaDocumentosVentaDB, EachCountryNamesItsVoucherAndTheInvoiceANoteChanges) {
+  constexpr qint32 kFacturada = 110, kDevuelta = 111, kCargada = 112;
+  sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, idUsuario, VentaRealizada, SubTotal, Impuestos, "
+                     "GranTotal, idVentaAfectada, EsNota) VALUES (110, 'C1', 'V01', 1, 10, 0, 10, NULL, 0), "
+                     "(111, 'C1', 'V01', 1, -10, 0, -10, 110, 0), (112, 'C1', 'V01', 1, 5, 0, 5, 110, 1)"));
+  for (qint32 v : {kFacturada, kDevuelta, kCargada}) linea("QUE", "KGR", v == kDevuelta ? "-1" : "1", "", v);
+  struct Documento {
+    qint32 venta, tipo;
+    const char* titulo;
+    const char* etiqueta;
+    const char* texto;
+    const char* afectado;
+  };
+  struct Caso {
+    const char* pais;
+    const char* prefijos[3];  // invoice, credit note, debit note; "" none
+    std::vector<Documento> impresos;
+  };
+  const Caso casos[] = {
+      {"DO",
+       {"B01", "B04", "B03"},
+       {{kFacturada, 0, "Factura de Crédito Fiscal", "NCF:", "B0100000012", "<NULL>"},
+        {kDevuelta, 6, "Nota de Crédito", "NCF:", "B0400000001", "NCF modificado: B0100000012"},
+        {kCargada, 5, "Nota de Débito", "NCF:", "B0300000001", "NCF modificado: B0100000012"}}},
+      {"do",
+       {"B02", "B04", "B03"},
+       {{kFacturada, 0, "Factura de Consumo", "NCF:", "B0200000012", "<NULL>"},
+        {kDevuelta, 6, "Nota de Crédito", "NCF:", "B0400000001", "NCF modificado: B0200000012"}}},
+      {"DO",
+       {"", "", ""},
+       {{kFacturada, 0, "FACTURA", "Número:", "00012", "<NULL>"},
+        {kDevuelta, 6, "NOTA DE CRÉDITO", "Número:", "00001", "Factura afectada: 00012"}}},
+  };
+  std::vector<Caso> todos(std::begin(casos), std::end(casos));
+  for (const char* pais : {"VE", "MX", "CO", "PA"})
+    todos.push_back({pais,
+                     {"A-", "", "B03"},
+                     {{kFacturada, 0, "FACTURA", "Número:", "A-00012", "<NULL>"},
+                      {kDevuelta, 6, "NOTA DE CRÉDITO", "Número:", "00001", "Factura afectada: A-00012"},
+                      {kCargada, 5, "NOTA DE DÉBITO", "Número:", "B0300001", "Factura afectada: A-00012"}}});
+  for (const Caso& c : todos) {
+    SCOPED_TRACE(testing::Message() << c.pais << " " << c.prefijos[0]);
+    sql(QStringLiteral("DELETE FROM Documentos WHERE idVenta IN (110, 111, 112)"));
+    const qint32 ventas[] = {kFacturada, kDevuelta, kCargada};
+    for (int i = 0; i < 3; ++i)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie) VALUES (%1, %2, %3, "
+                         "%4, 'DEF')")
+              .arg(ventas[i])
+              .arg(i == 0 ? 0 : i == 1 ? 6 : 5)
+              .arg(i == 0 ? 12 : 1)
+              .arg(*c.prefijos[i] ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijos[i])) : QStringLiteral("NULL")));
+    auto alcance = std::make_shared<AlcanceCompania>();
+    alcance->CompaniaPais = QString::fromLatin1(c.pais);
+    for (int reporte : {19, 1}) {
+      for (const Documento& d : c.impresos) {
+        SCOPED_TRACE(testing::Message() << "report " << reporte << " kind " << d.tipo);
+        ASSERT_TRUE(Preparar(reporte, Valores(d.venta, d.tipo), alcance));
+        const std::vector<Fila> filas = Filas();
+        ASSERT_EQ(filas.size(), 1u);
+        const Fila& f = filas.front();
+        EXPECT_EQ(Texto(f, "cpoTITULODOCUMENTO"), QString::fromUtf8(d.titulo));
+        EXPECT_EQ(Texto(f, "cpoETIQUETANUMERODOCUMENTO"), QString::fromUtf8(d.etiqueta));
+        EXPECT_EQ(Texto(f, "cpoDOCUMENTO_TEXTO"), QString::fromLatin1(d.texto));
+        EXPECT_EQ(Texto(f, "cpoDOCUMENTOAFECTADO"), QString::fromLatin1(d.afectado));
+      }
+    }
+  }
+}
+
 TEST_P(RamaDocumentosVentaDB, PrintingOptionsChangeSerialsBrandAndOrder) {
   const struct {
     const char* nombre;

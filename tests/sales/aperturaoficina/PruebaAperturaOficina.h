@@ -72,6 +72,13 @@ class PruebaAperturaOficina : public PruebaItems {
     bool esNota = false;
     const char* granTotal = "100";
     const char* documentoCompra = nullptr;
+    // The customer's account movement the sale is the origin of: a fiscal
+    // note of the accounts ("NDVENTA", "NCVENTA"), a sale's receivable
+    // ("VENTA"); none when empty.
+    const char* origenCuenta = nullptr;
+    // A line of the sale (a note of the accounts has its concept line; a
+    // document by totals has none).
+    bool renglon = false;
   };
 
  protected:
@@ -88,7 +95,16 @@ class PruebaAperturaOficina : public PruebaItems {
             .arg(QLatin1String(v.granTotal),
                  v.documentoCompra ? QStringLiteral("'%1'").arg(QLatin1String(v.documentoCompra))
                                    : QStringLiteral("NULL")));
-    return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    const qint32 id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    if (v.origenCuenta)
+      sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
+                         "idVenta) VALUES ('CXCOBRAR', '%1', '%2', %3, %3)")
+              .arg(QLatin1String(v.cliente), QLatin1String(v.origenCuenta))
+              .arg(id));
+    if (v.renglon)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, 'DEF', %1, 1)")
+              .arg(id));
+    return id;
   }
   // A document numbered in the sale's branch; idVenta 0 stores one that
   // belongs to no sale.

@@ -31,6 +31,17 @@ const Caso kCasos[] = {
     {"own point of sale on hold", {.borrador = true, .realizada = false, .puntoDeVenta = true}, R::PuntoDeVenta,
      R::PuntoDeVenta, R::PuntoDeVenta},
     {"own by totals", {.esNota = true}, R::OtraVentana, R::OtraVentana, R::Permitida},
+    {"own by totals on credit", {.esNota = true, .origenCuenta = "VENTA"}, R::OtraVentana, R::OtraVentana,
+     R::Permitida},
+    {"own credit note by totals", {.esNota = true, .granTotal = "-100", .origenCuenta = "NCVENTA"}, R::OtraVentana,
+     R::OtraVentana, R::Permitida},
+    // A debit or credit note of the accounts that changes an invoice: its
+    // document is issued in the sales window.
+    {"own fiscal debit note of the accounts", {.esNota = true, .origenCuenta = "NDVENTA", .renglon = true},
+     R::SinPermiso, R::Permitida, R::OtraVentana},
+    {"own fiscal credit note of the accounts",
+     {.esNota = true, .granTotal = "-100", .origenCuenta = "NCVENTA", .renglon = true}, R::SinPermiso, R::Permitida,
+     R::OtraVentana},
     {"other branch on hold", {.sede = "S2", .borrador = true, .realizada = false}, R::FueraDeAlcance,
      R::FueraDeAlcance, R::FueraDeAlcance},
     {"other branch validated", {.sede = "S2"}, R::FueraDeAlcance, R::FueraDeAlcance, R::FueraDeAlcance},

@@ -164,8 +164,8 @@ TEST(EmisionDocumentoOficina, EachEntryIssuesItsKindOnItsOutput) {
        0, 0, 0},
       {"invoice with IDEX prints the page report", 2, true, false, true, true, false, false, true, true, 0, false,
        false, 0, 0, 0},
-      {"invoice in Mexico only warns", 2, true, false, false, false, true, false, true, false, -1, false, false, 0, 0,
-       0},
+      {"invoice in Mexico: the delivery note its warning announces", 2, true, false, false, false, true, false, true,
+       true, 1, false, true, 0, 0, 0},
       {"quote", 3, false, true, false, false, false, false, true, true, 2, false, false, 0, 1, 0},
       {"order", 4, false, true, false, false, false, false, true, true, 4, false, false, 0, 1, 1},
       {"negative quote refused before saving", 3, false, true, false, false, false, true, true, false, -1, false, false,
@@ -198,6 +198,7 @@ TEST(EmisionDocumentoOficina, EachEntryIssuesItsKindOnItsOutput) {
     EXPECT_EQ(o.validadas, c.validadas);
     EXPECT_EQ(o.guardadas, c.guardadas);
     EXPECT_EQ(o.pedidos, c.pedidos);
+    EXPECT_EQ(o.cfdi, c.mexico ? 1 : 0);
     if (c.negativo) {
       EXPECT_EQ(o.avisos, std::vector<qint32>{36739});
     }

@@ -11,7 +11,7 @@
 
 #include "../servicios/ServiciosFalsos.h"
 #include "EsquemaDePrueba.h"
-#include "IServicioReportes.h"
+#include "ServicioReportesGrabado.h"
 #include "ValoresReporte.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
@@ -19,16 +19,6 @@
 #include "comunes/ReporteFacturaVenta.h"
 
 namespace {
-
-class ReportesGrabados : public IServicioReportes {
- public:
-  std::vector<Solicitud> corridos;
-  bool Disponible() const override { return true; }
-  bool Reporte(const Solicitud& s) override {
-    corridos.push_back(s);
-    return true;
-  }
-};
 
 TEST(ReporteFacturaVenta, CadaTipoPedidoDaSuTipoEmitidoYSuReporte) {
   struct Caso {
@@ -91,7 +81,7 @@ class Impresion : public PruebaConEsquema {
     });
   }
   Instalado<ServiciosSeguridad, SeguridadFalsa> seguridad_;
-  Instalado<IServicioReportes, ReportesGrabados> reportes_;
+  Instalado<IServicioReportes, ServicioReportesGrabado> reportes_;
   MensajesGuionados mensajes_;
   std::vector<qint32> numerados;
 };
@@ -111,6 +101,10 @@ TEST_P(Impresion, SinElDerechoNiUnClienteIdentificadoRecibeFacturaNiNotaDeCredit
       {"la venta negativa pide 409", 0, 3, {174}, false},
       {"la venta negativa con 409", 0, 3, {409}, true},
       {"nota de credito sin venta pide 409", 6, 0, {174}, false},
+      // A debit note is the invoice of a note: issued under the invoice's
+      // right, not under one nobody holds.
+      {"nota de debito con 174", 5, 0, {174}, true},
+      {"nota de debito sin 174", 5, 0, {409}, false},
       {"venta inexistente", 0, 99, {174, 409}, false},
   };
   for (const auto& c : casos) {

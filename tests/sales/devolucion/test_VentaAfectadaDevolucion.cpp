@@ -141,7 +141,26 @@ TEST_P(VentaAfectada, LaBusquedaMuestraLasColumnasDeLaFacturaYSoloLasDeLaCompani
   EXPECT_TRUE(q.value(3).toString().contains(QStringLiteral("2026")));
   EXPECT_EQ(q.value(4).toString(), QStringLiteral("DEF"));
   EXPECT_EQ(q.value(5).toDouble(), 10.0);
+  EXPECT_EQ(q.value(6).toString(), QStringLiteral("00123"));
   EXPECT_FALSE(q.next());
+  // Its whole number, as the company's country spells it: two invoices of
+  // one number in two Dominican voucher series are two numbers.
+  const struct {
+    const char* pais;
+    const char* prefijo;
+    const char* texto;
+  } numeros[] = {{"VE", "A-", "A-00123"}, {"DO", "B01", "B0100000123"}, {"DO", "B02", "B0200000123"},
+                 {"MX", "F", "F00123"},   {"CO", "SETT", "SETT00123"},  {"PA", "", "00123"}};
+  for (const auto& n : numeros) {
+    SCOPED_TRACE(n.texto);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1'").arg(QLatin1String(n.pais)));
+    sql(QStringLiteral("UPDATE Documentos SET PrefijoNumero = %1 WHERE Numero = 123")
+            .arg(*n.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(n.prefijo)) : QStringLiteral("NULL")));
+    QSqlQuery d(db());
+    ASSERT_TRUE(d.exec(s.SQLFacturasConNumero(123))) << d.lastError().text().toStdString();
+    ASSERT_TRUE(d.next());
+    EXPECT_EQ(d.value(6).toString(), QString::fromLatin1(n.texto));
+  }
   // The same number in another company is not this company's invoice.
   ContextoAjusteSistema otra = contexto_;
   otra.Compania = QStringLiteral("O'TRA");

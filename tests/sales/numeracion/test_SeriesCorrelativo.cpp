@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "EsquemaDePrueba.h"
@@ -440,6 +442,96 @@ TEST_P(SeriesCorrelativoPrueba, SinSerieDeComprobantesLaFacturaNoTomaNumero) {
   dado.Numero = 700;
   ASSERT_TRUE(numerar(dado, n, &motivo)) << motivo.toStdString();
   EXPECT_EQ(siguiente(0), 701);
+}
+
+// A Dominican debit or credit note carries its NCF as an invoice does:
+// beside the default series a voucher series numbers it without a
+// question, several voucher series are offered with the first of them
+// preselected and the default series never among them, a series kept for
+// the customer's taxpayer type comes first, and with no voucher series the
+// note is refused before anything moves, as the invoice is.
+TEST_P(SeriesCorrelativoPrueba, UnaNotaDominicanaTomaSuSerieDeComprobantes) {
+  struct Serie {
+    const char* serie;
+    const char* prefijo;
+    const char* tipoCliente;  // "NULL": every customer
+    bool manual;
+  };
+  struct Caso {
+    const char* que;
+    std::vector<Serie> series;  // beside the default series, no prefix
+    std::optional<qint32> tipoCliente;
+    const char* elegida;       // the user's pick when asked
+    const char* numerada;      // nullptr: refused
+    const char* ofrecidas;     // the series the prompt lists, "": not asked
+  };
+  const Caso casos[] = {
+      {"only the default series", {}, 1, "", nullptr, ""},
+      {"the voucher series the shop added for every customer", {{"B04", "B04", "NULL", false}}, 1, "", "B04", ""},
+      {"two voucher series: the first preselected",
+       {{"B04", "B04", "NULL", false}, {"E34", "E34", "NULL", false}}, 0, "E34", "E34", "'B04', 'E34'"},
+      {"the default series typed in the prompt", {{"B04", "B04", "NULL", false}, {"E34", "E34", "NULL", false}}, 0,
+       "DEF", nullptr, "'B04', 'E34'"},
+      {"a manual series after the vouchers", {{"B04", "B04", "NULL", false}, {"A", nullptr, "NULL", true}}, 1, "B04",
+       "B04", "'B04', 'A'"},
+      {"the series kept for taxpayers", {{"B04", "B04", "NULL", false}, {"T04", "B04", "1", false}}, 1, "", "T04", ""},
+      {"a prefix that is no voucher", {{"NC", "NC", "NULL", false}}, 0, "", nullptr, ""},
+  };
+  for (const qint32 tipo : {5, 6}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(tipo) + ": " + c.que);
+      sql(QStringLiteral("DELETE FROM Correlativo WHERE idDocumento = %1 AND Serie <> 'DEF'").arg(tipo));
+      sql(QStringLiteral("UPDATE Correlativo SET Correlativo = 1, Prefijo = NULL, Manual = 0 WHERE idDocumento = %1")
+              .arg(tipo));
+      for (const Serie& x : c.series)
+        sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Prefijo, "
+                           "Correlativo, Manual, RequiereControl, TipoCliente) VALUES (%1, 'DEF', 'DEF', '%2', %3, 1, "
+                           "%4, 1, %5)")
+                .arg(tipo)
+                .arg(QLatin1String(x.serie),
+                     x.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(x.prefijo)) : QStringLiteral("NULL"))
+                .arg(x.manual ? 1 : 0)
+                .arg(QLatin1String(x.tipoCliente)));
+      series_.peticiones.clear();
+      series_.serie = QString::fromLatin1(c.elegida);
+      prompt_.vistos.clear();
+      prompt_.numero = 1;
+      prompt_.prefijo = QStringLiteral("B04");
+      PedidoCorrelativo p = pedido(tipo);
+      p.TipoCliente = c.tipoCliente;
+      p.PaisComprobante = QStringLiteral("DO");
+      const qint32 control = siguienteControl();
+      NumeroCorrelativo n;
+      QString motivo;
+      const bool numera = numerar(p, n, &motivo);
+      ASSERT_EQ(numera, c.numerada != nullptr) << motivo.toStdString();
+      if (numera) {
+        EXPECT_EQ(n.Serie, QString::fromLatin1(c.numerada));
+        EXPECT_TRUE(n.ConPrefijo().startsWith(QStringLiteral("B04")) || n.ConPrefijo().startsWith(QStringLiteral("E34")))
+            << n.ConPrefijo().toStdString();
+        EXPECT_EQ(siguiente(tipo, c.numerada), 2);
+        EXPECT_EQ(siguienteControl(), control + 1);
+      } else {
+        EXPECT_FALSE(motivo.isEmpty());
+        if (!*c.ofrecidas) {
+          EXPECT_TRUE(motivo.contains(QStringLiteral("\"Definir Correlativos\""))) << motivo.toStdString();
+          EXPECT_TRUE(prompt_.vistos.empty()) << "asked for a number it then refused";
+        }
+        EXPECT_EQ(siguienteControl(), control);
+      }
+      EXPECT_EQ(siguiente(tipo), 1) << "the default series numbered a note without its voucher";
+      if (!*c.ofrecidas) {
+        EXPECT_TRUE(series_.peticiones.empty());
+        continue;
+      }
+      ASSERT_EQ(series_.peticiones.size(), 1u);
+      const ServiciosBusquedaFichas::PeticionElemento& pe = series_.peticiones[0];
+      const QString voucher = QString::fromLatin1(c.ofrecidas).section(u'\'', 1, 1);
+      EXPECT_EQ(pe.codigoInicial, voucher);
+      EXPECT_TRUE(pe.sqlLlenar.contains(QStringLiteral(" AND Serie IN (") + QString::fromLatin1(c.ofrecidas) + u')'))
+          << pe.sqlLlenar.toStdString();
+    }
+  }
 }
 
 TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {

@@ -17,6 +17,7 @@
 #include "PruebaPosteo.h"
 #include "numeracion/AlmacenCorrelativo.h"
 #include "ServicioPrestado.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/IVentanasCobro.h"
 #include "venta/IVentanaVenta.h"
@@ -48,6 +49,16 @@ class PagoLento : public IVentanasCobro {
     l.Monto = a.aPagar;
     pagos.AgregarLinea(l);
     return true;
+  }
+};
+
+// The series pick: records what it was asked and picks nothing.
+class ElegirSerieGrabado : public ServiciosBusquedaFichas {
+ public:
+  std::vector<PeticionElemento> pedidas;
+  bool FormPedirElemento(const PeticionElemento& p, QString&) override {
+    pedidas.push_back(p);
+    return false;
   }
 };
 
@@ -390,21 +401,51 @@ class NumeracionPosteoPrimeraCompania : public NumeracionPosteoDominicana {
   // One sale of the customer at the till or in the office: its document as
   // documento() spells it, "(none)" for a sale saved without one, or
   // "refused" when nothing was saved (and nothing written).
-  QString vender(const char* cliente, bool tienda) {
+  QString vender(const char* cliente, bool tienda) { return postear(ventaA(cliente), tienda); }
+  // The whole of sale `idVenta` given back at the till or in the office,
+  // its money paid out: its document (a credit note) spelled as vender().
+  QString devolver(qint32 idVenta, const char* cliente, bool tienda) {
+    SolicitudPosteoVenta s = ventaA(cliente);
+    s.Encabezado.idVentaAfectada = idVenta;
+    clsRenglonFactura calculo;
+    for (LineaVenta& l : s.Lineas) {
+      l.Cant = -l.Cant;
+      calculo.CalcularTotalesRenglon(l);
+    }
+    EncabezadoVenta& e = s.Encabezado;
+    e.SubTotal = -e.SubTotal;
+    e.Descuentos = -e.Descuentos;
+    e.OtroDescuento = -e.OtroDescuento;
+    e.GranTotal = -e.GranTotal;
+    s.Pagos.LimpiarRenglones();
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = e.GranTotal;
+    s.Pagos.AgregarLinea(p);
+    return postear(s, tienda);
+  }
+  QString postear(SolicitudPosteoVenta s, bool tienda) {
     const QString antes = todo();
     const int docs = documentos();
-    SolicitudPosteoVenta s = ventaA(cliente);
     s.Encabezado.PuntoDeVenta = tienda;
     const ResultadoPosteoVenta r = numerado()->GuardarVenta(s, nullptr);
     if (!r.Guardado) {
       EXPECT_EQ(todo(), antes);
       EXPECT_EQ(documentos(), docs);
       motivo_ = r.Motivo;
+      ultima_ = 0;
       return QStringLiteral("refused");
     }
+    ultima_ = r.Encabezado.idVenta;
     return documento(r.Encabezado.idVenta);
   }
+  int siguienteNota(const char* serie) {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 6 AND Serie = '%1'")
+                     .arg(QLatin1String(serie)))
+        .toInt();
+  }
   QString motivo_;
+  qint32 ultima_ = 0;
 };
 
 TEST_P(NumeracionPosteoPrimeraCompania, UnaCompaniaDominicanaDelAsistenteFacturaCadaClienteEnSuComprobante) {
@@ -441,6 +482,95 @@ TEST_P(NumeracionPosteoPrimeraCompania, UnaCompaniaDominicanaDelAsistenteFactura
   d.TipoCliente = 3;
   ASSERT_EQ(series.Agregar(d), AlmacenCorrelativo::Resultado::Hecho);
   EXPECT_EQ(vender("EXENTO", true), QStringLiteral("B14|B14|1"));
+}
+
+// A Dominican shop's return at the till and in the office is a credit note
+// that changes the NCF of the invoice it returns: the wizard's company
+// numbers it in its credit-note vouchers (B04), whoever the customer, the
+// refund paid out with it and the default series untouched. A company
+// that predates those vouchers is refused the return, told why, and
+// nothing is written; once the shop adds the series on the numbering card,
+// beside the default one, the next return takes it without a question.
+TEST_P(NumeracionPosteoPrimeraCompania, UnaDevolucionDominicanaEsUnaNotaDeCreditoConSuComprobante) {
+  ElegirSerieGrabado series;
+  PrestarServicio<ServiciosBusquedaFichas>(&series);
+  registrar("DO");
+  const struct {
+    const char* cliente;
+    bool tienda;
+    const char* factura;
+    const char* nota;
+  } casos[] = {
+      {"DEF", true, "B02|B02|1", "B04|B04|1"},
+      {"101123451", true, "B01|B01|1", "B04|B04|2"},
+      {"DEF", false, "B02|B02|2", "B04|B04|3"},
+      {"101123451", false, "B01|B01|2", "B04|B04|4"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.cliente) + (c.tienda ? " at the till" : " in the office"));
+    motivo_.clear();
+    ASSERT_EQ(vender(c.cliente, c.tienda), QString::fromLatin1(c.factura)) << motivo_.toStdString();
+    const qint32 venta = ultima_;
+    EXPECT_EQ(devolver(venta, c.cliente, c.tienda), QString::fromLatin1(c.nota)) << motivo_.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Tipo FROM Documentos WHERE idVenta = %1").arg(ultima_)).toInt(), 6);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idVentaAfectada FROM Ventas WHERE idVenta = %1").arg(ultima_)).toInt(),
+              venta);
+    // What the sale took is what the return paid out.
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta IN (%1, %2)")
+                        .arg(venta)
+                        .arg(ultima_))
+                  .toDouble(),
+              0.0);
+  }
+  EXPECT_TRUE(series.pedidas.empty()) << "one voucher series for every customer: nothing asked";
+  EXPECT_EQ(siguienteNota("B04"), 5);
+  EXPECT_EQ(siguienteNota("DEF"), 1) << "a credit note went out without its voucher";
+
+  // A company set up before the credit-note vouchers.
+  sql(QStringLiteral("DELETE FROM Correlativo WHERE idDocumento = 6 AND Serie = 'B04'"));
+  ASSERT_EQ(vender("101123451", true), QStringLiteral("B01|B01|3"));
+  const qint32 venta = ultima_;
+  for (const bool tienda : {true, false}) {
+    motivo_.clear();
+    EXPECT_EQ(devolver(venta, "101123451", tienda), QStringLiteral("refused"));
+    EXPECT_TRUE(motivo_.contains(QStringLiteral("Definir Correlativos"))) << motivo_.toStdString();
+  }
+  EXPECT_EQ(siguienteNota("DEF"), 1);
+
+  // The shop adds them on the numbering card, for every customer.
+  AlmacenCorrelativo almacen(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  DatosCorrelativo d;
+  d.idDocumento = 6;
+  d.Serie = d.Prefijo = QStringLiteral("B04");
+  d.Correlativo = 5;
+  ASSERT_EQ(almacen.Agregar(d), AlmacenCorrelativo::Resultado::Hecho);
+  EXPECT_EQ(devolver(venta, "101123451", true), QStringLiteral("B04|B04|5")) << motivo_.toStdString();
+  EXPECT_TRUE(series.pedidas.empty()) << "the default series offered beside the vouchers";
+  EXPECT_EQ(siguienteNota("DEF"), 1);
+  PrestarServicio<ServiciosBusquedaFichas>(nullptr);
+}
+
+// The other countries' returns are numbered in the default series as
+// before; a Mexican shop without its CFDI set up spends no number on them.
+TEST_P(NumeracionPosteoPrimeraCompania, LasDevolucionesDeOtrosPaisesSeNumeranComoAntes) {
+  // One shop changing country: its credit-note numbers go on.
+  int n = 0;
+  for (const char* pais : {"VE", "MX", "CO", "PA"}) {
+    SCOPED_TRACE(pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    const bool mexico = QLatin1String(pais) == QLatin1String("MX");
+    for (const char* cliente : {"DEF", "101123451"}) {
+      for (const bool tienda : {true, false}) {
+        SCOPED_TRACE(std::string(cliente) + (tienda ? " at the till" : " in the office"));
+        motivo_.clear();
+        vender(cliente, tienda);
+        EXPECT_EQ(devolver(ultima_, cliente, tienda),
+                  mexico ? QStringLiteral("(none)") : QStringLiteral("DEF||%1").arg(++n))
+            << motivo_.toStdString();
+      }
+    }
+  }
 }
 
 // The other four countries' wizard companies invoice every customer in the

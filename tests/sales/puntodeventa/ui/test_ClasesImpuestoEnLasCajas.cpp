@@ -183,9 +183,11 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     RegionalVelmora::restablecer();
   }
 
-  // The company of the country as the wizard leaves it, its rates only.
+  // The company of the country as the wizard leaves it, its rates only
+  // (and none of another country's voucher series).
   void registrar(const QString& pais, bool sinTasas = false) {
     sql(QStringLiteral("DELETE FROM Impuestos"));
+    sql(QStringLiteral("DELETE FROM Correlativo WHERE Serie <> 'DEF'"));
     ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais, sinTasas));
     compania_.pais = pais;
   }
@@ -379,13 +381,15 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     return r.join(u'|');
   }
   // The number the printed invoice carries, as its report reads it.
-  QString numeroImpreso(qint32 idVenta) {
+  QString numeroImpreso(qint32 idVenta) { return impreso(idVenta, 0, "cpoDOCUMENTO_TEXTO"); }
+  // A column of the printed document of kind `tipo` of the sale.
+  QString impreso(qint32 idVenta, qint32 tipo, const char* columna) {
     CorridaReporteDePrueba corrida(&estacion_, 1);
     corrida.app.Compania_().Pais = compania_.pais;
     ContextoCorridaReporte& c = corrida.contexto;
     c.Parametros.Entero(QStringLiteral("idVenta"), idVenta);
     c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
-    c.Parametros.Entero(QStringLiteral("TipoEmitido"), 0);
+    c.Parametros.Entero(QStringLiteral("TipoEmitido"), tipo);
     auto alcance = std::make_shared<AlcanceCompania>();
     alcance->CompaniaPais = compania_.pais;
     c.Alcance = alcance;
@@ -393,7 +397,7 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     if (RamaDocumentosVenta().Preparar(corrida.reportes, c)) {
       clsRecordset rs;
       EXPECT_TRUE(estacion_.AbrirRsParam(rs, c.SQL, c.Valores)) << estacion_.UltimoError().text().toStdString();
-      if (!rs.Eof()) r = rs.Texto(QStringLiteral("cpoDOCUMENTO_TEXTO"));
+      if (!rs.Eof()) r = rs.Texto(QString::fromLatin1(columna));
     } else {
       ADD_FAILURE() << "the invoice's report did not prepare";
     }
@@ -587,6 +591,125 @@ TEST_P(ClasesImpuestoEnLasCajas, UnNumeroDeFacturaSeLeeIgualEnLaCajaElDocumentoY
     EXPECT_EQ(numeroImpreso(id), numero);
     EXPECT_EQ(numeroEnElLibro(id), numero);
   }
+}
+
+// The cashier pays a return out in cash, exactly what it gives back.
+class ReintegroEnEfectivo : public EfectivoEntregado {
+ public:
+  using EfectivoEntregado::EfectivoEntregado;
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override { return pagar(a, p); }
+  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override { return pagar(a, p); }
+  std::vector<Monto> reintegros;
+
+ private:
+  bool pagar(const AperturaFormaDePago& a, PagosVenta& p) {
+    reintegros.push_back(a.aPagar);
+    p.LimpiarRenglones();
+    LineaFormaDePago l;
+    l.idFormaDePago = QStringLiteral("EFECTIVO");
+    l.Monto = a.aPagar;
+    p.AgregarLinea(l);
+    return true;
+  }
+};
+
+// The touch till's return, in a company of each country: its number prompt
+// says the whole sale is returned there; its look-up lists the invoice of
+// the number typed by its whole number, as the customer's paper reads (a
+// Dominican NCF beside another series' invoice of the same number); the
+// sale is returned whole at once, paid out in cash, and numbered as its
+// country's credit note, a Dominican one in its credit-note vouchers (B04)
+// with the NCF it modifies; a Mexican shop without its CFDI spends no
+// number on it.
+TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCreditoDeSuPais) {
+  auto reintegro = std::make_shared<ReintegroEnEfectivo>(RegistroServicios::instalado<IVentanasCobro>());
+  reintegro->recibido = Monto(1000);
+  RegistroServicios::Instalar<IVentanasCobro>(reintegro);
+  // The cashier may return sales, validate a return, refund it from the
+  // register and issue its credit note.
+  entorno_->permisos.insert({20059, 458, 409, 610});
+  for (const qint32 p : {20059, 458, 409, 610}) seguridad_.concedidos.insert(p);
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    mensajes_.limpiar();
+    vender(Caja::Touch, {QStringLiteral("GEN01")});
+    ASSERT_FALSE(HasFatalFailure());
+    const qint32 venta = ultimaVenta();
+    const bool sinFactura = SinFactura(pais);
+    clsRecordset doc;
+    ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
+                                                     "AND Tipo = 0"),
+                                 {venta}));
+    ASSERT_EQ(doc.Eof(), sinFactura);
+    if (sinFactura) continue;
+    const qint32 numero = doc.Entero(QStringLiteral("Numero"));
+    const QString factura = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
+    rutasTouch_->emitidas.clear();
+    reintegro->reintegros.clear();
+
+    frmPos03 f(entorno_, &estacion_);
+    f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+    f.PreguntarModoMenuboard = [] { return 1; };
+    f.Rutas = rutasTouch_;
+    abrir(f);
+    QString pedido;
+    f.PedirNumeroEntero = [&](const QString& texto, qint32& n) {
+      pedido = texto;
+      n = numero;
+      return true;
+    };
+    QStringList listadas;
+    f.BuscarVenta = [&](const QString& sql) {
+      clsRecordset rs;
+      EXPECT_TRUE(estacion_.AbrirRs(rs, sql)) << estacion_.UltimoError().text().toStdString();
+      for (; !rs.Eof(); rs.MoveNext()) listadas << rs.Texto(QStringLiteral("Documento"));
+      return QString::number(venta);
+    };
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+    QTest::mouseClick(f.bDev_[1], Qt::LeftButton);
+    esperar();
+    EXPECT_TRUE(pedido.contains(QStringLiteral("se devuelve la venta completa"))) << pedido.toStdString();
+    EXPECT_TRUE(listadas.contains(factura)) << listadas.join(u' ').toStdString() << " / " << factura.toStdString();
+
+    const qint32 devolucion = ultimaVenta();
+    ASSERT_GT(devolucion, venta) << "the return was not stored";
+    EXPECT_EQ(valor(QStringLiteral("SELECT idVentaAfectada FROM Ventas WHERE idVenta = %1").arg(devolucion)).toInt(),
+              venta);
+    const Monto total = monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(venta));
+    EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(devolucion)), -total)
+        << "the whole sale given back";
+    ASSERT_EQ(reintegro->reintegros.size(), 1u);
+    EXPECT_EQ(reintegro->reintegros[0], -total);
+    clsRecordset nota;
+    ASSERT_TRUE(db_.AbrirRsParam(nota, QStringLiteral("SELECT Serie, PrefijoNumero, Numero FROM Documentos WHERE "
+                                                      "idVenta = ? AND Tipo = 6"),
+                                 {devolucion}));
+    ASSERT_FALSE(nota.Eof()) << "no credit note issued";
+    const QString texto =
+        FormatoNumeroDocumento::Texto(nota.Texto(QStringLiteral("PrefijoNumero")), nota.Entero(QStringLiteral("Numero")), pais);
+    if (pais == QLatin1String("DO")) {
+      EXPECT_EQ(nota.Texto(QStringLiteral("Serie")), QStringLiteral("B04"));
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^B04[0-9]{8}$")).match(texto).hasMatch()) << texto.toStdString();
+    } else {
+      EXPECT_EQ(nota.Texto(QStringLiteral("Serie")), QStringLiteral("DEF"));
+    }
+    // The touch till issues it at once, on the credit note's report: it
+    // names the invoice it changes.
+    EXPECT_EQ(rutasTouch_->emitidas, (std::vector<std::pair<qint32, qint32>>{{devolucion, 0}}));
+    EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTO_TEXTO"), texto);
+    const bool dominicana = pais == QLatin1String("DO");
+    EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTOAFECTADO"),
+              (dominicana ? QStringLiteral("NCF modificado: ") : QStringLiteral("Factura afectada: ")) + factura);
+    if (dominicana) {
+      EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
+      EXPECT_EQ(impreso(devolucion, 6, "cpoETIQUETANUMERODOCUMENTO"), QStringLiteral("NCF:"));
+      EXPECT_EQ(impreso(venta, 0, "cpoTITULODOCUMENTO"), QStringLiteral("Factura de Consumo"));
+    }
+  }
+  RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
 }
 
 VELMORA_EN_CADA_MOTOR(ClasesImpuestoEnLasCajas);

@@ -612,9 +612,9 @@ TEST_P(frmVentaAcciones, PageDownOpensTheNextSaleThroughTheOpenCheck) {
 }
 
 // A Mexican office without its electronic invoice set up is told so in
-// the words of the posting engine's notice; the receipt entry then prints
-// the delivery note and the invoice entry prints nothing: no invoice number
-// is spent.
+// the words of the posting engine's notice; the receipt entry and the
+// invoice entry then print the delivery note the notice announces: no
+// invoice number is spent.
 TEST_P(frmVentaAcciones, AMexicanOfficeWithoutTheElectronicInvoiceIsToldAndSpendsNoInvoice) {
   struct CompaniaMX : ServiciosCompania {
     typeDatosCompania DatosCompania() const override {
@@ -630,7 +630,7 @@ TEST_P(frmVentaAcciones, AMexicanOfficeWithoutTheElectronicInvoiceIsToldAndSpend
     qint32 entrada;
     std::vector<qint32> tipos;
   };
-  for (const Caso& c : {Caso{1, {1}}, Caso{2, {}}}) {
+  for (const Caso& c : {Caso{1, {1}}, Caso{2, {1}}}) {
     SCOPED_TRACE(c.entrada);
     frmVenta& f = conVentaGuardada();
     std::vector<qint32> tipos;

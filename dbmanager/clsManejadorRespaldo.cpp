@@ -212,6 +212,7 @@ class MarcaRestauracionLocal {
     prepararCarpeta(QFileInfo(ruta_).absolutePath());
     QSaveFile f(ruta_);
     if (!f.open(QIODevice::WriteOnly)) return;
+    f.setPermissions(kSoloDueno);
     f.write((QFileInfo(archivo).fileName() + u'\n' + QDateTime::currentDateTime().toString(Qt::ISODate) + u'\n' +
              base + u'\n')
                 .toUtf8());

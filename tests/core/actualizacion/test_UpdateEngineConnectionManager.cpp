@@ -43,6 +43,59 @@ class PruebaGuionada : public IPruebaConexion {
   std::deque<bool> resultados;
   QStringList cadenas;
 };
+
+// A database of the test run's server and a daily login on it, made as
+// the server's set-up makes it (from `host`); both go with the object.
+class BaseConCaja {
+ public:
+  // `completa`: the tables of the shipped scripts, so every check of the
+  // connection passes; otherwise one table of its own.
+  ::testing::AssertionResult Crear(const QString& nombreLogin, const QString& host, bool completa) {
+    auto& servidor = ServidorMariaDB::compartido();
+    QString error;
+    base = servidor.crearBaseDeDatos(&error);
+    if (base.isEmpty()) return ::testing::AssertionFailure() << error.toStdString();
+    login = nombreLogin;
+    host_ = host;
+    ::testing::AssertionResult r = ::testing::AssertionSuccess();
+    {
+      QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_caja"));
+      admin.setUserName(servidor.usuario());
+      admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+      admin.setDatabaseName(base);
+      if (!admin.open()) r = ::testing::AssertionFailure() << admin.lastError().text().toStdString();
+      else if (completa) r = crearEsquemaDePrueba(admin, MotorPrueba::MariaDB);
+      else if (!QSqlQuery(admin).exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) PRIMARY KEY)")))
+        r = ::testing::AssertionFailure() << "CREATE TABLE Valores";
+      if (r && !CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), host, &error))
+        r = ::testing::AssertionFailure() << error.toStdString();
+      admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_caja"));
+    return r;
+  }
+  ~BaseConCaja() {
+    if (base.isEmpty()) return;
+    auto& servidor = ServidorMariaDB::compartido();
+    servidor.eliminarBaseDeDatos(base);
+    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_caja_fin"));
+    {
+      QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_caja_fin"), false);
+      admin.setUserName(servidor.usuario());
+      admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+      if (admin.open())
+        for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{host_})
+          for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
+            QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
+      admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_caja_fin"));
+  }
+  QString base, login;
+
+ private:
+  QString host_;
+};
 }  // namespace
 
 TEST(ProblemaAccesoServidor, ChecklistThenTestUntilItConnectsOrTheUserGivesUp) {
@@ -118,23 +171,11 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
   auto& servidor = ServidorMariaDB::compartido();
   qputenv("VELMORA_SITIO_INTERNET", QStringLiteral("127.0.0.1:%1").arg(servidor.puerto()).toUtf8());
   EntornoTemporal entorno;
-  QString error;
-  const QString base = servidor.crearBaseDeDatos(&error);
-  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
   // The daily login, made as the server's set-up makes it.
-  const QString login = QStringLiteral("caja_inicio_%1").arg(getpid());
-  {
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_inicio"));
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    admin.setDatabaseName(base);
-    ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-    ASSERT_TRUE(QSqlQuery(admin).exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) PRIMARY KEY)")));
-    ASSERT_TRUE(CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), QStringLiteral("127.0.0.1"), &error))
-        << error.toStdString();
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_inicio"));
+  BaseConCaja caja;
+  ASSERT_TRUE(caja.Crear(QStringLiteral("caja_inicio_%1").arg(getpid()), QStringLiteral("127.0.0.1"), false));
+  const QString& base = caja.base;
+  const QString& login = caja.login;
 
   struct Caso {
     const char* nombre;
@@ -203,19 +244,6 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
     EXPECT_EQ(mensajes.sinGuion(), 0);
   }
   qunsetenv("VELMORA_SITIO_INTERNET");
-  servidor.eliminarBaseDeDatos(base);
-  QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_fin"));
-  {
-    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_fin"), false);
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    if (admin.open())
-      for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{QStringLiteral("127.0.0.1")})
-        for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
-          QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_fin"));
 }
 
 // The server is stopped when the program starts and comes back while the
@@ -227,23 +255,11 @@ TEST(ProblemaAccesoServidor, TheDiagnosticsGoOnToTheLoginOnceTheServerAnswersAga
   auto& servidor = ServidorMariaDB::compartido();
   qputenv("VELMORA_SITIO_INTERNET", QStringLiteral("127.0.0.1:%1").arg(servidor.puerto()).toUtf8());
   EntornoTemporal entorno;
-  QString error;
-  const QString base = servidor.crearBaseDeDatos(&error);
-  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
-  const QString login = QStringLiteral("caja_vuelve_%1").arg(getpid());
-  {
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_vuelve"));
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    admin.setDatabaseName(base);
-    ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-    // A whole database of the program: every check of the connection passes.
-    ASSERT_TRUE(crearEsquemaDePrueba(admin, MotorPrueba::MariaDB));
-    ASSERT_TRUE(CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), QStringLiteral("localhost"), &error))
-        << error.toStdString();
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_vuelve"));
+  // A whole database of the program: every check of the connection passes.
+  BaseConCaja caja;
+  ASSERT_TRUE(caja.Crear(QStringLiteral("caja_vuelve_%1").arg(getpid()), QStringLiteral("localhost"), true));
+  const QString& base = caja.base;
+  const QString& login = caja.login;
   // The server's socket, reached through a name that does not lead to it
   // while the server is "stopped".
   const QString enlace = entorno.ruta(QStringLiteral("servidor.sock"));
@@ -291,19 +307,6 @@ TEST(ProblemaAccesoServidor, TheDiagnosticsGoOnToTheLoginOnceTheServerAnswersAga
   for (const auto& m : mensajes.preguntas())
     EXPECT_FALSE(m.texto.contains(QStringLiteral("no responde"))) << m.texto.toStdString();
   qunsetenv("VELMORA_SITIO_INTERNET");
-  servidor.eliminarBaseDeDatos(base);
-  QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_vuelve_fin"));
-  {
-    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_vuelve_fin"), false);
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    if (admin.open())
-      for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{QStringLiteral("localhost")})
-        for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
-          QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_vuelve_fin"));
 }
 
 TEST(PruebaConexionQt, OpensWhatExistsAndCreatesNothing) {

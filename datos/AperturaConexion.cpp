@@ -53,7 +53,7 @@ bool AperturaConexion::abrir(QSqlDatabase& db, const QString& nombreConexionQt, 
   }
   // A database another program is restoring is not worked on until the
   // restore ends.
-  if (driver != QLatin1String("QSQLITE") && !RestauracionEnCurso::Revisar(db, error)) {
+  if (driver != QLatin1String("QSQLITE") && !RestauracionEnCurso::Revisar(db, error, cadena)) {
     db.close();
     return false;
   }

@@ -437,15 +437,17 @@ bool servidorResponde(const QString& cadena) {
 
 namespace {
 // True once a connection to the database opens again: the restore that
-// kept it out is over (or the server says why not, told at the next try).
-bool restauracionTerminada(const QString& cadena) {
+// kept it out is over (or the server says why not, or why else it keeps
+// the station out, told at the next try).
+bool restauracionTerminada(const QString& cadena, const QString& motivo) {
   static std::atomic<int> n{0};
   const QString nombre = QStringLiteral("velmora_espera_restauracion_%1").arg(++n);
   bool abierta = false;
   {
     QSqlDatabase db;
     QSqlError e;
-    abierta = AperturaConexion::abrir(db, nombre, cadena, &e) || !RestauracionEnCurso::EsRechazo(e);
+    abierta = AperturaConexion::abrir(db, nombre, cadena, &e) || !RestauracionEnCurso::EsRechazo(e) ||
+              e.nativeErrorCode() != motivo;
     if (db.isOpen()) db.close();
   }
   QSqlDatabase::removeDatabase(nombre);
@@ -483,7 +485,8 @@ bool clsDB::Reconectar(bool AvisarError) {
     const bool servidor = c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0;
     auto* conEspera = servidor ? dynamic_cast<IMensajesConEspera*>(&ServicioMensajes::actual()) : nullptr;
     const QString cadena = cadena_;
-    const std::function<bool()> cumplida = restaurando ? std::function<bool()>([cadena] { return restauracionTerminada(cadena); })
+    const QString motivo = ultimoError_.nativeErrorCode();
+    const std::function<bool()> cumplida = restaurando ? std::function<bool()>([cadena, motivo] { return restauracionTerminada(cadena, motivo); })
                                                        : std::function<bool()>([cadena] { return servidorResponde(cadena); });
     const int respuesta =
         conEspera ? conEspera->MsgBoxHasta(texto, (restaurando ? vb::Information : vb::Exclamation) | vb::RetryCancel,

@@ -21,6 +21,6 @@ QString DialogosDBCnxManager::PedirNombreBaseDeDatos(QString& nombre, const QStr
   return RegistroServicios::obtener<IDialogosDBCnxManager>()->PedirNombreBaseDeDatos(basesDelServidor, nombre).trimmed();
 }
 
-void DialogosDBCnxManager::VentanaDiagnosticoConexion(const QString& cadenaConexion) {
-  RegistroServicios::obtener<IDialogosDBCnxManager>()->MostrarDiagnostico(cadenaConexion);
+bool DialogosDBCnxManager::VentanaDiagnosticoConexion(const QString& cadenaConexion) {
+  return RegistroServicios::obtener<IDialogosDBCnxManager>()->MostrarDiagnostico(cadenaConexion);
 }

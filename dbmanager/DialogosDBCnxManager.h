@@ -19,5 +19,6 @@ class ZEL_DBCNXMANAGER_EXPORT DialogosDBCnxManager {
   static QString PedirNombreBaseDeDatos(QString& nombre, const QStringList& basesDelServidor,
                                         const QString& predeterminado);
 
-  static void VentanaDiagnosticoConexion(const QString& cadenaConexion);
+  // True when the database answered at the end.
+  static bool VentanaDiagnosticoConexion(const QString& cadenaConexion);
 };

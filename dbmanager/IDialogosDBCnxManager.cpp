@@ -13,8 +13,10 @@ class SinDialogos : public IDialogosDBCnxManager {
     return false;
   }
   QString PedirNombreBaseDeDatos(const QStringList&, const QString&) override { return QString(); }
-  void MostrarDiagnostico(const QString& cadenaConexion) override {
-    DiagnosticoConexion(cadenaConexion).EjecutarDiagnostico();
+  bool MostrarDiagnostico(const QString& cadenaConexion) override {
+    for (const DiagnosticoConexion::Prueba& p : DiagnosticoConexion(cadenaConexion).EjecutarDiagnostico())
+      if (p.numero == DiagnosticoConexion::kBaseDeDatos) return p.exito;
+    return false;
   }
 };
 

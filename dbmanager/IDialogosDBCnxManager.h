@@ -19,7 +19,9 @@ class ZEL_DBCNXMANAGER_EXPORT IDialogosDBCnxManager {
   // A database name, typed or chosen among basesDelServidor; empty when
   // cancelled.
   virtual QString PedirNombreBaseDeDatos(const QStringList& basesDelServidor, const QString& propuesto) = 0;
-  virtual void MostrarDiagnostico(const QString& cadenaConexion) = 0;
+  // The diagnostics of a connection; true when at the end the database
+  // answered (the caller may go on).
+  virtual bool MostrarDiagnostico(const QString& cadenaConexion) = 0;
 
   static std::shared_ptr<IDialogosDBCnxManager> CrearRespaldo();
 };

@@ -3,7 +3,9 @@
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,9 +13,11 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <QDateTime>
-#include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,6 +36,7 @@ QAtomicInt contador{0};
 constexpr int kEsperaProcesoMs = 30000;
 // The server refused the login a database (ER_DBACCESS_DENIED_ERROR).
 constexpr int kAccesoDenegadoBase = 1044;
+constexpr int kEsperaBloqueoAgotada = 1205;
 
 const QString kIncompleto = QStringLiteral("El respaldo está incompleto: su copia de la base de datos termina antes "
                                            "de tiempo.");
@@ -51,6 +56,23 @@ QString valorOpcion(const QString& v) {
   return u'"' + r + u'"';
 }
 
+// A file in memory that no folder holds: it goes with the last descriptor
+// that names it, however this process ends.
+int archivoEnMemoria(const char* nombre) {
+  const int fd = ::memfd_create(nombre, MFD_CLOEXEC);
+  // Readable by this user alone before anything is written into it (the
+  // client ignores an option file anyone may write).
+  if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void cerrarDescriptor(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
 const clsSQLSyntaxEngine kMariaDB(esSQL_MySQL);
 
 }  // namespace
@@ -63,6 +85,8 @@ RespaldoMariaDB::RespaldoMariaDB(const QString& cadenaConexion, const QString& c
 
 RespaldoMariaDB::~RespaldoMariaDB() {
   if (proceso_) Abandonar();
+  cerrarDescriptor(opciones_);
+  cerrarDescriptor(errores_);
   if (db_.isValid()) {
     db_.close();
     db_ = QSqlDatabase();
@@ -95,20 +119,25 @@ bool RespaldoMariaDB::conectar() {
 bool RespaldoMariaDB::ejecutar(const QString& sql) {
   QSqlQuery q(db_);
   if (q.exec(sql)) return true;
+  // The swap waited for another connection's open work in vain
+  // (ER_LOCK_WAIT_TIMEOUT).
+  if (AperturaConexion::numeroError(q.lastError()) == kEsperaBloqueoAgotada)
+    return falla(QStringLiteral("Otro equipo o programa tiene abierta una operación con la base de datos %1 y no la "
+                                "terminó en %2, así que la restauración no reemplazó los datos. Vuelva a intentarlo "
+                                "cuando nadie esté trabajando con ella.")
+                     .arg(catalogo_,
+                          esperaBloqueo_ <= 1 ? QStringLiteral("1 segundo")
+                                              : QStringLiteral("%1 segundos").arg(esperaBloqueo_)));
   return falla(AperturaConexion::textoError(q.lastError()));
 }
 
 bool RespaldoMariaDB::archivoOpciones() {
-  if (!opciones_.isEmpty()) return true;
-  carpeta_ = std::make_unique<QTemporaryDir>();
-  if (!carpeta_->isValid()) return falla(QStringLiteral("No se puede crear una carpeta temporal"));
-  QFile::setPermissions(carpeta_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const QString ruta = carpeta_->filePath(QStringLiteral("cliente.cnf"));
-  QFile f(ruta);
-  // Readable by this user alone before the password is written into it.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-    return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
+  if (opciones_ >= 0) return true;
+  // The login and its password reach the programs in a file in memory,
+  // which they read as /dev/fd/N: nothing on disk holds them, so a process
+  // killed at any moment leaves no password behind.
+  const int fd = archivoEnMemoria("velmora-cliente");
+  if (fd < 0) return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
   QString texto = QStringLiteral("[client]\n");
   if (!servidor_.Login.isEmpty()) texto += QStringLiteral("user=") + valorOpcion(servidor_.Login) + u'\n';
   if (!servidor_.Clave.isEmpty()) texto += QStringLiteral("password=") + valorOpcion(servidor_.Clave) + u'\n';
@@ -116,23 +145,72 @@ bool RespaldoMariaDB::archivoOpciones() {
   texto += QStringLiteral("port=") + QString::number(servidor_.Puerto) + u'\n';
   if (!servidor_.Socket.isEmpty()) texto += QStringLiteral("socket=") + valorOpcion(servidor_.Socket) + u'\n';
   texto += QStringLiteral("default-character-set=utf8mb4\n");
-  if (f.write(texto.toUtf8()) < 0 || !f.flush()) return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
-  opciones_ = ruta;
+  const QByteArray bytes = texto.toUtf8();
+  if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size()) {
+    ::close(fd);
+    return falla(QStringLiteral("No se puede escribir el archivo de opciones"));
+  }
+  opciones_ = fd;
   return true;
+}
+
+void RespaldoMariaDB::prepararProceso(std::function<void()> ademas) {
+  // What the program writes on its standard error goes to a file in memory
+  // too, read back when it fails.
+  cerrarDescriptor(errores_);
+  errores_ = archivoEnMemoria("velmora-errores");
+  proceso_ = std::make_unique<QProcess>();
+  proceso_->setStandardErrorFile(QProcess::nullDevice());
+  proceso_->setChildProcessModifier([opciones = opciones_, errores = errores_, ademas = std::move(ademas)] {
+    // Only this program gets the option file, under the number its path
+    // names.
+    ::fcntl(opciones, F_SETFD, 0);
+    if (errores >= 0) ::dup2(errores, 2);
+    if (ademas) ademas();
+  });
+}
+
+int RespaldoMariaDB::QuitarOpcionesAbandonadas(const QString& carpeta) {
+  // Earlier versions wrote the option file into a temporary folder of their
+  // own ("<program>-XXXXXX" with cliente.cnf and errores.txt), which a
+  // killed process left behind: such a folder of this user, holding nothing
+  // else, goes.
+  const QString nombrePrograma =
+      QCoreApplication::applicationName().isEmpty() ? QStringLiteral("qt_temp") : QCoreApplication::applicationName();
+  const QRegularExpression nombre(QStringLiteral("^") + QRegularExpression::escape(nombrePrograma) +
+                                  QStringLiteral("-[A-Za-z0-9]{6}$"));
+  const QDir dir(carpeta.isEmpty() ? QDir::tempPath() : carpeta);
+  int quitadas = 0;
+  for (const QFileInfo& f : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (!nombre.match(f.fileName()).hasMatch() || f.isSymLink() || f.ownerId() != ::geteuid()) continue;
+    const QDir d(f.absoluteFilePath());
+    const QStringList dentro = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (!dentro.contains(QStringLiteral("cliente.cnf"))) continue;
+    bool soloEsos = true;
+    for (const QString& n : dentro)
+      soloEsos = soloEsos && (n == QLatin1String("cliente.cnf") || n == QLatin1String("errores.txt"));
+    if (!soloEsos) continue;
+    for (const QString& n : dentro) QFile::remove(d.filePath(n));
+    if (dir.rmdir(f.fileName())) ++quitadas;
+  }
+  return quitadas;
 }
 
 QStringList RespaldoMariaDB::argumentos(const QStringList& propios) const {
   // The option file must come first.
-  QStringList a{QStringLiteral("--defaults-extra-file=") + opciones_};
+  QStringList a{QStringLiteral("--defaults-extra-file=/dev/fd/%1").arg(opciones_)};
   if (!servidor_.Socket.isEmpty() && !servidor_.Servidor.isEmpty() && servidor_.Servidor != QLatin1String("localhost"))
     a << QStringLiteral("--protocol=TCP");
   return a + propios;
 }
 
 QString RespaldoMariaDB::errorProceso() const {
-  QFile f(carpeta_ ? carpeta_->filePath(QStringLiteral("errores.txt")) : QString());
   QString t;
-  if (f.open(QIODevice::ReadOnly)) t = QString::fromUtf8(f.read(4 << 20)).trimmed();
+  if (errores_ >= 0) {
+    QByteArray leido(4 << 20, Qt::Uninitialized);
+    const ssize_t n = ::pread(errores_, leido.data(), size_t(leido.size()), 0);
+    t = QString::fromUtf8(leido.constData(), n > 0 ? qsizetype(n) : 0).trimmed();
+  }
   // The reason in one line: the client's error line (it may echo the
   // statement before it, between lines of dashes), without the text of
   // the statement the server quotes ("... near '<statement>' at line 1"),
@@ -170,8 +248,7 @@ bool RespaldoMariaDB::IniciarVolcado() {
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo_))
     return falla(QStringLiteral("Nombre de base de datos no válido"));
   if (!archivoOpciones()) return false;
-  proceso_ = std::make_unique<QProcess>();
-  proceso_->setStandardErrorFile(carpeta_->filePath(QStringLiteral("errores.txt")));
+  prepararProceso({});
   proceso_->setProgram(ProgramaVolcado());
   proceso_->setArguments(argumentos({QStringLiteral("--single-transaction"), QStringLiteral("--quick"),
                                      QStringLiteral("--hex-blob"), QStringLiteral("--triggers"),
@@ -251,6 +328,20 @@ const QString kTablaDefiniciones = QStringLiteral("velmora_definiciones");
 QString prefijoCarga(const QString& id) { return QStringLiteral("vrs") + id + u'_'; }
 QString prefijoApartado(const QString& id) { return QStringLiteral("vrt") + id + u'_'; }
 QString tablaDefinicionesAlojada(const QString& id) { return QStringLiteral("vrd") + id + QStringLiteral("_definiciones"); }
+// A restore through databases of its own marks the working database while
+// its views and triggers are off it: whoever works on that database sees
+// the mark, though the login may not see the set-aside database.
+QString tablaMarca(const QString& id) { return QStringLiteral("vrm") + id + QStringLiteral("_restauracion"); }
+QString idDeSufijo(const QString& sufijo) {
+  return QString::fromLatin1(QCryptographicHash::hash(sufijo.toUtf8(), QCryptographicHash::Sha256).toHex().left(6));
+}
+// The tables that say a swap was under way: the definitions of one into
+// the working database itself, or the mark of one through other databases.
+const QRegularExpression& reIntercambioPendiente() {
+  static const QRegularExpression r(QStringLiteral("^vr(d([0-9a-f]{6})_definiciones|m([0-9a-f]{6})_restauracion)$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+  return r;
+}
 const QRegularExpression& reRestoAlojado() {
   static const QRegularExpression r(QStringLiteral("^vr([sdt])([0-9a-f]{6})_(.+)$"),
                                     QRegularExpression::CaseInsensitiveOption);
@@ -358,7 +449,14 @@ QString RespaldoMariaDB::nombreBloqueo(const QString& catalogo, const QString& s
                                  .left(32));
 }
 
-QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error) {
+namespace {
+void anotar(RespaldoMariaDB::Desenlace* d, RespaldoMariaDB::Desenlace este) {
+  if (d && int(este) > int(*d)) *d = este;
+}
+}  // namespace
+
+QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error,
+                                           Desenlace* desenlace) {
   QStringList quitados;
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo)) return quitados;
   // Named by the rule of IniciarRestauracion, never anything else.
@@ -392,16 +490,16 @@ QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catal
     if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) continue;
     it.value().sort();
     for (const QString& n : std::as_const(it.value()))
-      quitarResto(db, catalogo, n, quitados, error);
+      quitarResto(db, catalogo, n, idDeSufijo(it.key()), quitados, error, desenlace);
   }
-  quitados += limpiarRestosEnLaMisma(db, catalogo, error);
+  quitados += limpiarRestosEnLaMisma(db, catalogo, error, desenlace);
   return quitados;
 }
 
 // One database a dead restore left: what it took off the working database
 // is made again first, then it goes.
-void RespaldoMariaDB::quitarResto(QSqlDatabase db, const QString& catalogo, const QString& n, QStringList& quitados,
-                                  QString* error) {
+void RespaldoMariaDB::quitarResto(QSqlDatabase db, const QString& catalogo, const QString& n, const QString& id,
+                                  QStringList& quitados, QString* error, Desenlace* desenlace) {
   // A swap that died half-way took the views and triggers off the working
   // database: those of the tables it holds now are made again first (the
   // restored ones once its tables changed places, its own before).
@@ -427,14 +525,22 @@ void RespaldoMariaDB::quitarResto(QSqlDatabase db, const QString& catalogo, cons
     if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
     return;
   }
+  // The working database is whole again: its mark goes first, the
+  // set-aside database after (should this die between them, the next
+  // clean-up makes the same views again and drops it).
   QSqlQuery d(db);
-  if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n)))
+  if (conDefiniciones)
+    d.exec(QStringLiteral("DROP TABLE IF EXISTS ") + kMariaDB.nC(catalogo) + u'.' + kMariaDB.nC(tablaMarca(id)));
+  if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n))) {
     quitados << n;
-  else if (error)
+    anotar(desenlace, conDefiniciones && !tablasApartadas.isEmpty() ? Desenlace::Terminada : Desenlace::Deshecha);
+  } else if (error) {
     *error = AperturaConexion::textoError(d.lastError());
+  }
 }
 
-QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error) {
+QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error,
+                                                    Desenlace* desenlace) {
   QStringList quitados;
   struct Restos {
     QStringList cargadas, vistasCargadas, apartadas;
@@ -476,6 +582,7 @@ QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QStri
     if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) continue;
     QString motivo;
     bool bien = true;
+    bool terminada = false;
     if (r.definiciones) {
       const QString definiciones = kMariaDB.nC(catalogo) + u'.' + kMariaDB.nC(tablaDefinicionesAlojada(id));
       // The tables changed places once none is left loading or the working
@@ -483,6 +590,7 @@ QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QStri
       // triggers and, once the set-aside tables are gone, their foreign
       // keys); before that the working database gets its own back.
       const bool intercambiada = !r.apartadas.isEmpty() || r.cargadas.isEmpty();
+      terminada = intercambiada;
       if (intercambiada) {
         bien = rehacerJuego(db, definiciones, catalogo, QStringLiteral("N")) &&
                quitarTablas(db, catalogo, r.apartadas, {}, &motivo) &&
@@ -496,8 +604,10 @@ QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QStri
       // It died while loading: only its own tables are there.
       bien = quitarTablas(db, catalogo, r.cargadas, r.vistasCargadas, &motivo);
     }
-    if (bien)
+    if (bien) {
       quitados << catalogo + QStringLiteral(" (vr") + id + u')';
+      anotar(desenlace, terminada ? Desenlace::Terminada : Desenlace::Deshecha);
+    }
     else if (error)
       *error = motivo.isEmpty() ? QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo
                                 : motivo;
@@ -505,20 +615,43 @@ QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QStri
   return quitados;
 }
 
-QStringList RespaldoMariaDB::LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error) {
+QStringList RespaldoMariaDB::LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error,
+                                           Desenlace* desenlace) {
   const QString nombre = QStringLiteral("zel_restos_%1").arg(quintptr(&catalogo));
   QStringList r;
   {
     QSqlDatabase db;
     QSqlError e;
     if (AperturaConexion::abrir(db, nombre, cadenaConexion, &e))
-      r = LimpiarRestos(db, catalogo, error);
+      r = LimpiarRestos(db, catalogo, error, desenlace);
     else if (error)
       *error = AperturaConexion::textoError(e);
     db.close();
   }
   QSqlDatabase::removeDatabase(nombre);
   return r;
+}
+
+RestauracionEnCurso::Interrumpida RespaldoMariaDB::EstadoIntercambio(QSqlDatabase db, const QString& catalogo) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_NAME "
+                           "LIKE 'vr%'"));
+  q.addBindValue(catalogo);
+  // A server that cannot tell is asked again at the next connection.
+  if (!q.exec()) return RestauracionEnCurso::Interrumpida::EnCurso;
+  QStringList ids;
+  while (q.next()) {
+    const QRegularExpressionMatch m = reIntercambioPendiente().match(q.value(0).toString());
+    if (m.hasMatch()) ids << (m.captured(2).isEmpty() ? m.captured(3) : m.captured(2)).toLower();
+  }
+  if (ids.isEmpty()) return RestauracionEnCurso::Interrumpida::Ninguna;
+  for (const QString& id : std::as_const(ids)) {
+    QSqlQuery libre(db);
+    libre.prepare(QStringLiteral("SELECT IS_FREE_LOCK(?)"));
+    libre.addBindValue(nombreBloqueo(catalogo, id));
+    if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) return RestauracionEnCurso::Interrumpida::EnCurso;
+  }
+  return RestauracionEnCurso::Interrumpida::SinTerminar;
 }
 
 void RespaldoMariaDB::limpiarRestosAnteriores() {
@@ -544,12 +677,16 @@ bool RespaldoMariaDB::IniciarRestauracion() {
                 .arg(QCoreApplication::applicationPid())
                 .arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
   temporal_ = catalogo_.left(40) + QStringLiteral("_rs_") + sufijo_;
-  {
+  // What it makes in the working database is named after id_, and so is a
+  // lock of its own, for whoever finds those tables to tell whether they
+  // still belong to somebody.
+  id_ = idDeSufijo(sufijo_);
+  for (const QString& nombre : {sufijo_, id_}) {
     // Held by this session until it ends: while it is, nobody takes this
-    // restore's databases for leftovers.
+    // restore's databases or tables for leftovers.
     QSqlQuery b(db_);
     b.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
-    b.addBindValue(nombreBloqueo(catalogo_, sufijo_));
+    b.addBindValue(nombreBloqueo(catalogo_, nombre));
     if (!b.exec() || !b.next() || b.value(0).toInt() != 1) {
       const QString t = temporal_;
       temporal_.clear();
@@ -599,16 +736,14 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   ::setsockopt(par[0], SOL_SOCKET, SO_SNDBUF, &tamano, sizeof tamano);
   ::setsockopt(par[1], SOL_SOCKET, SO_RCVBUF, &tamano, sizeof tamano);
   entrada_ = par[0];
-  proceso_ = std::make_unique<QProcess>();
-  proceso_->setStandardInputFile(QProcess::nullDevice());
-  proceso_->setStandardErrorFile(carpeta_->filePath(QStringLiteral("errores.txt")));
-  proceso_->setStandardOutputFile(QProcess::nullDevice());
-  proceso_->setChildProcessModifier([lectura = par[1]] {
+  prepararProceso([lectura = par[1]] {
     ::dup2(lectura, 0);
     // The client goes with this process: killed half-way, nothing keeps
     // loading behind the next start's clean-up.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   });
+  proceso_->setStandardInputFile(QProcess::nullDevice());
+  proceso_->setStandardOutputFile(QProcess::nullDevice());
   proceso_->setProgram(ProgramaCliente());
   proceso_->setArguments(argumentos({QStringLiteral("--binary-mode"), QStringLiteral("--batch"),
                                      QStringLiteral("--database=") + (alojada_ ? catalogo_ : temporal_)}));
@@ -623,14 +758,6 @@ bool RespaldoMariaDB::IniciarRestauracion() {
 }
 
 bool RespaldoMariaDB::prepararEnLaMisma() {
-  // Its own lock too, named by what names its tables, for the next start
-  // to tell whether they still belong to somebody.
-  id_ = QString::fromLatin1(QCryptographicHash::hash(sufijo_.toUtf8(), QCryptographicHash::Sha256).toHex().left(6));
-  QSqlQuery b(db_);
-  b.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
-  b.addBindValue(nombreBloqueo(catalogo_, id_));
-  if (!b.exec() || !b.next() || b.value(0).toInt() != 1)
-    return falla(QStringLiteral("No se pudo reservar la restauración de ") + catalogo_);
   alojada_ = true;
   filtroAlojado_ = std::make_unique<FiltroVolcadoAlojado>(prefijoCarga(id_));
   return true;
@@ -888,10 +1015,12 @@ bool RespaldoMariaDB::intercambiar() {
   if (!alojada_ && !ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(apartado))) return false;
   auto borrarApartado = [&] {
     QSqlQuery q(db_);
-    if (alojada_)
+    if (alojada_) {
       q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + definiciones);
-    else
+    } else {
+      q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + enTrabajo(tablaMarca(id_)));
       q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(apartado));
+    }
   };
   ejecutar(QStringLiteral("SET SESSION lock_wait_timeout = ") + QString::number(qMax(1, esperaBloqueo_)));
   const QString modoSesion = modoDeSesion(db_);
@@ -984,6 +1113,12 @@ bool RespaldoMariaDB::intercambiar() {
                     guardarJuego(QStringLiteral("N"), vistasNuevas, dispNuevos);
     for (qsizetype i = 0; guardado && i < claves.size(); ++i)
       guardado = guardar(QStringLiteral("F"), tablasConClaves[i], claves[i]);
+    if (guardado && !alojada_) {
+      QSqlQuery m(db_);
+      guardado = m.exec(QStringLiteral("CREATE TABLE ") + enTrabajo(tablaMarca(id_)) +
+                        QStringLiteral(" (Marca INT NULL) CHARACTER SET utf8mb4")) ||
+                 falla(AperturaConexion::textoError(m.lastError()));
+    }
     if (!guardado) {
       borrarApartado();
       return false;

@@ -10,18 +10,19 @@
 
 #include "DatosServidorSQL.h"
 #include "FiltroVolcado.h"
+#include "RestauracionEnCurso.h"
 
 class FiltroVolcadoAlojado;
 class QProcess;
-class QTemporaryDir;
 
 // Backups of a MariaDB database as the text of mariadb-dump
 // --single-transaction (one consistent state, read while others keep
 // working), and restores through the mariadb client.
 //
 // The programs run through QProcess with an argument list; the login and
-// its password travel in an option file readable by this user alone, never
-// on a command line or in the environment. Their paths may be set through
+// its password travel in an option file that lives in memory alone (read
+// by the program as /dev/fd/N), never on a disk, a command line or in the
+// environment. Their paths may be set through
 // VELMORA_MARIADB_DUMP and VELMORA_MARIADB_CLIENTE.
 //
 // A restore is loaded into a new database on the same server, checked to
@@ -88,8 +89,23 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   // frees when its session ends, so a database whose lock is free belongs
   // to nobody and is dropped; one whose restore still runs is left alone.
   // The names dropped; *error when the server could not be asked.
-  static QStringList LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error = nullptr);
-  static QStringList LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error = nullptr);
+  // *desenlace tells what became of the data of those that had begun to
+  // change the working database's tables: the restored data finished in
+  // its place, or the data it had before put back.
+  enum class Desenlace { Ninguno, Deshecha, Terminada };
+  static QStringList LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error = nullptr,
+                                   Desenlace* desenlace = nullptr);
+  static QStringList LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error = nullptr,
+                                   Desenlace* desenlace = nullptr);
+  // Whether the working database still waits for a swap to be finished or
+  // undone (its views and triggers may be off it): no; its restore's
+  // session still on the server; or left by a restore that is gone.
+  static RestauracionEnCurso::Interrumpida EstadoIntercambio(QSqlDatabase db, const QString& catalogo);
+
+  // The temporary folders with an option file that earlier versions left
+  // when they were killed, in `carpeta` (the system's temporary folder when
+  // empty), removed; how many.
+  static int QuitarOpcionesAbandonadas(const QString& carpeta = QString());
 
   // Called at each step of a restore ("cargando", "cargada", "apartada",
   // "intercambiada", "terminada"): lets a test stop a process there.
@@ -101,15 +117,19 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   bool conectar();
   bool ejecutar(const QString& sql);
   bool archivoOpciones();
+  // A new process for a program of the client, with the option file and
+  // the file for its errors; `ademas` runs in the child before it starts.
+  void prepararProceso(std::function<void()> ademas);
   QStringList argumentos(const QStringList& propios) const;
   QString errorProceso() const;
   void limpiarRestosAnteriores();
   static QString nombreBloqueo(const QString& catalogo, const QString& sufijo);
   static void paso(const char* nombre);
   bool prepararEnLaMisma();
-  static QStringList limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error);
-  static void quitarResto(QSqlDatabase db, const QString& catalogo, const QString& nombre, QStringList& quitados,
-                          QString* error);
+  static QStringList limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error,
+                                            Desenlace* desenlace);
+  static void quitarResto(QSqlDatabase db, const QString& catalogo, const QString& nombre, const QString& id,
+                          QStringList& quitados, QString* error, Desenlace* desenlace);
   bool intercambiar();
   void cerrarEntrada();
   bool enviar(const QByteArray& datos);
@@ -120,8 +140,10 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   DatosServidorSQL servidor_;
   QString nombreConexion_;
   QSqlDatabase db_;
-  std::unique_ptr<QTemporaryDir> carpeta_;
-  QString opciones_;
+  // The option file and what the program says on its standard error, in
+  // memory (memfd): descriptors of this process, -1 until made.
+  int opciones_ = -1;
+  int errores_ = -1;
   std::unique_ptr<QProcess> proceso_;
   int entrada_ = -1;  // the client's standard input, our end
   QString temporal_;

@@ -2,6 +2,7 @@
 
 #include "RestauracionEnCurso.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,12 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QMutex>
+#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
 
 #include "ArchivoZip.h"
 #include "CadenaConexion.h"
@@ -105,6 +111,120 @@ QString cadenaDeRespaldo(const QString& cadena, bool soloDatos) {
   ConexionTemporal cnx(QStringLiteral("login_respaldo"));
   return cnx.Abrir(c.texto(), QString()) ? c.texto() : cadena;
 }
+
+// --- Restores interrupted half-way.
+
+// What the clean-ups removed since they were last told, and the mutex of it.
+QMutex& candadoQuitados() {
+  static QMutex m;
+  return m;
+}
+QStringList& quitadosPendientes() {
+  static QStringList q;
+  return q;
+}
+
+QString textoDesenlace(const QString& base, RespaldoMariaDB::Desenlace d) {
+  if (d == RespaldoMariaDB::Desenlace::Terminada)
+    return QStringLiteral("Ya había puesto los datos del respaldo en su lugar: se terminó, y la base de datos %1 tiene "
+                          "ahora los datos restaurados.")
+        .arg(base);
+  return QStringLiteral("Se deshizo: la base de datos %1 sigue con los datos que tenía antes de la restauración.")
+      .arg(base);
+}
+
+// What a clean-up did, for the person: kept until someone tells it.
+void anotarDesenlace(const QString& base, RespaldoMariaDB::Desenlace d, const QStringList& quitados) {
+  if (!quitados.isEmpty()) {
+    RegistroDBCnxManager::RegistrarInformacion(
+        QStringLiteral("Bases de datos de una restauración interrumpida eliminadas: ") + quitados.join(QStringLiteral(", ")));
+    QMutexLocker l(&candadoQuitados());
+    quitadosPendientes() += quitados;
+  }
+  if (d == RespaldoMariaDB::Desenlace::Ninguno) return;
+  const QString texto = QStringLiteral("Una restauración de la base de datos %1 se interrumpió antes de terminar (el "
+                                       "programa que la hacía se cerró o el equipo se apagó). ")
+                            .arg(base) +
+                        textoDesenlace(base, d) +
+                        QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el último "
+                                       "respaldo.");
+  RegistroDBCnxManager::RegistrarInformacion(texto);
+  RestauracionEnCurso::GuardarAviso(texto);
+}
+
+// A connection just opened found a restore's tables in its database
+// (RestauracionEnCurso): the restore is finished or undone here, through
+// the connection's login or, where that cannot see it (a restore through
+// databases of its own, made by the backup login on the server computer),
+// through the backup login; the person is told once the program is idle.
+RestauracionEnCurso::Interrumpida reanudarInterrumpida(QSqlDatabase& db, const QString& base, const QString& cadena) {
+  RespaldoMariaDB::Desenlace desenlace = RespaldoMariaDB::Desenlace::Ninguno;
+  QString error;
+  // Another program's open work on a table does not hold the station
+  // here: it is tried again at its next connection.
+  QSqlQuery espera(db);
+  const QVariant antes = espera.exec(QStringLiteral("SELECT @@SESSION.lock_wait_timeout")) && espera.next()
+                             ? espera.value(0)
+                             : QVariant();
+  espera.exec(QStringLiteral("SET SESSION lock_wait_timeout = 5"));
+  QStringList quitados = RespaldoMariaDB::LimpiarRestos(db, base, &error, &desenlace);
+  RestauracionEnCurso::Interrumpida estado = RespaldoMariaDB::EstadoIntercambio(db, base);
+  if (estado == RestauracionEnCurso::Interrumpida::SinTerminar && !cadena.isEmpty()) {
+    const QString otra = cadenaDeRespaldo(cadena, true);
+    if (otra != cadena) {
+      quitados += RespaldoMariaDB::LimpiarRestos(otra, base, &error, &desenlace);
+      estado = RespaldoMariaDB::EstadoIntercambio(db, base);
+    }
+  }
+  if (antes.isValid()) espera.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(antes.toLongLong()));
+  if (!error.isEmpty())
+    RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo revisar lo que dejó una restauración interrumpida"),
+                                         error, false);
+  anotarDesenlace(base, desenlace, quitados);
+  if (desenlace != RespaldoMariaDB::Desenlace::Ninguno && QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          const QString aviso = RestauracionEnCurso::TomarAviso();
+          if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Information, producto());
+        },
+        Qt::QueuedConnection);
+  }
+  return estado;
+}
+
+const bool reparacionInstalada = [] {
+  RestauracionEnCurso::EstablecerReparacion(&reanudarInterrumpida);
+  return true;
+}();
+
+// A server restore under way on this computer: which archive, since when,
+// on which database. Kept beside the backups until the restore returns, so
+// that, killed, the next start says so even when another station put the
+// database right meanwhile.
+QString archivoRestauracionEnCurso() {
+  return QDir(clsManejadorRespaldo::CarpetaRespaldosPredeterminada()).filePath(QStringLiteral(".restauracion-en-curso"));
+}
+
+class MarcaRestauracionLocal {
+ public:
+  MarcaRestauracionLocal(const QString& archivo, const QString& base) {
+    prepararCarpeta(QFileInfo(ruta_).absolutePath());
+    QSaveFile f(ruta_);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.setPermissions(kSoloDueno);
+    f.write((QFileInfo(archivo).fileName() + u'\n' + QDateTime::currentDateTime().toString(Qt::ISODate) + u'\n' +
+             base + u'\n')
+                .toUtf8());
+    f.commit();
+  }
+  ~MarcaRestauracionLocal() { QFile::remove(ruta_); }
+  MarcaRestauracionLocal(const MarcaRestauracionLocal&) = delete;
+  MarcaRestauracionLocal& operator=(const MarcaRestauracionLocal&) = delete;
+
+ private:
+  QString ruta_ = archivoRestauracionEnCurso();
+};
 
 // A server's refusal of a login with data rights alone, the backup login
 // not at hand, says which login does the work.
@@ -219,19 +339,51 @@ void clsManejadorRespaldo::GuardarPassword(const QString& password) {
 }
 
 QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo) {
+  (void)reparacionInstalada;
+  // The option files earlier versions left in the temporary folder hold a
+  // password in clear.
+  RespaldoMariaDB::QuitarOpcionesAbandonadas();
   const ::CadenaConexion c = ::CadenaConexion::leer(cadena);
   if (c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0) return {};
   QString base = catalogo.isEmpty() ? ConstructorCadenaConexion::LeerServidor(cadena).BaseDatos : catalogo;
   if (base.isEmpty()) return {};
   QString error;
-  const QStringList quitados = RespaldoMariaDB::LimpiarRestos(cadenaDeRespaldo(cadena, true), base, &error);
-  if (!quitados.isEmpty())
-    RegistroDBCnxManager::RegistrarInformacion(
-        QStringLiteral("Bases de datos de una restauración interrumpida eliminadas: ") + quitados.join(QStringLiteral(", ")));
+  RespaldoMariaDB::Desenlace desenlace = RespaldoMariaDB::Desenlace::Ninguno;
+  const QStringList quitados = RespaldoMariaDB::LimpiarRestos(cadenaDeRespaldo(cadena, true), base, &error, &desenlace);
   if (!error.isEmpty())
     RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo revisar lo que dejó una restauración interrumpida"),
                                          error, false);
-  return quitados;
+  anotarDesenlace(base, desenlace, quitados);
+  // With what the connections opened meanwhile finished or undid.
+  QMutexLocker l(&candadoQuitados());
+  return std::exchange(quitadosPendientes(), QStringList());
+}
+
+QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo) {
+  const QStringList quitados = LimpiarRestauracionesInterrumpidas(cadena, catalogo);
+  QString aviso = RestauracionEnCurso::TomarAviso();
+  QFile f(archivoRestauracionEnCurso());
+  if (f.open(QIODevice::ReadOnly)) {
+    const QStringList lineas = QString::fromUtf8(f.read(4096)).split(u'\n');
+    f.close();
+    f.remove();
+    const QDateTime desde = QDateTime::fromString(lineas.value(1), Qt::ISODate);
+    QString propia = QStringLiteral("La restauración del archivo %1 que se hacía en este equipo (%2) se interrumpió "
+                                    "antes de terminar.")
+                         .arg(lineas.value(0), QLocale().toString(desde, QLocale::ShortFormat));
+    aviso = propia + QStringLiteral("\r\n\r\n") +
+            (aviso.isEmpty() ? QStringLiteral("Otro equipo ya la terminó o la deshizo al conectarse a la base de datos "
+                                              "%1. Compruebe los datos; si no son los del respaldo, restáurelo de "
+                                              "nuevo.")
+                                   .arg(lineas.value(2))
+                             : aviso);
+  } else if (aviso.isEmpty() && !quitados.isEmpty()) {
+    aviso = QStringLiteral("Una restauración de la base de datos se interrumpió antes de terminar. Se eliminaron las "
+                           "copias de trabajo que dejó en el servidor:\r\n\r\n") +
+            quitados.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el último respaldo.");
+  }
+  return aviso;
 }
 
 int clsManejadorRespaldo::CopiasPreviasAConservar() {
@@ -323,11 +475,24 @@ bool clsManejadorRespaldo::falla(const QString& texto) {
 
 void clsManejadorRespaldo::EstablecerAvance(Avance a) { avance_ = std::move(a); }
 
-bool clsManejadorRespaldo::avanzar(double fraccion, int texto) const { return !avance_ || avance_(fraccion, texto); }
+bool clsManejadorRespaldo::avanzar(double fraccion, int texto) const {
+  if (!avance_) return true;
+  // Each part of the work takes its own stretch of the whole, and what is
+  // shown never goes back.
+  const double f = tramoInicio_ + qBound(0.0, fraccion, 1.0) * (tramoFin_ - tramoInicio_);
+  if (f > avanceMostrado_) avanceMostrado_ = f;
+  return avance_(avanceMostrado_, texto);
+}
+
+void clsManejadorRespaldo::tramo(double inicio, double fin) {
+  tramoInicio_ = inicio;
+  tramoFin_ = fin;
+}
 
 // --- Backup.
 
 bool clsManejadorRespaldo::Respaldar(const QString& archivo) {
+  avanceMostrado_ = 0;
   ultimoError_.clear();
   ultimoArchivo_.clear();
   if (!permisoRespaldo_) return falla(CadenasDBCnxManager::TextoRecurso(63811));
@@ -578,6 +743,15 @@ QString clsManejadorRespaldo::AvisoEstacionesConectadas() {
 }
 
 bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
+  // The safety copy, then the archive unpacked and loaded, then what the
+  // server does after the load: the progress reaches its end only with the
+  // restored data in place.
+  avanceMostrado_ = 0;
+  tramo(0, 1);
+  struct AlTerminar {
+    clsManejadorRespaldo& m;
+    ~AlTerminar() { m.tramo(0, 1); }
+  } alTerminar{*this};
   ultimoError_.clear();
   declinada_ = false;
   ultimoArchivo_ = archivo;
@@ -601,6 +775,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   // sessions they have now are ended, so none reads the database while its
   // tables change. The lock goes with this connection, when this ends.
   ConexionTemporal guardia(QStringLiteral("restauracion_guardia"));
+  std::unique_ptr<MarcaRestauracionLocal> marca;
   if (motor_ == Motor::MariaDB) {
     QString error;
     if (!guardia.Abrir(cadena_, catalogo_, &error)) return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + error);
@@ -610,6 +785,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     if (!q.exec() || !q.next() || q.value(0).toInt() != 1)
       return falla(QStringLiteral("Otro equipo está restaurando esta base de datos en este momento. Espere a que "
                                   "termine y vuelva a intentarlo."));
+    marca = std::make_unique<MarcaRestauracionLocal>(archivo, catalogo_);
     const QList<SesionAjena> otras = sesionesAjenas(guardia.db(), catalogo_);
     for (const SesionAjena& s : otras) {
       QSqlQuery k(guardia.db());
@@ -624,6 +800,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   // The working database is kept in an archive of its own first: whatever
   // the restored one turns out to be, the previous one can come back.
   if (copiaPrevia) {
+    tramo(0, 0.4);
     const bool permiso = permisoRespaldo_;
     const QString error = ultimoError_;
     permisoRespaldo_ = true;
@@ -658,6 +835,8 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   ArchivoZip zip;
   zip.Password(password_);
   zip.EstablecerProgreso([this](double f) { return avanzar(f, 35109); });
+  const double desde = copiaPrevia ? 0.4 : 0;
+  tramo(desde, motor_ == Motor::SQLite ? desde + (1 - desde) * 0.5 : desde + (1 - desde) * 0.9);
   if (motor_ == Motor::SQLite) {
     // Unpacked beside the working file, checked, and only then put in its
     // place in one transaction.
@@ -671,6 +850,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     qint64 version = 0;
     if (!RespaldoSQLite::Comprobar(extraido, &version, &error))
       return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(63814) + u' ' + error);
+    tramo(tramoFin_, 0.99);
     if (!RespaldoSQLite::Reemplazar(extraido, archivoSQLite_, &error, esperaBloqueoSegundos_ * 1000,
                                     [this](int restantes, int total) {
                                       if (total > 0) avanzar(1.0 - double(restantes) / total, 35106);
@@ -696,6 +876,8 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
       return servidor.BaseModificada() ? falla(texto) : fallaSinCambios(texto);
     }
   }
+  tramo(0, 1);
+  avanzar(1, 35105);
   RegistroDBCnxManager::RegistrarInformacion(CadenasDBCnxManager::TextoRecurso(35105) + u' ' + archivo);
   return true;
 }

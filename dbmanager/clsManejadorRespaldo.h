@@ -182,8 +182,16 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // What a restore of a server database killed half-way left on the server
   // (RespaldoMariaDB::LimpiarRestos), found and removed through the login
   // that restores (on the server computer, the daily login's backup
-  // login); the names removed. Nothing for the embedded database.
+  // login); the names removed, with what the connections this process
+  // opened removed since the last call (each finishes or undoes what it
+  // finds: RestauracionEnCurso). Nothing for the embedded database.
   static QStringList LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo);
+  // What the start tells of a restore interrupted half-way: what this
+  // start (or a connection it opened) finished or undid, and, when the
+  // restore was this computer's, that it was interrupted even if another
+  // station put the database right meanwhile. Empty when there is nothing
+  // to tell; each thing is told once.
+  static QString AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo);
 
   // The default backup folder: the setting "DB"/"Ruta Respaldos", else
   // "Respaldos" in the common data folder.
@@ -196,6 +204,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   bool escribirRespaldo(const QString& destino, const QDateTime& momento);
   bool escribirArchivo(const QString& destino, const QDateTime& momento);
   bool avanzar(double fraccion, int texto) const;
+  // The stretch of the whole progress that the part of the work now
+  // running reports into.
+  void tramo(double inicio, double fin);
 
   QString cadena_;
   // The connection the server's backups and restores run on (the backup
@@ -216,6 +227,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   QString autor_;
   QString archivoSQLite_;
   Avance avance_;
+  double tramoInicio_ = 0;
+  double tramoFin_ = 1;
+  mutable double avanceMostrado_ = 0;
   int esperaBloqueoSegundos_ = 30;
   int nivel_ = 1;
   QString ultimoArchivo_;

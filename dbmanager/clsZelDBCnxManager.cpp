@@ -147,14 +147,8 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
   if (!revisada && CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"),
                                                                                Qt::CaseInsensitive) == 0) {
     revisada = true;
-    const QStringList restos = clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(cadena, catalogo);
-    if (!restos.isEmpty())
-      ServicioMensajes::MsgBox(
-          QStringLiteral("Una restauración de la base de datos se interrumpió antes de terminar. Se eliminaron las "
-                         "copias de trabajo que dejó en el servidor:\r\n\r\n") +
-              restos.join(QStringLiteral("\r\n")) +
-              QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el último respaldo."),
-          vb::Information, EstadoDBCnxManager::actual().NombreProducto);
+    const QString aviso = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena, catalogo);
+    if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Information, EstadoDBCnxManager::actual().NombreProducto);
   }
   Nombre = nombre;
   Cadena = cadena;

@@ -41,10 +41,11 @@ bool UpdateEngineConnectionManager::ProblemaAccesoServidor(const QString& texto,
     // by step where the way to the server breaks.
     if (!diagnosticado && !ServicioMensajes::desatendido()) {
       diagnosticado = true;
-      if (diagnostico_)
-        diagnostico_(cadenaConexion);
-      else
-        DialogosDBCnxManager::VentanaDiagnosticoConexion(cadenaConexion);
+      const bool respondio = diagnostico_ ? diagnostico_(cadenaConexion)
+                                          : DialogosDBCnxManager::VentanaDiagnosticoConexion(cadenaConexion);
+      // The server came back meanwhile: what the first test said is no
+      // longer so.
+      if (respondio) continue;
     }
     if (ServicioMensajes::MsgBox(TextoConexionFallida(motivo), vb::Exclamation | vb::RetryCancel, titulo) !=
         vb::Retry)

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 class IPruebaConexion;
 
@@ -20,12 +21,21 @@ class UpdateEngineConnectionManager {
   // connected, so the caller may try its database again.
   // The first failed test also opens the connection diagnostics (the
   // connection manager's window, which says step by step where the way to
-  // the server breaks).
+  // the server breaks); when the database answers there at the end, the
+  // test runs again at once and its result is the one told.
   bool ProblemaAccesoServidor(const QString& texto, const QString& cadenaConexion);
   // What opens the diagnostics; by default the connection manager's
-  // window (nothing in an unattended run).
-  void EstablecerDiagnostico(std::function<void(const QString& cadenaConexion)> diagnostico) {
-    diagnostico_ = std::move(diagnostico);
+  // window (nothing in an unattended run). It may answer whether the
+  // database answered at the end.
+  template <class F>
+  void EstablecerDiagnostico(F diagnostico) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, const QString&>, void>)
+      diagnostico_ = [d = std::move(diagnostico)](const QString& c) mutable {
+        d(c);
+        return false;
+      };
+    else
+      diagnostico_ = std::move(diagnostico);
   }
 
   void AvisarFuncionDeshabilitada();
@@ -36,5 +46,5 @@ class UpdateEngineConnectionManager {
  private:
   QString producto_;
   IPruebaConexion* prueba_;
-  std::function<void(const QString&)> diagnostico_;
+  std::function<bool(const QString&)> diagnostico_;
 };

@@ -42,12 +42,9 @@ QString DialogosDBCnxManagerVentanas::PedirNombreBaseDeDatos(const QStringList& 
   return f.Aceptado() ? f.NombreBaseDeDatos() : QString();
 }
 
-void DialogosDBCnxManagerVentanas::MostrarDiagnostico(const QString& cadenaConexion) {
-  if (!hayVentanas()) {
-    IDialogosDBCnxManager::CrearRespaldo()->MostrarDiagnostico(cadenaConexion);
-    return;
-  }
+bool DialogosDBCnxManagerVentanas::MostrarDiagnostico(const QString& cadenaConexion) {
+  if (!hayVentanas()) return IDialogosDBCnxManager::CrearRespaldo()->MostrarDiagnostico(cadenaConexion);
   frmDiagnosticoConexion f;
   f.CadenaConexion = cadenaConexion;
-  f.exec();
+  return f.exec() == QDialog::Accepted;
 }

@@ -9,5 +9,5 @@ class ZEL_DBCNXMANAGER_EXPORT DialogosDBCnxManagerVentanas : public IDialogosDBC
  public:
   bool PedirCredenciales(QString& usuario, QString& clave) override;
   QString PedirNombreBaseDeDatos(const QStringList& basesDelServidor, const QString& propuesto) override;
-  void MostrarDiagnostico(const QString& cadenaConexion) override;
+  bool MostrarDiagnostico(const QString& cadenaConexion) override;
 };

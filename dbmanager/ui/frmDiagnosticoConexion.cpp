@@ -115,11 +115,19 @@ void frmDiagnosticoConexion::EjecutarDiagnostico() {
   const DiagnosticoConexion::DatosServidor& s = d.Servidor();
   lblServidor_->setText(QStringLiteral("Dirección del Servidor a conectar: ") +
                         (s.Socket.isEmpty() ? s.Servidor : s.Socket));
+  bool respondio = false;
   if (nombre) {
     correr(DiagnosticoConexion::kConexionIP);
-    correr(DiagnosticoConexion::kBaseDeDatos);
+    respondio = correr(DiagnosticoConexion::kBaseDeDatos);
+  }
+  enCurso_ = false;
+  if (respondio) {
+    // The database answers: the program goes on (to the login), the lines
+    // left on screen a moment for the person to see them.
+    lblServidor_->setText(lblServidor_->text() + QStringLiteral("\n") + TextoContinua());
+    QTimer::singleShot(esperaCierreMs_, this, &QDialog::accept);
+    return;
   }
   bReintentar_->show();
   bCancelar_->show();
-  enCurso_ = false;
 }

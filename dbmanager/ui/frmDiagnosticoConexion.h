@@ -30,6 +30,12 @@ class ZEL_DBCNXMANAGER_EXPORT frmDiagnosticoConexion : public QDialog {
   QPushButton* bReintentar() const { return bReintentar_; }
   QPushButton* bCancelar() const { return bCancelar_; }
   void TiempoEsperaMs(int ms) { tiempoMs_ = ms; }
+  // A run whose database test passes closes the window by itself
+  // (accepted) after this many milliseconds, saying so.
+  void EsperaCierreMs(int ms) { esperaCierreMs_ = ms; }
+  static QString TextoContinua() {
+    return QStringLiteral("El servidor responde: el programa continúa con el inicio de sesión.");
+  }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -46,4 +52,5 @@ class ZEL_DBCNXMANAGER_EXPORT frmDiagnosticoConexion : public QDialog {
   bool enCurso_ = false;
   bool mostrado_ = false;
   int tiempoMs_ = 3000;
+  int esperaCierreMs_ = 1500;
 };

@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "formato/FormatoValores.h"
 #include "taxes/clsRenglonRetencionesISLR.h"
 
 PagoACuenta::PagoACuenta(clsDB& db, SesionCaja sesion)
@@ -38,6 +39,26 @@ Monto PagoACuenta::MaximoCredito() const {
 void PagoACuenta::QuitarRetenciones() { retenciones_->Limpiar(); }
 
 Monto PagoACuenta::BaseLibreRetencion() const { return lineas_.TotalPagoSinImpuestos() - retenciones_->TotalBase(); }
+
+QStringList PagoACuenta::RecargarSaldos() {
+  QStringList cambios = lineas_.RecargarSaldos(db_, sesion_);
+  cambios += credito_.Lineas().RecargarSaldos(db_, sesion_);
+  if (cambios.isEmpty()) return cambios;
+  QuitarRetenciones();
+  // The credit used never goes beyond the lines left: the same credits,
+  // taken again up to the new room.
+  const Monto maximo = MaximoCredito();
+  credito_.SetMontoMaximo(maximo);
+  if (maximo < credito_.NetoCredito()) {
+    std::vector<qint32> creditos;
+    for (const typeRenglonPagoACuenta& l : credito_.Lineas().Lineas()) creditos.push_back(l.idMovimientoCuenta);
+    credito_.Lineas().Limpiar();
+    for (const qint32 id : creditos) credito_.AgregarTodosLosPagos(db_, sesion_, id);
+    cambios << QStringLiteral("El crédito utilizado baja a %1.")
+                   .arg(FormatoValores::formatear(credito_.TotalCredito(), lineas_.FormatoMoneda));
+  }
+  return cambios;
+}
 
 bool PagoACuenta::AbsorberTodoElCredito(qint32 primerMovimiento, qint32 codigoCredito) {
   // What may be absorbed: that credit's open amount, or all the party's.

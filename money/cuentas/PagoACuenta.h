@@ -47,6 +47,13 @@ class PagoACuenta {
   // The free base for one more withholding (0 or less: none may be added).
   Monto BaseLibreRetencion() const;
 
+  // After a posting refused because the movements changed since they were
+  // read (another station paid them meanwhile): the lines and the credit
+  // used read again (RecargarSaldos), and with any change the withholdings
+  // go, as with any change of the lines. What changed, one sentence a
+  // line; empty when nothing did.
+  QStringList RecargarSaldos();
+
   // Without any window: the movement is paid with the party's credit (that
   // credit only when its key is above 0), never beyond the credit, so no
   // money is asked. False when nothing could be paid.

@@ -269,6 +269,35 @@ clsRenglonPagoACuenta::Agregado clsRenglonPagoACuenta::FormAgregarPago(clsDB& db
   return Agregado::Agregado;
 }
 
+QStringList clsRenglonPagoACuenta::RecargarSaldos(clsDB& db, const SesionCaja& sesion) {
+  QStringList cambios;
+  std::vector<typeRenglonPagoACuenta> nuevas;
+  for (const typeRenglonPagoACuenta& l : lineas_) {
+    // The line made again, without any window, from the movement as it
+    // stands now.
+    clsRenglonPagoACuenta otra(*this);
+    otra.Limpiar();
+    otra.FormAgregarPago(db, sesion, nullptr, true, l.MontoAPagar, l.idMovimientoCuenta, true);
+    const QString cual = QStringLiteral("El movimiento ") + QString::number(l.idMovimientoCuenta);
+    if (otra.Renglones() == 0) {
+      cambios << cual + QStringLiteral(" ya no tiene saldo pendiente: se quitó de la lista.");
+      continue;
+    }
+    typeRenglonPagoACuenta nueva = otra.lineas_.front();
+    if (nueva.Saldo == l.Saldo) {
+      nuevas.push_back(l);
+      continue;
+    }
+    cambios << cual + QStringLiteral(" tiene ahora un saldo pendiente de %1 (era %2); a pagar: %3.")
+                          .arg(FormatoValores::formatear(nueva.Saldo, FormatoMoneda),
+                               FormatoValores::formatear(l.Saldo, FormatoMoneda),
+                               FormatoValores::formatear(nueva.MontoAPagar, FormatoMoneda));
+    nuevas.push_back(nueva);
+  }
+  if (!cambios.isEmpty()) lineas_ = std::move(nuevas);
+  return cambios;
+}
+
 void clsRenglonPagoACuenta::AutoAgregarPago(clsDB& db, const SesionCaja& sesion, bool limite, const Monto& monto,
                                             qint32 idMovimientoCuenta) {
   auto resto = [&] {

@@ -131,6 +131,12 @@ class clsRenglonPagoACuenta {
   // one. The lines already present count against the amount. Asks nothing.
   void AutoAgregarPago(clsDB& db, const SesionCaja& sesion, bool limite, const Monto& monto,
                        qint32 idMovimientoCuenta);
+  // Reads again what each line's movement has open, as another station may
+  // have paid it meanwhile: a line whose movement has nothing open any
+  // more goes, one whose balance changed takes it (paying at most what it
+  // paid before, and no more than is open). One sentence a changed line;
+  // none when every line is as it was.
+  QStringList RecargarSaldos(clsDB& db, const SesionCaja& sesion);
 
   // --- Writing ------------------------------------------------------------
   // A line's movement as the payment read it when it was planned; the

@@ -411,7 +411,24 @@ void frmPagoACuenta::bValidar_Click() {
   const auto r = pago_.Grabar(conDinero ? &formas : nullptr, dtFecha_->dateTime(), EnTransaccion, DirectoAlBanco,
                               TransferenciaBanco, id, motivo);
   if (r != PosteoPagoCuenta::Resultado::Posteado) {
-    if (!EnTransaccion) avisar(motivo.isEmpty() ? QStringLiteral("No se pudo registrar el pago.") : motivo);
+    if (EnTransaccion) return;
+    // Another station paid the same movements meanwhile: the window shows
+    // what is open now, and the person decides again.
+    const QStringList cambios = r == PosteoPagoCuenta::Resultado::Conflicto || r == PosteoPagoCuenta::Resultado::Rechazado
+                                    ? pago_.RecargarSaldos()
+                                    : QStringList();
+    if (!cambios.isEmpty()) {
+      pintarRetenciones();
+      RefrescarTotales();
+      avisar(QStringLiteral("Otro equipo registró un pago de estos movimientos mientras tanto; no se registró este "
+                            "pago. La lista muestra ahora lo que queda pendiente:\n\n") +
+             cambios.join(u'\n') + QStringLiteral("\n\nRevise los montos y vuelva a validar."));
+    } else if (r == PosteoPagoCuenta::Resultado::Conflicto) {
+      avisar(QStringLiteral("Otro equipo trabajaba con estos movimientos al mismo tiempo; no se registró este pago. "
+                            "Vuelva a validar."));
+    } else {
+      avisar(motivo.isEmpty() ? QStringLiteral("No se pudo registrar el pago.") : motivo);
+    }
     return;
   }
   idPago_ = id;

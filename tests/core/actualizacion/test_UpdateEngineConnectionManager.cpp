@@ -16,6 +16,7 @@
 #include <deque>
 
 #include "EntornoTemporal.h"
+#include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "actualizacion/IPruebaConexion.h"
 #include "actualizacion/PruebaConexionQt.h"
@@ -41,6 +42,59 @@ class PruebaGuionada : public IPruebaConexion {
   }
   std::deque<bool> resultados;
   QStringList cadenas;
+};
+
+// A database of the test run's server and a daily login on it, made as
+// the server's set-up makes it (from `host`); both go with the object.
+class BaseConCaja {
+ public:
+  // `completa`: the tables of the shipped scripts, so every check of the
+  // connection passes; otherwise one table of its own.
+  ::testing::AssertionResult Crear(const QString& nombreLogin, const QString& host, bool completa) {
+    auto& servidor = ServidorMariaDB::compartido();
+    QString error;
+    base = servidor.crearBaseDeDatos(&error);
+    if (base.isEmpty()) return ::testing::AssertionFailure() << error.toStdString();
+    login = nombreLogin;
+    host_ = host;
+    ::testing::AssertionResult r = ::testing::AssertionSuccess();
+    {
+      QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_caja"));
+      admin.setUserName(servidor.usuario());
+      admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+      admin.setDatabaseName(base);
+      if (!admin.open()) r = ::testing::AssertionFailure() << admin.lastError().text().toStdString();
+      else if (completa) r = crearEsquemaDePrueba(admin, MotorPrueba::MariaDB);
+      else if (!QSqlQuery(admin).exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) PRIMARY KEY)")))
+        r = ::testing::AssertionFailure() << "CREATE TABLE Valores";
+      if (r && !CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), host, &error))
+        r = ::testing::AssertionFailure() << error.toStdString();
+      admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_caja"));
+    return r;
+  }
+  ~BaseConCaja() {
+    if (base.isEmpty()) return;
+    auto& servidor = ServidorMariaDB::compartido();
+    servidor.eliminarBaseDeDatos(base);
+    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_caja_fin"));
+    {
+      QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_caja_fin"), false);
+      admin.setUserName(servidor.usuario());
+      admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+      if (admin.open())
+        for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{host_})
+          for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
+            QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
+      admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_caja_fin"));
+  }
+  QString base, login;
+
+ private:
+  QString host_;
 };
 }  // namespace
 
@@ -117,23 +171,11 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
   auto& servidor = ServidorMariaDB::compartido();
   qputenv("VELMORA_SITIO_INTERNET", QStringLiteral("127.0.0.1:%1").arg(servidor.puerto()).toUtf8());
   EntornoTemporal entorno;
-  QString error;
-  const QString base = servidor.crearBaseDeDatos(&error);
-  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
   // The daily login, made as the server's set-up makes it.
-  const QString login = QStringLiteral("caja_inicio_%1").arg(getpid());
-  {
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_inicio"));
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    admin.setDatabaseName(base);
-    ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
-    ASSERT_TRUE(QSqlQuery(admin).exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) PRIMARY KEY)")));
-    ASSERT_TRUE(CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), QStringLiteral("127.0.0.1"), &error))
-        << error.toStdString();
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_inicio"));
+  BaseConCaja caja;
+  ASSERT_TRUE(caja.Crear(QStringLiteral("caja_inicio_%1").arg(getpid()), QStringLiteral("127.0.0.1"), false));
+  const QString& base = caja.base;
+  const QString& login = caja.login;
 
   struct Caso {
     const char* nombre;
@@ -202,19 +244,69 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
     EXPECT_EQ(mensajes.sinGuion(), 0);
   }
   qunsetenv("VELMORA_SITIO_INTERNET");
-  servidor.eliminarBaseDeDatos(base);
-  QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_fin"));
-  {
-    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_fin"), false);
-    admin.setUserName(servidor.usuario());
-    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    if (admin.open())
-      for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{QStringLiteral("127.0.0.1")})
-        for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
-          QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
-    admin.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin_fin"));
+}
+
+// The server is stopped when the program starts and comes back while the
+// diagnostics window is open: "Volver a Diagnosticar" passes every test and
+// the window goes on by itself, the connection test runs again and the
+// start goes on to the login, never telling the first test's stale reason.
+TEST(ProblemaAccesoServidor, TheDiagnosticsGoOnToTheLoginOnceTheServerAnswersAgain) {
+  VELMORA_REQUIERE_MARIADB();
+  auto& servidor = ServidorMariaDB::compartido();
+  qputenv("VELMORA_SITIO_INTERNET", QStringLiteral("127.0.0.1:%1").arg(servidor.puerto()).toUtf8());
+  EntornoTemporal entorno;
+  // A whole database of the program: every check of the connection passes.
+  BaseConCaja caja;
+  ASSERT_TRUE(caja.Crear(QStringLiteral("caja_vuelve_%1").arg(getpid()), QStringLiteral("localhost"), true));
+  const QString& base = caja.base;
+  const QString& login = caja.login;
+  // The server's socket, reached through a name that does not lead to it
+  // while the server is "stopped".
+  const QString enlace = entorno.ruta(QStringLiteral("servidor.sock"));
+  CadenaConexion cadena;
+  cadena.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  cadena.establecer(QStringLiteral("Socket"), enlace);
+  cadena.establecer(QStringLiteral("Database"), base);
+  cadena.establecer(QStringLiteral("User ID"), login);
+  cadena.establecer(QStringLiteral("Password"), QStringLiteral("Buena.1"));
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::OK).responder(vb::OK);
+  clsZelVuzazir zel;
+  clsDB db;
+  db.CadenaDeConexion(cadena.texto());
+  UpdateEngine motor(zel, db, {1, 0, 0});
+
+  int corridas = 0;
+  bool sinCancelar = false;
+  QObject contexto;
+  std::function<void()> mirar = [&] {
+    auto* f = qobject_cast<frmDiagnosticoConexion*>(QApplication::activeModalWidget());
+    if (f && !f->Resultados().isEmpty() && f->bReintentar()->isVisible()) {
+      if (++corridas == 1) {
+        // The server is back.
+        ASSERT_TRUE(QFile::link(servidor.socket(), enlace));
+        f->bReintentar()->click();
+      } else {
+        ADD_FAILURE() << f->lblCampo(DiagnosticoConexion::kBaseDeDatos)->text().toStdString();
+        f->bCancelar()->click();  // still there after a run that passed
+        return;
+      }
+    }
+    if (f && corridas == 1 && f->Resultados().size() == 4 && !f->bReintentar()->isVisible())
+      sinCancelar = !f->bCancelar()->isVisible();
+    QTimer::singleShot(50, &contexto, mirar);
+  };
+  QTimer::singleShot(0, &contexto, mirar);
+  QTimer::singleShot(30000, &contexto, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  EXPECT_TRUE(motor.AvisarSinAccesoServidor());
+  EXPECT_EQ(corridas, 1) << "the window went on by itself after the run that passed";
+  EXPECT_TRUE(sinCancelar);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("fue exitosa"))) << mensajes.ultima().texto.toStdString();
+  for (const auto& m : mensajes.preguntas())
+    EXPECT_FALSE(m.texto.contains(QStringLiteral("no responde"))) << m.texto.toStdString();
+  qunsetenv("VELMORA_SITIO_INTERNET");
 }
 
 TEST(PruebaConexionQt, OpensWhatExistsAndCreatesNothing) {

@@ -794,7 +794,7 @@ TEST_F(AsistenteEnServidor, AWorkstationChoosesAmongTheDatabasesItsLoginReaches)
       propuestoVisto = propuesto;
       return respuesta;
     }
-    void MostrarDiagnostico(const QString&) override {}
+    bool MostrarDiagnostico(const QString&) override { return false; }
     QStringList vistas;
     QString propuestoVisto, respuesta;
   } dialogos;

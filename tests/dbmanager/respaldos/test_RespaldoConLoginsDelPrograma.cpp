@@ -264,6 +264,25 @@ TEST_F(RespaldoConLoginsDelPrograma, ARestoreKilledAtAnyStepLeavesNothingBehindA
     const Huella propia = huellaDe(diaria_db_);
     ASSERT_NE(propia, respaldada);
     ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
+    // Another station, with the daily login, which cannot see the
+    // restore's own databases: kept out, or in with every view there.
+    for (int i = 0; i < 50; ++i) {
+      QSqlDatabase otra;
+      QSqlError e;
+      const bool abierta = AperturaConexion::abrir(otra, QStringLiteral("otra_estacion"), cadena_, &e);
+      if (abierta) {
+        QSqlQuery v(otra);
+        EXPECT_TRUE(v.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = DATABASE()")) &&
+                    v.next() && v.value(0).toInt() == vistasAntes);
+      } else {
+        EXPECT_TRUE(RestauracionEnCurso::EsRechazo(e)) << AperturaConexion::textoError(e).toStdString();
+      }
+      otra.close();
+      otra = QSqlDatabase();
+      QSqlDatabase::removeDatabase(QStringLiteral("otra_estacion"));
+      if (abierta) break;
+      QThread::msleep(100);
+    }
     // The dead session's lock is free once the server saw it go.
     QStringList quitados;
     for (int i = 0; i < 50 && quitados.isEmpty(); ++i) {
@@ -487,6 +506,9 @@ TEST_F(RespaldoConLoginsDelPrograma, ARestoreThatCannotSwapPutsBackTriggersAndVi
     m_.EsperaBloqueo(1);
     EXPECT_FALSE(m_.Restaurar(hecho));
     EXPECT_FALSE(m_.UltimoError().isEmpty());
+    // In the shop's words, not the server's.
+    EXPECT_FALSE(m_.UltimoError().contains(QStringLiteral("Lock wait"))) << m_.UltimoError().toStdString();
+    EXPECT_TRUE(m_.UltimoError().contains(QStringLiteral("no la terminó en 1 segundo"))) << m_.UltimoError().toStdString();
     otra.rollback();
   }));
   ASSERT_FALSE(HasFatalFailure());

@@ -582,7 +582,7 @@ TEST_F(LoginDeLosProgramas, PasswordTravelsInAPrivateOptionFileOnly) {
   const QString registro = entorno.ruta(QStringLiteral("llamada.txt"));
   const QString volcado = guion(entorno.ruta(), QStringLiteral("volcado"),
                                 QStringLiteral("r=\"%1\"\necho \"$@\" > \"$r\"\nf=\"${1#--defaults-extra-file=}\"\n"
-                                               "stat -c %a \"$f\" >> \"$r\"\ncat \"$f\" >> \"$r\"\n"
+                                               "stat -L -c %a \"$f\" >> \"$r\"\ncat \"$f\" >> \"$r\"\n"
                                                "echo \"pwd-en-entorno=$(env | grep -c MYSQL_PWD)\" >> \"$r\"\nexit 2")
                                     .arg(registro));
   VariableDePrueba v("VELMORA_MARIADB_DUMP", volcado);
@@ -604,7 +604,8 @@ TEST_F(LoginDeLosProgramas, PasswordTravelsInAPrivateOptionFileOnly) {
   const QString llamada = QString::fromUtf8(f.readAll());
   const QStringList lineas = llamada.split(u'\n');
   ASSERT_GE(lineas.size(), 3) << llamada.toStdString();
-  EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("--defaults-extra-file="))) << llamada.toStdString();
+  // A file in memory, which no folder holds: nothing is left on a disk.
+  EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("--defaults-extra-file=/dev/fd/"))) << llamada.toStdString();
   EXPECT_TRUE(lineas[0].contains(QStringLiteral("--single-transaction")));
   EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("-- tienda"))) << lineas[0].toStdString();
   EXPECT_FALSE(lineas[0].contains(QStringLiteral("reto")));

@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,6 +33,7 @@
 #include "EstadoDBCnxManager.h"
 #include "MensajesGuionados.h"
 #include "ReconocimientoBaseDatos.h"
+#include "RestauracionEnCurso.h"
 #include "RespaldoMariaDB.h"
 #include "RestauracionMatadaEnPaso.h"
 #include "ServidorMariaDB.h"
@@ -110,6 +115,20 @@ class RestauracionAlojada : public ::testing::Test {
     return filas(QStringLiteral("SELECT CONCAT(CONSTRAINT_NAME, ' ', TABLE_NAME, ' ', REFERENCED_TABLE_NAME, ' ', "
                                 "UPDATE_RULE, ' ', DELETE_RULE) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
                                 "CONSTRAINT_SCHEMA = ? ORDER BY 1"));
+  }
+  // The first column of every row, as the administrator sees it.
+  QStringList filasDe(const QString& sql) {
+    QSqlDatabase espia = QSqlDatabase::cloneDatabase(admin_, QStringLiteral("admin_alojada_espia"));
+    QStringList r;
+    if (espia.open()) {
+      QSqlQuery q(espia);
+      if (q.exec(sql))
+        while (q.next()) r << q.value(0).toString();
+    }
+    espia.close();
+    espia = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("admin_alojada_espia"));
+    return r;
   }
   QStringList tablas() {
     return filas(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? ORDER BY 1"));
@@ -248,6 +267,168 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepItLeavesTheDataWholeAndTheNextStartCl
     EXPECT_EQ(despues.claves, propio.claves);
     EXPECT_EQ(despues.datos, c.restaurada ? respaldado.datos : propio.datos);
   }
+}
+
+// Every file under a folder that holds `texto`, by its path.
+QStringList archivosCon(const QString& carpeta, const QByteArray& texto) {
+  QStringList r;
+  QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (f.open(QIODevice::ReadOnly) && f.readAll().contains(texto)) r << f.fileName();
+  }
+  return r;
+}
+
+// A restore killed at each of its steps, and once while its RENAME TABLE
+// waits for another connection's lock, as a second station sees it: kept
+// out (told why) until the restore is finished or undone, and when it gets
+// in, the views and triggers are there and it is told what became of the
+// data. The killed station's next start says its restore was interrupted
+// even though the other station put it right. No file holds the login's
+// password at any moment after the kill.
+TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRightAndAreTold) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  const Estado respaldado = estado();
+  const QString temporales = entorno_.ruta(QStringLiteral("tmp"));
+  ASSERT_TRUE(QDir().mkpath(temporales));
+  const QByteArray tmpAntes = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temporales.toLocal8Bit());
+  struct Caso {
+    const char* paso;
+    bool esperandoBloqueo;  // killed while the swap waits for another connection
+    bool dejaAlgo;          // something of it is on the server after the kill
+  };
+  for (const Caso& c : {Caso{"cargando", false, false}, Caso{"cargada", false, true}, Caso{"apartada", false, true},
+                        Caso{"apartada", true, true}, Caso{"intercambiada", false, true}}) {
+    SCOPED_TRACE(std::string(c.paso) + (c.esperandoBloqueo ? " (waiting)" : ""));
+    ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
+                                                   "idVariable = 'PRUEBA_RESPALDO'")));
+    const Estado propio = estado();
+    ASSERT_NE(propio.datos, respaldado.datos);
+    RestauracionEnCurso::TomarAviso();
+    // Another program holds a table of the database open (the server's
+    // administrator, whose session the restore does not end).
+    if (c.esperandoBloqueo) {
+      // A table with no trigger: taking the triggers off does not wait
+      // for it, the swap does.
+      QSqlQuery t(admin_);
+      t.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES t WHERE TABLE_SCHEMA = ? AND "
+                               "TABLE_TYPE = 'BASE TABLE' AND NOT EXISTS (SELECT 1 FROM information_schema.TRIGGERS g "
+                               "WHERE g.EVENT_OBJECT_SCHEMA = t.TABLE_SCHEMA AND g.EVENT_OBJECT_TABLE = t.TABLE_NAME) "
+                               "ORDER BY TABLE_NAME LIMIT 1"));
+      t.addBindValue(base_);
+      ASSERT_TRUE(t.exec() && t.next()) << t.lastError().text().toStdString();
+      const QString tabla = t.value(0).toString();
+      admin(QStringLiteral("START TRANSACTION"));
+      admin(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2`").arg(base_, tabla));
+      ASSERT_TRUE(RestauracionMatadaTrasPaso(c.paso, [&] { m_.Restaurar(hecho, false); }, [&] {
+        return !filasDe(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE 'RENAME TABLE%' "
+                                       "AND STATE LIKE '%metadata lock%'"))
+                    .isEmpty();
+      }));
+    } else {
+      ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
+    }
+    EXPECT_TRUE(archivosCon(temporales, "Cl'ave").isEmpty()) << archivosCon(temporales, "Cl'ave").join(u' ').toStdString();
+
+    // The second station tries until it gets in; the other program ends
+    // its work meanwhile.
+    bool fuera = false, dentro = false;
+    QStringList rechazos;
+    for (int i = 0; i < 150 && !dentro; ++i) {
+      if (i == 15 && c.esperandoBloqueo) admin(QStringLiteral("COMMIT"));
+      QSqlDatabase otra;
+      QSqlError e;
+      if (AperturaConexion::abrir(otra, QStringLiteral("segunda_estacion"), cadena_, &e)) {
+        dentro = true;
+        // What it works on is whole: its views and triggers are there.
+        QSqlQuery v(otra);
+        EXPECT_TRUE(v.exec(QStringLiteral("SELECT COUNT(*) FROM vistaitemsunidades")))
+            << v.lastError().text().toStdString();
+      } else {
+        EXPECT_TRUE(RestauracionEnCurso::EsRechazo(e)) << AperturaConexion::textoError(e).toStdString();
+        fuera = true;
+        if (!rechazos.contains(AperturaConexion::textoError(e))) rechazos << AperturaConexion::textoError(e);
+        QThread::msleep(100);
+      }
+      otra.close();
+      otra = QSqlDatabase();
+      QSqlDatabase::removeDatabase(QStringLiteral("segunda_estacion"));
+    }
+    if (c.esperandoBloqueo) QSqlQuery(admin_).exec(QStringLiteral("COMMIT"));
+    ASSERT_TRUE(dentro) << rechazos.join(u'\n').toStdString();
+    for (const QString& r : std::as_const(rechazos)) {
+      EXPECT_FALSE(r.contains(QStringLiteral("Lock wait"))) << r.toStdString();
+      EXPECT_TRUE(r.contains(base_, Qt::CaseInsensitive)) << r.toStdString();
+    }
+    Q_UNUSED(fuera);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+    const Estado despues = estado();
+    EXPECT_EQ(despues.tablas, propio.tablas);
+    EXPECT_EQ(despues.vistas, propio.vistas);
+    EXPECT_EQ(despues.disparadores, propio.disparadores);
+    EXPECT_EQ(despues.claves, propio.claves);
+    const bool restaurada = despues.datos == respaldado.datos;
+    EXPECT_TRUE(restaurada || despues.datos == propio.datos);
+
+    // Told: the station that put it right, what became of the data.
+    const QString aviso = RestauracionEnCurso::TomarAviso();
+    if (c.dejaAlgo) {
+      EXPECT_TRUE(aviso.contains(QStringLiteral("se interrumpió antes de terminar"))) << aviso.toStdString();
+      EXPECT_TRUE(aviso.contains(restaurada ? QStringLiteral("tiene ahora los datos restaurados")
+                                            : QStringLiteral("sigue con los datos que tenía antes")))
+          << aviso.toStdString();
+    }
+    // And the killed station at its next start, once.
+    const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
+    EXPECT_TRUE(inicio.contains(QStringLiteral("La restauración del archivo matado.zip que se hacía en este equipo")))
+        << inicio.toStdString();
+    EXPECT_TRUE(clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_).isEmpty()) << "told once";
+    EXPECT_TRUE(archivosCon(temporales, "Cl'ave").isEmpty()) << archivosCon(temporales, "Cl'ave").join(u' ').toStdString();
+  }
+  if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", tmpAntes);
+}
+
+// A restore that meets another program's open work on the database waits
+// for it as long as it was told, and then says so in the shop's words,
+// changing nothing; its progress never reaches the end before the restored
+// data is in place.
+TEST_F(RestauracionAlojada, AnotherProgramsLockIsToldInTheShopsWordsAndTheProgressEndsWithTheRestore) {
+  const QString hecho = entorno_.ruta(QStringLiteral("hecho.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  const Estado antes = estado();
+  admin(QStringLiteral("START TRANSACTION"));
+  admin(QStringLiteral("SELECT COUNT(*) FROM `%1`.Valores").arg(base_));
+  m_.EsperaBloqueo(2);
+  EXPECT_FALSE(m_.Restaurar(hecho));
+  admin(QStringLiteral("COMMIT"));
+  EXPECT_FALSE(m_.UltimoError().contains(QStringLiteral("Lock wait"))) << m_.UltimoError().toStdString();
+  EXPECT_TRUE(m_.UltimoError().contains(QStringLiteral("no la terminó en 2 segundos"))) << m_.UltimoError().toStdString();
+  EXPECT_EQ(estado(), antes);
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+
+  std::vector<double> avance;
+  double alCargar = -1;
+  m_.EstablecerAvance([&](double f, int) {
+    avance.push_back(f);
+    return true;
+  });
+  RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
+    if (std::string(paso) == "cargada" && !avance.empty()) alCargar = *std::max_element(avance.begin(), avance.end());
+  });
+  m_.EsperaBloqueo(5);
+  const bool bien = m_.Restaurar(hecho);
+  RespaldoMariaDB::EstablecerPaso({});
+  m_.EstablecerAvance({});
+  ASSERT_TRUE(bien) << m_.UltimoError().toStdString();
+  ASSERT_FALSE(avance.empty());
+  EXPECT_GE(alCargar, 0.0);
+  EXPECT_LT(alCargar, 1.0) << "the server was still loading";
+  EXPECT_TRUE(std::is_sorted(avance.begin(), avance.end()));
+  EXPECT_DOUBLE_EQ(avance.back(), 1.0);
 }
 
 // What cannot be restored here changes nothing and leaves nothing: another

@@ -19,6 +19,7 @@
 #include "../../caja/DialogosGrabados.h"
 #include "MensajesGuionados.h"
 #include "PruebaPagoCuenta.h"
+#include "EstacionEnHilo.h"
 #include "RegistroServicios.h"
 #include "cuentas/ITrasPagoCuenta.h"
 #include "cuentas/ui/frmPagoACuenta.h"
@@ -281,6 +282,89 @@ TEST_P(VentanaPago, LaSiguienteVentanaRecuerdaLasColumnasQueElUsuarioDejo) {
   w.show();
   QApplication::processEvents();
   EXPECT_EQ(w.lvPosteoPago()->columnWidth(1), 321);
+}
+
+// Two stations pay the same movement (a payable and a collection), this
+// one covered by credit: another station pays it, all or part, between
+// this one's reading and its writing. This one posts nothing, is told that
+// another station paid it meanwhile (not a bare "Conflicto de
+// concurrencia"), and its window shows again what is open; validated
+// again, it pays only what was left, so the movement is paid once.
+TEST_P(VentanaPago, ElQuePierdeLaCarreraSabeQueOtroPagoYVeElSaldoDeNuevo) {
+  fondo();
+  struct Caso {
+    const char* nombre;
+    const char* cuenta;
+    const char* columna;
+    const char* parte;
+    const char* origen;
+    double otraPaga;  // of 80
+  };
+  const Caso casos[] = {
+      {"payable paid whole", "CXPAGAR", "idProveedor", "PRV-1", "COMPRA", 80},
+      {"payable paid in part", "CXPAGAR", "idProveedor", "PRV-1", "COMPRA", 30},
+      {"collection paid whole", "CXCOBRAR", "idCliente", "CLI-1", "VENTA", 80},
+      {"collection paid in part", "CXCOBRAR", "idCliente", "CLI-1", "VENTA", 30},
+  };
+  const QString mascara = QStringLiteral("#,##0.00");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const qint32 mov = movimiento(c.cuenta, c.columna, c.parte, -80, "2026-04-01 10:00:00", c.origen);
+    const qint32 credito = movimiento(c.cuenta, c.columna, c.parte, 100, "2026-03-01 10:00:00", "ADELANTO");
+    MensajesConTransaccion m(db_);
+    frmPagoACuenta w(db_, sesion_);
+    w.SetFecha(fechaPago_);
+    w.SetActor(QString::fromLatin1(c.columna));
+    w.SetCuenta(QString::fromLatin1(c.cuenta));
+    w.SetidActor(QString::fromLatin1(c.parte));
+    ASSERT_TRUE(w.LlenarCodigo());
+    pagar(db_, w.Pago().Lineas(), mov);
+    w.VentanaCredito().SetMontoMaximo(w.Pago().MaximoCredito());
+    w.VentanaCredito().AgregarTodosLosPagos(credito);
+    w.RefrescarTotales();
+    ASSERT_EQ(w.lvPosteoPago()->topLevelItemCount(), 1);
+    w.Pago().AntesDeComenzar = [&] {
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        clsRenglonPagoACuenta o = lineasDe(c.cuenta, c.columna, c.parte);
+        pagar(otra, o, mov, c.otraPaga);
+        auto dinero = efectivo(c.otraPaga);
+        qint32 id = 0;
+        QString motivo;
+        EXPECT_EQ(postear(otra, {.lineas = &o, .formas = dinero.get()}, id, motivo), PosteoPagoCuenta::Resultado::Posteado)
+            << motivo.toStdString();
+      });
+    };
+    m.responder(vb::OK).responder(vb::OK);
+    w.bValidar_Click();
+    EXPECT_FALSE(w.PagoRealizado());
+    ASSERT_EQ(m.preguntas().size(), 2u);
+    const QString dice = m.ultima().texto;
+    EXPECT_TRUE(dice.startsWith(QStringLiteral("Otro equipo registró un pago de estos movimientos mientras tanto")))
+        << dice.toStdString();
+    EXPECT_TRUE(dice.contains(QStringLiteral("El movimiento %1").arg(mov))) << dice.toStdString();
+    EXPECT_EQ(abierto(mov), M(-(80 - c.otraPaga)));
+    const bool queda = c.otraPaga < 80;
+    // The window shows what is open now.
+    ASSERT_EQ(w.lvPosteoPago()->topLevelItemCount(), queda ? 1 : 0);
+    if (queda) {
+      EXPECT_EQ(w.lvPosteoPago()->topLevelItem(0)->text(2), FormatoValores::formatear(M(80 - c.otraPaga), mascara));
+      EXPECT_EQ(w.lvPosteoPago()->topLevelItem(0)->text(3), FormatoValores::formatear(M(80 - c.otraPaga), mascara));
+    }
+    EXPECT_EQ(w.lblTotalOperacion()->text(), FormatoValores::formatear(M(queda ? 80 - c.otraPaga : 0), mascara));
+
+    // Validated again: what was left, once.
+    w.Pago().AntesDeComenzar = {};
+    w.VentanaCredito().SetMontoMaximo(w.Pago().MaximoCredito());
+    m.responder(vb::OK).responder(vb::OK);
+    w.bValidar_Click();
+    EXPECT_EQ(w.PagoRealizado(), queda);
+    EXPECT_TRUE(m.ultima().texto.startsWith(queda ? QStringLiteral("Transacción realizada con éxito")
+                                                   : QStringLiteral("Debe agregar primero movimientos")))
+        << m.ultima().texto.toStdString();
+    EXPECT_EQ(abierto(mov), Monto());
+    EXPECT_EQ(columnaMovimiento("Cancelado", mov), M(80)) << "paid once";
+    for (bool t : m.enTransaccion) EXPECT_FALSE(t) << "a message inside the transaction";
+  }
 }
 
 TEST_P(VentanaPago, SinVerseDentroDeLaTransaccionDeLaVentaNoPreguntaNada) {

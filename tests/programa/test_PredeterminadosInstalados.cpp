@@ -1085,6 +1085,7 @@ constexpr const char* kColeccionDeLaVenta = "answered by the sale's own collecti
 const std::map<std::string, const char*>& PredeterminadosAProposito() {
   static const std::map<std::string, const char*> p{
       {"IEditorRenglonServicio::Agregar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::DatosGuardados", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::DescripcionRenglonVenta", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::Disponible", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::Editar", kColeccionDeLaVenta},
@@ -1097,6 +1098,7 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
       {"IEditorRenglonServicio::PacienteVenta", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::PrepararValidacionDesdeVenta", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::Quitar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::RecuperarGuardado", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::Renglones", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::ServiciosConfirmados", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::ServiciosDescartados", kColeccionDeLaVenta},

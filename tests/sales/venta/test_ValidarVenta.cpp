@@ -309,29 +309,94 @@ const CasoOrden kCasosOrden[] = {
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
      },
-     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "msg No se permiten las devoluciones"},
+     // Refused before the box or anything of its money is looked at.
+     {"costo", "ventana.ActualizarVisor", "msg No se permiten las devoluciones"},
      false},
     {"devolucion_sin_derecho",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059});
+       t.entorno->conceder({20059, 610});
        t.entorno->negar(458);
        t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
      },
-     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 no"},
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 no"},
      false},
     // A return that names no invoice says what it does, even unasked.
     {"devolucion_con_derecho",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059});
+       t.entorno->conceder({20059, 610});
        t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
        t.llamada.preguntar = false;
        t.mensajes.responder(vb::OK);
      },
-     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si",
+           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
+           "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
+           kPreparar, "posteo", "abonados 501 1 0",
+           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
+    // Without the right to refund by the box its money stays on the
+    // customer's account, where the user may credit it; told so before the
+    // box is looked at.
+    {"devolucion_solo_a_la_cuenta_del_cliente",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059, 285});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "seriales", "permiso 458 si",
+           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe abonarán 58,00 a la cuenta del "
+           "cliente y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
+           kPreparar, "posteo", "abonados 501 1 0",
+           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
+    {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+     },
+     {"costo", "ventana.ActualizarVisor",
+      "msg El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\n"
+      "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar",
+      "msg Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+     false},
+    // A refund the drawer cannot give is refused before its payment is
+    // asked for: the quick cash takes only cash, the payment window goes
+    // on only when another form may give it back.
+    {"devolucion_rapida_sin_efectivo_en_la_caja",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059, 610});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.posteo.efectivoEnCaja = ResultadoPasoVenta{false, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", "efectivoEnCaja 58 1",
+      "msg El efectivo en caja (10,00) no alcanza"},
+     false},
+    {"devolucion_sin_efectivo_pero_con_otra_forma",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059, 610});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.posteo.efectivoEnCaja = ResultadoPasoVenta{true, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si",
            "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
            "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
            kPreparar, "posteo", "abonados 501 1 0",

@@ -71,6 +71,7 @@ void frmOperacionCaja::cmbCodigo_Validate(bool& Cancel) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!codigo.isEmpty() && db && AlmacenOperacionesCaja(*db).EsDelSistema(codigo).value_or(false)) {
     Cancel = true;
+    CamposFormulario::ponerTexto(cmbCodigo(), codigo);
     ServicioMensajes::MsgBox(TextoOperacionDelSistema(codigo), vb::Exclamation, windowTitle());
     if (QLineEdit* e = cmbCodigo()->lineEdit()) e->selectAll();
     return;

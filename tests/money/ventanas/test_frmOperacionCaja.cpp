@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,8 @@ TEST_P(FichaOperacionCaja, NuevaCambiadaYBorrada) {
   EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
   EXPECT_EQ(fila("PROPINA"), QStringLiteral("PROPINAS|1001010"));
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("PROPINA")), -1);
+  // The first kind of all is counted as it joins the list.
+  EXPECT_EQ(f.lblRegistros()->text(), QStringLiteral("Registros: 1"));
 
   teclear(f, "PROPINA");
   ASSERT_TRUE(f.CampoMostrar());
@@ -131,6 +134,7 @@ TEST_P(FichaOperacionCaja, LasDelSistemaYDefQuedan) {
     ASSERT_EQ(mensajes_.preguntas().size(), 1u);
     EXPECT_EQ(mensajes_.ultima().texto, frmOperacionCaja::TextoOperacionDelSistema(QStringLiteral("APERTURA")));
     EXPECT_EQ(mensajes_.ultima().titulo, f.windowTitle());
+    EXPECT_EQ(f.cmbCodigo()->currentText(), QStringLiteral("APERTURA"));
     EXPECT_TRUE(f.focusWidget() == f.cmbCodigo() || f.cmbCodigo()->isAncestorOf(f.focusWidget()));
   }
   EXPECT_EQ(fila("APERTURA"), apertura);

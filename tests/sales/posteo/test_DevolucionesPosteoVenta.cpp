@@ -73,6 +73,16 @@ class DevolucionesPosteo : public PruebaPosteo {
             .arg(monto < 0 ? 0 : 1));
   }
   double suma(const QString& q) { return valor(q).toDouble(); }
+  // The cash of the drawer, and whether sale `id` gave `monto` back by `forma`.
+  double efectivo() {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'"));
+  }
+  bool devueltoPor(qint32 id, const char* forma, int monto) {
+    return cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = '%2' AND Monto = %3")
+                       .arg(id)
+                       .arg(QLatin1String(forma))
+                       .arg(-monto)) == 1;
+  }
   double caja(qint32 id) {
     return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1").arg(id));
   }
@@ -136,6 +146,31 @@ class DevolucionesPosteo : public PruebaPosteo {
     e.SubTotal = e.GranTotal = Monto(-5);
     e.Descuentos = e.OtroDescuento = Monto();
     return s;
+  }
+
+  // A station posting `s` killed at each step of `pasos`: before its commit
+  // it leaves the money and the stock as they were, and `intacto` checks
+  // the rest of what it would have changed.
+  void matarEnCadaPaso(const SolicitudPosteoVenta& s, std::initializer_list<Paso> pasos,
+                       const std::function<void()>& intacto) {
+    for (const Paso donde : pasos) {
+      SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+      const QString foto = dinero();
+      EstacionMatable estacion;
+      ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+        auto p = posteo(db);
+        p->AlPaso = [&](Paso x) {
+          if (x == donde) detenerse();
+          return true;
+        };
+        p->GuardarVenta(s, nullptr);
+      }));
+      ASSERT_TRUE(estacion.MatarAlDetenerse());
+      if (donde != Paso::Confirmado) {
+        EXPECT_EQ(dinero(), foto);
+        intacto();
+      }
+    }
   }
 
   CacheCaja cache_;
@@ -451,24 +486,9 @@ TEST_P(DevolucionesPosteo, UnaDevolucionACreditoMatadaAMitadNoDejaNadaAMedias) {
                      "AND CodigoOrigen = %1")
           .arg(id));
   const SolicitudPosteoVenta s = devolucion(id, true, true);
-  for (const Paso donde : {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello, Paso::Confirmado}) {
-    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
-    const QString foto = dinero();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == donde) detenerse();
-        return true;
-      };
-      p->GuardarVenta(s, nullptr);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
-    if (donde != Paso::Confirmado) {
-      EXPECT_EQ(dinero(), foto);
-      EXPECT_DOUBLE_EQ(debe(id), 13);
-    }
-  }
+  matarEnCadaPaso(s, {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello, Paso::Confirmado},
+                  [&] { EXPECT_DOUBLE_EQ(debe(id), 13); });
+  ASSERT_FALSE(HasFatalFailure());
   // Killed after its commit the return stands whole: the sale no longer
   // owed, 8 given back, and nothing left to return.
   EXPECT_DOUBLE_EQ(debe(id), 0);
@@ -526,10 +546,8 @@ TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
     return q.texto.contains(QStringLiteral("no alcanza para devolver")) && q.texto.contains(QStringLiteral("CHQ")) &&
            !q.texto.contains(QStringLiteral("cuenta del cliente"));
   }));
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO' AND Monto = -16")
-                        .arg(porTarjeta.Encabezado.idVenta)),
-            1);
-  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 1);
+  EXPECT_TRUE(devueltoPor(porTarjeta.Encabezado.idVenta, "TCREDITO", 16));
+  EXPECT_DOUBLE_EQ(efectivo(), 1);
 }
 
 // A refund the drawer cannot give in cash is told before its payment
@@ -574,11 +592,9 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePa
       QStringLiteral("El efectivo en caja (6,00) no alcanza para devolver 21,00 en efectivo. Devuelva el monto con "
                      "otra forma de pago:")))
       << mensajes.preguntas().front().texto.toStdString();
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO' AND Monto = -21")
-                        .arg(otraForma.Encabezado.idVenta)),
-            1);
+  EXPECT_TRUE(devueltoPor(otraForma.Encabezado.idVenta, "TCREDITO", 21));
   // The drawer keeps its cash.
-  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 6);
+  EXPECT_DOUBLE_EQ(efectivo(), 6);
 }
 
 // Another station takes cash out of the drawer while the refund's payment
@@ -608,7 +624,7 @@ TEST_P(DevolucionesPosteo, OtraEstacionSacaEfectivoMientrasSeDevuelve) {
     return q.texto.startsWith(QStringLiteral("El efectivo en caja (16,00) no alcanza para devolver 21,00"));
   }));
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 0);
-  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 16);
+  EXPECT_DOUBLE_EQ(efectivo(), 16);
 }
 
 // A return that names no invoice, refunded in cash, killed at any step of
@@ -616,29 +632,10 @@ TEST_P(DevolucionesPosteo, OtraEstacionSacaEfectivoMientrasSeDevuelve) {
 // its commit it stands whole, the drawer down by what it gave back.
 TEST_P(DevolucionesPosteo, UnReintegroSinFacturaMatadoAMitadNoDejaNadaAMedias) {
   moverCaja(nullptr, "EFECTIVO", 50);
-  const SolicitudPosteoVenta s = devolucion(0);
-  const auto efectivo = [this] {
-    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'"));
-  };
-  for (const Paso donde : {Paso::Inventario, Paso::Encabezado, Paso::Pagos, Paso::Renglones, Paso::Sello,
-                           Paso::Confirmado}) {
-    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
-    const QString foto = dinero();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == donde) detenerse();
-        return true;
-      };
-      p->GuardarVenta(s, nullptr);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
-    if (donde != Paso::Confirmado) {
-      EXPECT_EQ(dinero(), foto);
-      EXPECT_DOUBLE_EQ(efectivo(), 50);
-    }
-  }
+  matarEnCadaPaso(devolucion(0),
+                  {Paso::Inventario, Paso::Encabezado, Paso::Pagos, Paso::Renglones, Paso::Sello, Paso::Confirmado},
+                  [&] { EXPECT_DOUBLE_EQ(efectivo(), 50); });
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1 AND GranTotal < 0")), 1);
   EXPECT_DOUBLE_EQ(efectivo(), 29);
 }

@@ -146,6 +146,30 @@ QStringList Unir(QStringList a, const QStringList& b) {
   return a;
 }
 
+// A return of 5 of B at 10 (58 with its tax) that names no invoice, paid
+// now, by a user who holds `derechos`.
+void DevolverB(ValidarVenta& t, std::initializer_list<qint32> derechos) {
+  t.entorno->conceder(derechos);
+  t.Crear(false);
+  t.Agregar(Linea("B", "-5", "10"));
+  t.llamada.contado = true;
+}
+
+// The question of that return, saying what happens to its money (`dinero`),
+// and everything after it once it is stored.
+QStringList TrasDevolucionSinFactura(const char* dinero) {
+  return {QStringLiteral("msg Esta venta es una devolución sin factura asociada.\r\n\r\n") +
+              QString::fromUtf8(dinero) +
+              QStringLiteral(" y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?"),
+          kPreparar,
+          QStringLiteral("posteo"),
+          QStringLiteral("abonados 501 1 0"),
+          QStringLiteral("ventana.AccionAntesDeAbrir 1"),
+          kExito,
+          QStringLiteral("ventana.AbrirRegistro -1 501"),
+          QStringLiteral("ventana.AccionDespues 1")};
+}
+
 const CasoOrden kCasosOrden[] = {
     {"contado_elegido",
      [](ValidarVenta& t) {
@@ -303,69 +327,42 @@ const CasoOrden kCasosOrden[] = {
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kPreparar}, TrasGuardar()),
      true},
     {"devolucion_sin_derecho_a_devolver",
-     [](ValidarVenta& t) {
-       t.entorno->conceder({264});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
-     },
+     [](ValidarVenta& t) { DevolverB(t, {264}); },
      // Refused before the box or anything of its money is looked at.
      {"costo", "ventana.ActualizarVisor", "msg No se permiten las devoluciones"},
      false},
     {"devolucion_sin_derecho",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059, 610});
+       DevolverB(t, {20059, 610});
        t.entorno->negar(458);
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
      },
      {"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 no"},
      false},
     // A return that names no invoice says what it does, even unasked.
     {"devolucion_con_derecho",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059, 610});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
+       DevolverB(t, {20059, 610});
        t.llamada.preguntar = false;
        t.mensajes.responder(vb::OK);
      },
-     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si",
-           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
-           "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
-           kPreparar, "posteo", "abonados 501 1 0",
-           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
-          {}),
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se devolverán 58,00 por caja")),
      true},
     // Without the right to refund by the box its money stays on the
     // customer's account, where the user may credit it; told so before the
     // box is looked at.
     {"devolucion_solo_a_la_cuenta_del_cliente",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059, 285});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
+       DevolverB(t, {20059, 285});
        t.llamada.soloEfectivo = true;
        t.servicios.recibeEfectivo = true;
        t.mensajes.responder(vb::OK);
      },
-     Unir({"costo", "ventana.ActualizarVisor", "seriales", "permiso 458 si",
-           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe abonarán 58,00 a la cuenta del "
-           "cliente y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
-           kPreparar, "posteo", "abonados 501 1 0",
-           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
-          {}),
+     Unir({"costo", "ventana.ActualizarVisor", "seriales", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se abonarán 58,00 a la cuenta del cliente")),
      true},
     {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
-     [](ValidarVenta& t) {
-       t.entorno->conceder({20059});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
-     },
+     [](ValidarVenta& t) { DevolverB(t, {20059}); },
      {"costo", "ventana.ActualizarVisor",
       "msg El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\n"
       "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar",
@@ -376,10 +373,7 @@ const CasoOrden kCasosOrden[] = {
     // on only when another form may give it back.
     {"devolucion_rapida_sin_efectivo_en_la_caja",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059, 610});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
+       DevolverB(t, {20059, 610});
        t.llamada.soloEfectivo = true;
        t.servicios.recibeEfectivo = true;
        t.posteo.efectivoEnCaja = ResultadoPasoVenta{false, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
@@ -389,19 +383,12 @@ const CasoOrden kCasosOrden[] = {
      false},
     {"devolucion_sin_efectivo_pero_con_otra_forma",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059, 610});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
+       DevolverB(t, {20059, 610});
        t.posteo.efectivoEnCaja = ResultadoPasoVenta{true, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
        t.mensajes.responder(vb::OK);
      },
-     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si",
-           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
-           "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
-           kPreparar, "posteo", "abonados 501 1 0",
-           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
-          {}),
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se devolverán 58,00 por caja")),
      true},
     // Goods sold and given back in one sale is an exchange, not a return,
     // even when it comes out in the customer's favour.

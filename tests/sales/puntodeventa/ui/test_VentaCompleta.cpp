@@ -210,6 +210,32 @@ class VentaCompleta : public PruebaItems {
     });
   }
 
+  // The sale of 3 B (venderB) validated with F9 and paid whole in cash.
+  void venderYCobrarB(frmPos01& f, const QString& cliente = QStringLiteral("DEF")) {
+    venderB(f, cliente);
+    if (HasFatalFailure()) return;
+    auto pago = pagarEnEfectivo();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+  }
+
+  // The payment window of a refund, once it shows: `antes` first (it sees
+  // the window as it opened), then the whole amount given back in cash, or
+  // the window closed when `cancelar` says so.
+  std::unique_ptr<BuscadorModal> devolverEnEfectivo(std::function<void(frmFormaDePago*)> antes,
+                                                    std::function<bool()> cancelar = [] { return false; }) {
+    return alAbrir<frmFormaDePago>([this, antes, cancelar](frmFormaDePago* p) {
+      if (antes) antes(p);
+      if (cancelar()) {
+        p->Cancelar();
+        return;
+      }
+      p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+      p->AbrirFormaDePago();
+      mensajes_.responder(vb::Yes);  // the window's "are you sure"
+      p->ComandoAgregar(p->txtMonto());
+    });
+  }
+
   // The stored sale of B: realised, one line of 3 at the typed price and
   // discount, stock down by 3, cash movements adding up to its total.
   void comprobarVenta(const Monto& precio) {
@@ -231,21 +257,33 @@ class VentaCompleta : public PruebaItems {
     EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
   }
 
-  // What the cashier does for a return that names no invoice: the walk-in
-  // customer and `cantidad` (below 0) of B, entered. Leaves the total shown.
-  void devolverB(frmPos01& f, const QString& cantidad = QStringLiteral("-5")) {
+  // The walk-in customer taken, as the code box's validation takes it.
+  void clienteDEF(frmPos01& f) {
     f.cmbCodigo_->setFocus();
     f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
     bool cancelar = false;
     f.cmbCodigo_Validate(cancelar);
     esperar();
     ASSERT_FALSE(cancelar);
+  }
+
+  // The walk-in customer taken and B scanned, the cashier in its quantity.
+  void clienteYB(frmPos01& f) {
+    clienteDEF(f);
+    if (HasFatalFailure()) return;
     f.cmbItem_->setFocus();
     f.cmbItem_->setEditText(QStringLiteral("B"));
     tecla(f.cmbItem_, Qt::Key_Tab);
     ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
     f.txtCantidad_->setFocus();
     esperar();
+  }
+
+  // What the cashier does for a return that names no invoice: the walk-in
+  // customer and `cantidad` (below 0) of B, entered. Leaves the total shown.
+  void devolverB(frmPos01& f, const QString& cantidad = QStringLiteral("-5")) {
+    clienteYB(f);
+    if (HasFatalFailure()) return;
     teclear(f.txtCantidad_, cantidad);
     ASSERT_EQ(f.txtCantidad_->text(), cantidad);
     tecla(f.txtCantidad_, Qt::Key_Return);
@@ -452,12 +490,7 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
   ASSERT_NE(h.VentanaRanura(1), nullptr);
 
   mensajes_.responder(vb::OK);
-  auto otra = enLaRanura([&](frmPos01& f) {
-    venderB(f);
-    if (HasFatalFailure()) return;
-    auto pago = pagarEnEfectivo();
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
-  });
+  auto otra = enLaRanura([&](frmPos01& f) { venderYCobrarB(f); });
   h.mMostrarFicha(2);
   otra.reset();
   ASSERT_FALSE(HasFatalFailure());
@@ -574,16 +607,8 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
     QString pregunta;
     auto guion = enLaRanura([&](frmPos01& f) {
       if (!c.derechos) {
-        f.cmbCodigo_->setFocus();
-        f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-        bool cancelar = false;
-        f.cmbCodigo_Validate(cancelar);
-        esperar();
-        f.cmbItem_->setFocus();
-        f.cmbItem_->setEditText(QStringLiteral("B"));
-        tecla(f.cmbItem_, Qt::Key_Tab);
-        f.txtCantidad_->setFocus();
-        esperar();
+        clienteYB(f);
+        if (HasFatalFailure()) return;
         teclear(f.txtCantidad_, QStringLiteral("-5"));
         // The minus is not taken: the quantity stays positive.
         EXPECT_FALSE(f.txtCantidad_->text().contains(QLatin1Char('-')));
@@ -592,15 +617,11 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
       devolverB(f);
       if (HasFatalFailure()) return;
       mostrado = totalMostrado_;
-      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+      auto pago = devolverEnEfectivo([&](frmFormaDePago* p) {
         pagoVisto = true;
         // The question came before the payment window.
         EXPECT_FALSE(preguntaDevolucion().isEmpty());
         aPagar = p->APagar();
-        p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
-        p->AbrirFormaDePago();
-        mensajes_.responder(vb::Yes);  // the window's "are you sure"
-        p->ComandoAgregar(p->txtMonto());
       });
       mensajes_.responder(c.respuesta);
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
@@ -699,18 +720,12 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
     auto guion = enLaRanura([&](frmPos01& f) {
       devolverB(f);
       if (HasFatalFailure()) return;
-      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
-        pagoVisto = true;
-        avisosAlPagar = mensajes_.preguntas().size();
-        if (c.guardada) {
-          p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
-          p->AbrirFormaDePago();
-          mensajes_.responder(vb::Yes);  // the window's "are you sure"
-          p->ComandoAgregar(p->txtMonto());
-        } else {
-          p->Cancelar();
-        }
-      });
+      auto pago = devolverEnEfectivo(
+          [&](frmFormaDePago*) {
+            pagoVisto = true;
+            avisosAlPagar = mensajes_.preguntas().size();
+          },
+          [&] { return !c.guardada; });
       if (c.pregunta) mensajes_.responder(vb::OK);
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
     });
@@ -772,12 +787,7 @@ TEST_P(VentaCompleta, TheDrawerAfterASaleAndItsReturnsWithoutAnInvoice) {
   {
     frmPuntoDeVenta& h = hub();
     mensajes_.responder(vb::OK);
-    auto guion = enLaRanura([&](frmPos01& f) {
-      venderB(f);
-      if (HasFatalFailure()) return;
-      auto pago = pagarEnEfectivo();
-      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
-    });
+    auto guion = enLaRanura([&](frmPos01& f) { venderYCobrarB(f); });
     h.mMostrarFicha(1);
   }
   ASSERT_FALSE(HasFatalFailure());
@@ -802,13 +812,7 @@ TEST_P(VentaCompleta, TheDrawerAfterASaleAndItsReturnsWithoutAnInvoice) {
     auto guion = enLaRanura([&](frmPos01& f) {
       devolverB(f, QString::fromLatin1(d.cantidad));
       if (HasFatalFailure()) return;
-      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
-        pagoVisto = true;
-        p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
-        p->AbrirFormaDePago();
-        mensajes_.responder(vb::Yes);
-        p->ComandoAgregar(p->txtMonto());
-      });
+      auto pago = devolverEnEfectivo([&](frmFormaDePago*) { pagoVisto = true; });
       if (d.guardada) mensajes_.responder(vb::OK);
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
     });
@@ -871,18 +875,8 @@ TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
                            [&](const auto& q) { return q.texto.startsWith(inicio); });
     };
     auto guion = enLaRanura([&](frmPos01& f) {
-      f.cmbCodigo_->setFocus();
-      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-      bool cancelar = false;
-      f.cmbCodigo_Validate(cancelar);
-      esperar();
-      ASSERT_FALSE(cancelar);
-      f.cmbItem_->setFocus();
-      f.cmbItem_->setEditText(QStringLiteral("B"));
-      tecla(f.cmbItem_, Qt::Key_Tab);
-      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
-      f.txtCantidad_->setFocus();
-      esperar();
+      clienteYB(f);
+      if (HasFatalFailure()) return;
       teclear(f.txtCantidad_, QStringLiteral("12"));
       if (c.pregunta) mensajes_.responder(vb::Yes);
       tecla(f.txtCantidad_, Qt::Key_Return);
@@ -927,12 +921,8 @@ TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
   frmPuntoDeVenta& h = hub();
   mensajes_.limpiar();
   auto guion = enLaRanura([&](frmPos01& f) {
-    f.cmbCodigo_->setFocus();
-    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-    bool cancelar = false;
-    f.cmbCodigo_Validate(cancelar);
-    esperar();
-    ASSERT_FALSE(cancelar);
+    clienteDEF(f);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 3; ++i) {
       f.cmbItem_->setFocus();
       f.cmbItem_->setEditText(QStringLiteral("7590001"));
@@ -1113,12 +1103,7 @@ TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
     {
       frmPuntoDeVenta& h = hub();
       mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
-      auto guion = enLaRanura([&](frmPos01& f) {
-        venderB(f, QString::fromLatin1(cliente));
-        if (HasFatalFailure()) return;
-        auto pago = pagarEnEfectivo();
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
-      });
+      auto guion = enLaRanura([&](frmPos01& f) { venderYCobrarB(f, QString::fromLatin1(cliente)); });
       h.mMostrarFicha(1);
       guion.reset();
       ASSERT_FALSE(HasFatalFailure());

@@ -6,6 +6,10 @@ bool ReglasPromptOpciones::argumentosValidos(qint32 numeroOpciones, const QStrin
   return numeroOpciones >= 1 && numeroOpciones <= kMaximoOpciones && !opcion1.isEmpty();
 }
 
+bool ReglasPromptOpciones::argumentosValidos(const QStringList& opciones) {
+  return !opciones.isEmpty() && opciones.size() <= kMaximoOpcionesLista && !opciones.first().isEmpty();
+}
+
 QString ReglasPromptOpciones::titulo(const QString& titulo) {
   return titulo.isEmpty() ? TablaCadenas::zelVuzazir().texto(35721) : titulo;
 }

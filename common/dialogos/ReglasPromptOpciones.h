@@ -2,6 +2,7 @@
 #include "ZelVuzazirExport.h"
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 // The rules of the choose-an-option question that need no window: which
@@ -10,9 +11,14 @@
 class ZEL_VUZAZIR_EXPORT ReglasPromptOpciones {
  public:
   static constexpr int kMaximoOpciones = 4;
+  // A question given its alternatives as a list takes as many as its touch
+  // window shows on a point of sale's 1024x768 screen.
+  static constexpr int kMaximoOpcionesLista = 8;
 
   // 1 to 4 alternatives and a first alternative with text.
   static bool argumentosValidos(qint32 numeroOpciones, const QString& opcion1);
+  // 1 to 8 alternatives, the first with text.
+  static bool argumentosValidos(const QStringList& opciones);
   // The caller's title, or "Favor Elegir una Opcion" when it gives none.
   static QString titulo(const QString& titulo);
   // Index selected at the start: the default alternative, else the first.

@@ -22,43 +22,46 @@ qint32 DialogoOpciones::PromptOpciones(bool soportaTouch, const qint32& NumeroOp
                                        const qint32& OpcionPredeterminada, const QString& Titulo,
                                        const QString& strOpcion1, const QString& strOpcion2,
                                        const QString& strOpcion3, const QString& strOpcion4) {
-  const QString opciones[4] = {strOpcion1, strOpcion2, strOpcion3, strOpcion4};
-  if (soportaTouch) return PromptOpcionesTouch(NumeroOpciones, OpcionPredeterminada, Titulo, opciones);
   if (!ReglasPromptOpciones::argumentosValidos(NumeroOpciones, strOpcion1)) return 0;
+  const QStringList opciones{strOpcion1, strOpcion2, strOpcion3, strOpcion4};
+  return PromptOpciones(soportaTouch, OpcionPredeterminada, Titulo, opciones.mid(0, NumeroOpciones));
+}
+
+qint32 DialogoOpciones::PromptOpciones(bool soportaTouch, qint32 OpcionPredeterminada, const QString& Titulo,
+                                       const QStringList& opciones) {
+  if (!ReglasPromptOpciones::argumentosValidos(opciones)) return 0;
+  if (soportaTouch) return PromptOpcionesTouch(OpcionPredeterminada, Titulo, opciones);
   const QString titulo = ReglasPromptOpciones::titulo(Titulo);
   if (!puedePreguntar(titulo)) return 0;
 
-  frmDLGOpciones frm(QApplication::activeWindow());
+  const auto n = static_cast<qint32>(opciones.size());
+  frmDLGOpciones frm(QApplication::activeWindow(), n);
   frm.setWindowTitle(titulo);
-  for (int i = 0; i < ReglasPromptOpciones::kMaximoOpciones; ++i) {
-    frm.opt(i)->setVisible(i < NumeroOpciones);
-    frm.opt(i)->setText(opciones[i]);
-  }
-  QRadioButton* inicial = frm.opt(ReglasPromptOpciones::indiceInicial(OpcionPredeterminada, NumeroOpciones));
+  for (qint32 i = 0; i < n; ++i) frm.opt(i)->setText(opciones[i]);
+  QRadioButton* inicial = frm.opt(ReglasPromptOpciones::indiceInicial(OpcionPredeterminada, n));
   inicial->setChecked(true);
   inicial->setFocus();
-  frm.TotalOpciones = NumeroOpciones;
+  frm.TotalOpciones = n;
   frm.exec();
   return ReglasPromptOpciones::resultado(frm.Cancelado, frm.OpcionElegida);
 }
 
-qint32 DialogoOpciones::PromptOpcionesTouch(const qint32& NumeroOpciones, const qint32& OpcionPredeterminada,
-                                            const QString& Titulo, const QString (&opciones)[4]) {
-  if (!ReglasPromptOpciones::argumentosValidos(NumeroOpciones, opciones[0])) return 0;
+qint32 DialogoOpciones::PromptOpcionesTouch(qint32 OpcionPredeterminada, const QString& Titulo,
+                                            const QStringList& opciones) {
   const QString titulo = ReglasPromptOpciones::titulo(Titulo);
   if (!puedePreguntar(titulo)) return 0;
 
-  frmDLGOpcionesTouch frm(QApplication::activeWindow());
-  frm.NumeroOpciones(NumeroOpciones);
+  const auto n = static_cast<qint32>(opciones.size());
+  frmDLGOpcionesTouch frm(QApplication::activeWindow(), n);
+  frm.NumeroOpciones(n);
   frm.setWindowTitle(titulo);
-  for (int i = 0; i < ReglasPromptOpciones::kMaximoOpciones; ++i)
-    frm.opt(i)->setText(ReglasPromptOpciones::leyendaTouch(i, opciones[i]));
-  const int pred = ReglasPromptOpciones::indicePredeterminadoTouch(OpcionPredeterminada, NumeroOpciones);
+  for (qint32 i = 0; i < n; ++i) frm.opt(i)->setText(ReglasPromptOpciones::leyendaTouch(i, opciones[i]));
+  const int pred = ReglasPromptOpciones::indicePredeterminadoTouch(OpcionPredeterminada, n);
   if (pred >= 0) {
     frm.opt(pred)->setDefault(true);
     frm.opt(pred)->setFocus();
   }
-  frm.TotalOpciones = NumeroOpciones;
+  frm.TotalOpciones = n;
   frm.exec();
   return ReglasPromptOpciones::resultado(frm.Cancelado, frm.OpcionElegida);
 }

@@ -18,7 +18,8 @@
 #include "ui/PictureBox.h"
 #include "ui/VistaPreviaTeclas.h"
 
-frmDLGOpciones::frmDLGOpciones(QWidget* parent) : QDialog(parent) {
+frmDLGOpciones::frmDLGOpciones(QWidget* parent, int numero)
+    : QDialog(parent), opt_(static_cast<std::size_t>(qMax(1, numero))) {
   setObjectName(QStringLiteral("frmDLGOpciones"));
   setFont(QFont(QStringLiteral("Calibri"), 10));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include <array>
+#include <vector>
 
 class QEvent;
 class QKeyEvent;
@@ -12,15 +12,15 @@ class QRadioButton;
 class PictureBox;
 class QSpacerItem;
 
-// Choose one of up to four alternatives with option buttons, for keyboard
-// and mouse stations. The caller fills it, shows it modally and reads
+// Choose one of a few alternatives (four unless the window is made for
+// more) with option buttons, for keyboard and mouse stations. The caller fills it, shows it modally and reads
 // Cancelado and OpcionElegida after it has closed. Closing it from the title
 // bar counts as cancelling.
 class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDLGOpciones(QWidget* parent = nullptr);
+  explicit frmDLGOpciones(QWidget* parent = nullptr, int numero = 4);
 
   // Outcome, read after the window closes.
   bool Cancelado = false;
@@ -44,7 +44,7 @@ class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
  private:
   bool teclaPrevia(QKeyEvent* e);
 
-  std::array<QRadioButton*, 4> opt_{};
+  std::vector<QRadioButton*> opt_;
   QPushButton* bAceptar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
   PictureBox* pb_ = nullptr;

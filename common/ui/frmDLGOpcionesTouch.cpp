@@ -20,7 +20,8 @@ constexpr int kAlto = 64;
 constexpr int kSeparacion = 12;
 }  // namespace
 
-frmDLGOpcionesTouch::frmDLGOpcionesTouch(QWidget* parent) : QDialog(parent) {
+frmDLGOpcionesTouch::frmDLGOpcionesTouch(QWidget* parent, int numero)
+    : QDialog(parent), opt_(static_cast<std::size_t>(qMax(1, numero))) {
   setObjectName(QStringLiteral("frmDLGOpcionesTouch"));
   setFont(QFont(QStringLiteral("Calibri"), 14));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

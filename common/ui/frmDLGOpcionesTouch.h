@@ -3,20 +3,20 @@
 
 #include <QDialog>
 
-#include <array>
+#include <vector>
 
 class QKeyEvent;
 class QPushButton;
 class PictureBox;
 
-// Choose one of up to four alternatives with one large button each, for
-// touch stations. Filled, shown modally and read as frmDLGOpciones;
+// Choose one of a few alternatives (four unless the window is made for
+// more) with one large button each, for touch stations. Filled, shown modally and read as frmDLGOpciones;
 // closing it from the title bar counts as cancelling.
 class ZEL_VUZAZIR_EXPORT frmDLGOpcionesTouch : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDLGOpcionesTouch(QWidget* parent = nullptr);
+  explicit frmDLGOpcionesTouch(QWidget* parent = nullptr, int numero = 4);
 
   bool Cancelado = false;
   qint16 OpcionElegida = 0;
@@ -38,7 +38,7 @@ class ZEL_VUZAZIR_EXPORT frmDLGOpcionesTouch : public QDialog {
   bool teclaPrevia(QKeyEvent* e);
   void elegir(int indice);
 
-  std::array<QPushButton*, 4> opt_{};
+  std::vector<QPushButton*> opt_;
   QPushButton* bCancelar_ = nullptr;
   PictureBox* pb_ = nullptr;
 };

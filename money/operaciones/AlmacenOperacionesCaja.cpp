@@ -41,6 +41,19 @@ LecturaFicha AlmacenOperacionesCaja::Leer(const QString& codigo, bool agregar, D
   return LecturaFicha::Leido;
 }
 
+std::optional<bool> AlmacenOperacionesCaja::EsDelSistema(const QString& codigo) {
+  const QString c = Codigo(codigo);
+  if (c.isEmpty()) return false;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idOperacionCaja FROM OperacionCaja WHERE idOperacionCaja = ? AND "
+                                       "Usuario = ") +
+                            db_.Sintaxis().Logico(false),
+                        {c}, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  return !rs.Eof();
+}
+
 bool AlmacenOperacionesCaja::Guardar(const QString& codigo, const DatosOperacionCaja& datos, bool nuevo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString c = Codigo(codigo);

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "operaciones/DatosOperacionCaja.h"
 #include "seguridad/LecturaFicha.h"
 
@@ -22,6 +24,9 @@ class AlmacenOperacionesCaja {
   bool Guardar(const QString& codigo, const DatosOperacionCaja& datos, bool nuevo);
   // Never "DEF" (in any case) nor a system kind.
   bool Eliminar(const QString& codigo);
+  // The code is one of the system's own kinds (not a user's); nothing when
+  // it could not be read.
+  std::optional<bool> EsDelSistema(const QString& codigo);
   static bool EsPredeterminado(const QString& codigo);
 
  private:

@@ -45,6 +45,8 @@ using Op = OperacionesVentanaCaja::Operacion;
 
 constexpr qint32 kFichaEntrada = 23;
 constexpr qint32 kFichaSalidaEfectivo = 21;
+// "Salida o pago en Efectivo", the cash-out card's title.
+constexpr qint32 kFichaSalidaEfectivoTitulo = 20043;
 constexpr qint32 kFichaCompras = 35;
 
 QString enMoneda(const Monto& m) { return FormatoValores::formatear(m, AjustesCampos().sDefaultMascaraMoneda); }
@@ -524,13 +526,14 @@ void frmCaja::bEntrada_Click() {
 
 void frmCaja::bSalida_Click() {
   if (cmbCaja_->currentIndex() > 0 || !PermitirEdicion()) return;
+  // The plain cash-out is one of the kinds of exit too, after the four
+  // that keep their numbers; it is also the button's context menu.
   const QStringList opciones{QStringLiteral("Realizar depósito bancario"),
                              QStringLiteral("Registrar número de planilla de depósito"),
-                             QStringLiteral("Compra o gasto"), QStringLiteral("Avance de efectivo")};
+                             QStringLiteral("Compra o gasto"), QStringLiteral("Avance de efectivo"),
+                             cadena(kFichaSalidaEfectivoTitulo)};
   const QString titulo = QStringLiteral("Favor selecciona el tipo de salida");
-  const qint32 r = prompt_ ? prompt_(titulo, opciones)
-                           : DialogoOpciones::PromptOpciones(false, 4, 1, titulo, opciones[0], opciones[1],
-                                                             opciones[2], opciones[3]);
+  const qint32 r = prompt_ ? prompt_(titulo, opciones) : DialogoOpciones::PromptOpciones(false, 1, titulo, opciones);
   switch (r) {
     case 1:
       Operar(Op::DepositoBancario);
@@ -544,6 +547,9 @@ void frmCaja::bSalida_Click() {
       return;
     case 4:
       Operar(Op::AvanceEfectivo);
+      return;
+    case 5:
+      mnuSalidaEfectivo_Click();
       return;
     default:
       return;

@@ -9,6 +9,7 @@
 #include "departamentos/ui/CamposCodigoDescripcion.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "operaciones/AlmacenOperacionesCaja.h"
 #include "ui/CamposFormulario.h"
@@ -55,6 +56,27 @@ bool frmOperacionCaja::LlenarCodigo() {
   CamposFormulario::ponerTexto(cmbCodigo(), texto);
   if (!codigos.isEmpty()) ActualizarCantidadRegistros();
   return true;
+}
+
+QString frmOperacionCaja::TextoOperacionDelSistema(const QString& codigo) {
+  return QStringLiteral("\"%1\" es una operación de caja del sistema: no se puede ver, cambiar ni eliminar en esta "
+                        "ventana, y su código no queda libre para otra. Introduzca otro código.")
+      .arg(codigo);
+}
+
+void frmOperacionCaja::cmbCodigo_Validate(bool& Cancel) {
+  // The system's kinds are out of reach here, and their codes are taken:
+  // offering to add one would only end in a refused save.
+  const QString codigo = CodigoActual().trimmed().toUpper();
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!codigo.isEmpty() && db && AlmacenOperacionesCaja(*db).EsDelSistema(codigo).value_or(false)) {
+    Cancel = true;
+    CamposFormulario::ponerTexto(cmbCodigo(), codigo);
+    ServicioMensajes::MsgBox(TextoOperacionDelSistema(codigo), vb::Exclamation, windowTitle());
+    if (QLineEdit* e = cmbCodigo()->lineEdit()) e->selectAll();
+    return;
+  }
+  FichaEstandar::cmbCodigo_Validate(Cancel);
 }
 
 bool frmOperacionCaja::Local_LlenarForm(ArgumentosLlenarForm& a) {

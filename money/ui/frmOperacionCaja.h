@@ -19,12 +19,17 @@ class frmOperacionCaja : public FichaEstandar {
   explicit frmOperacionCaja(QWidget* parent = nullptr);
 
   bool LlenarCodigo() override;
+  // A system kind's code is told as such, never offered as a new kind.
+  void cmbCodigo_Validate(bool& Cancel) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
 
   QLineEdit* txtDescripcion() const { return descripcion_; }
   QCheckBox* chk(int i) const { return chk_.value(i); }
+
+  // What the card says of a code that is one of the system's own kinds.
+  static QString TextoOperacionDelSistema(const QString& codigo);
 
  protected:
   bool Local_GuardarRegistro() override;

@@ -176,6 +176,24 @@ ResultadoPasoVenta CobroPosteoVenta::DestinoDevolucion(const EncabezadoVenta&, c
   return {destino != DestinoDevolucionVenta::Destino::Ninguno, motivo};
 }
 
+ResultadoPasoVenta CobroPosteoVenta::EfectivoParaDevolver(clsDB& db, const EncabezadoVenta& e, const Monto& devolver,
+                                                          bool soloEfectivo) {
+  const SesionCaja s = sesion(db, e);
+  CajaVentas caja(db, s, cache_);
+  // The forms are read only when the drawer is short: they tell the
+  // cashier what may still give the money back.
+  QStringList formas;
+  const QString corto = caja.MotivoEfectivoInsuficiente(
+      caja.CajaEstacion(false), devolver,
+      [&] {
+        formas = ReglasFormaDePago(db, s).FormasSinEfectivo(devolver, e.PuntoDeVenta ? 1 : 0);
+        return formas;
+      },
+      false);
+  if (corto.isEmpty()) return {true, {}};
+  return {!soloEfectivo && !formas.isEmpty(), corto};
+}
+
 ResultadoPasoVenta CobroPosteoVenta::PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& e,
                                                              AcuerdoCreditoVenta& acuerdo) {
   QString motivo;

@@ -38,6 +38,8 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
   // workstation's box holds.
   ResultadoPasoVenta EfectivoAlcanza(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
                                      const Monto& total) override;
+  ResultadoPasoVenta EfectivoParaDevolver(clsDB& db, const EncabezadoVenta& encabezado, const Monto& devolver,
+                                          bool soloEfectivo) override;
   // The cash the lines give back (above 0), their cash and change lines
   // together.
   static Monto EfectivoDevuelto(const PagosVenta& lineas);

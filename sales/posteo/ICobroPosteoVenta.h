@@ -61,6 +61,13 @@ class ICobroPosteoVenta {
                                              const PagosVenta& /*pagos*/, const Monto& /*total*/) {
     return {true, {}};
   }
+  // Before BEGIN, before the payment lines of a refund of `devolver` (above
+  // 0) are asked for: whether the drawer holds that cash, as
+  // IPosteoVenta::EfectivoAntesDelCobro tells it.
+  virtual ResultadoPasoVenta EfectivoParaDevolver(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
+                                                  const Monto& /*devolver*/, bool /*soloEfectivo*/) {
+    return {true, {}};
+  }
   // The payments in one line, each part separated by `separador`.
   virtual QString DetallesPago(const PagosVenta& /*pagos*/, const QString& /*separador*/) { return {}; }
 };

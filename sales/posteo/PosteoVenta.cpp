@@ -385,6 +385,12 @@ ResultadoPasoVenta PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVen
   return {false, motivo};
 }
 
+ResultadoPasoVenta PosteoVenta::EfectivoAntesDelCobro(const EncabezadoVenta& e, const Monto& devolver,
+                                                     bool soloEfectivo) {
+  if (!(Monto() < devolver)) return {true, {}};
+  return RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoParaDevolver(db(), e, devolver, soloEfectivo);
+}
+
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
          !MontoAPagar(s).esCero();
@@ -558,6 +564,15 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       if (aCobrar < saldoAFavor) saldoAFavor = aCobrar;
       saldoAFavor = TotalesDocumentoVenta::EnCentimos(saldoAFavor);
       aPagar = aCobrar - saldoAFavor;
+    }
+    // A refund the drawer cannot give in cash is told before the payment
+    // window opens: refused when nothing else gives it back, else the
+    // window offers the other forms (and refuses cash again below).
+    if (const ResultadoPasoVenta previo = EfectivoAntesDelCobro(s.Encabezado, -aPagar, false); !previo.Ok) {
+      r.Motivo = previo.Motivo;
+      return r;
+    } else if (!previo.Motivo.isEmpty()) {
+      ServicioMensajes::MsgBox(previo.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
     }
     QString beneficiario;
     for (;;) {

@@ -42,6 +42,8 @@ class PosteoVenta : public IPosteoVenta {
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana) override;
   // With the context and the posting user's stock rights the save uses.
   ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& solicitud) override;
+  ResultadoPasoVenta EfectivoAntesDelCobro(const EncabezadoVenta& encabezado, const Monto& devolver,
+                                           bool soloEfectivo) override;
   // What a cash sale is paid for: its total, the amount its payment rows
   // must add up to. No credit balance of the customer is taken by the
   // save, so none is deducted.

@@ -13,6 +13,9 @@ ResultadoPosteoVenta IPosteoVenta::GuardarVenta(const SolicitudPosteoVenta&, IVe
 }
 
 ResultadoPasoVenta IPosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta&) { return {true, {}}; }
+ResultadoPasoVenta IPosteoVenta::EfectivoAntesDelCobro(const EncabezadoVenta&, const Monto&, bool) {
+  return {true, {}};
+}
 
 ResultadoPasoVenta IPosteoVenta::EliminarVenta(qint32) {
   return {false, NoDisponible(QStringLiteral("La eliminación de ventas"))};

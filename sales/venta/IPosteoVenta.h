@@ -118,6 +118,16 @@ class IPosteoVenta {
   // Nothing is written. The posting checks again under its lock. Without
   // the engine there is nothing to check: the save refuses on its own.
   virtual ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& solicitud);
+  // Before a refund of `devolver` (above 0) of the sale `encabezado` is
+  // asked for through the box (the quick cash, the payment window): whether
+  // the drawer of this workstation's register holds that cash. False with
+  // the reason when it does not and nothing else can give it back
+  // (`soloEfectivo`: only cash is taken; or the box gives it back by no
+  // other form); true with the reason when other forms still may. Nothing
+  // is written; the posting checks again under the register's lock.
+  // Without the engine there is nothing to check.
+  virtual ResultadoPasoVenta EfectivoAntesDelCobro(const EncabezadoVenta& encabezado, const Monto& devolver,
+                                                   bool soloEfectivo);
   // Deletes a stored draft sale with its lines and companions.
   virtual ResultadoPasoVenta EliminarVenta(qint32 idVenta);
   // Inside the caller's transaction, for an annulled sale: its cash

@@ -9,6 +9,8 @@ class EntornoVenta;
 struct PermisosVenta {
   // Starting a new sale.
   static constexpr qint32 kPermisoNuevaVenta = 471;
+  static constexpr qint32 kPermisoDevolverPorCaja = 610;
+  static constexpr qint32 kPermisoCreditoCuenta = 285;
 
   bool PDesG = false;
   bool PDesP = false;
@@ -17,6 +19,10 @@ struct PermisosVenta {
   bool PermisoCobroAdelantado = false;
   bool PermisoVenderADef = false;
   bool PermitirDevolucion = false;
+  // The money of a return goes back through the cash box, or stays on the
+  // customer's account as credit.
+  bool PermisoDevolverPorCaja = false;
+  bool PermisoCreditoCuenta = false;
   bool PermitirCambiarPrecio = false;
   bool PermitirVentaCredito = false;
   bool PermitirValidar = false;

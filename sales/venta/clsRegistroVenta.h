@@ -100,6 +100,8 @@ class clsRegistroVenta {
   bool PermisoCobroAdelantado() const { return permisos().PermisoCobroAdelantado; }
   bool PermisoVenderADef() const { return permisos().PermisoVenderADef; }
   bool PermitirDevolucion() const { return permisos().PermitirDevolucion; }
+  bool PermisoDevolverPorCaja() const { return permisos().PermisoDevolverPorCaja; }
+  bool PermisoCreditoCuenta() const { return permisos().PermisoCreditoCuenta; }
   bool PermitirCambiarPrecio() const { return permisos().PermitirCambiarPrecio; }
   bool PermitirVentaCredito() const { return permisos().PermitirVentaCredito; }
   bool PermitirValidar() const { return permisos().PermitirValidar; }

@@ -54,6 +54,14 @@ QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Mont
          Core::CargarTextoRecurso(35282);
 }
 
+// The warning of a return that its user can neither refund by the box nor
+// credit to the customer's account.
+QString TextoDevolucionSinDerechos(const QString& usuario) {
+  return QStringLiteral("El usuario ") + usuario +
+         QStringLiteral(" no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\nDebe "
+                        "habilitarse a este usuario al menos uno de estos dos permisos para continuar");
+}
+
 }  // namespace
 
 void clsRegistroVenta::AvisarUsuario(const QString& texto, int estilo) const {
@@ -147,6 +155,31 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     F.ActualizarVisor();
     if (encabezado_.VentaRealizada || encabezado_.Anulado) return false;
 
+    // A return needs its right before the cashier is asked anything about
+    // its money.
+    const bool devolucion = EsDevolucion();
+    const bool sinFactura = devolucion && encabezado_.idVentaAfectada == 0 && !DefinirCobroAdelantado;
+    if (devolucion && !PermitirDevolucion()) {
+      AvisarUsuario(QStringLiteral("No se permiten las devoluciones"), vb::Exclamation);
+      return false;
+    }
+    // One that names no invoice gives its money back through the box only
+    // with the right to refund by the box; with the right to credit the
+    // customer's account instead, the amount stays there as the customer's
+    // credit; with neither it is not validated.
+    const bool reintegro = sinFactura && Contado && !encabezado_.EsNota;
+    if (reintegro && !PermisoDevolverPorCaja()) {
+      if (!PermisoCreditoCuenta()) {
+        ServicioMensajes::MsgBox(TextoDevolucionSinDerechos(entorno_->Usuario()), vb::Exclamation,
+                                 QStringLiteral("No se puede continuar"));
+        AvisarUsuario(QStringLiteral("Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."),
+                      vb::Exclamation);
+        return false;
+      }
+      Contado = false;
+      SoloPagoEfectivo = false;
+    }
+
     if (Contado) {
       std::optional<bool> abierta = servicios->EstadoCaja();
       if (!abierta) {
@@ -171,8 +204,21 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
         if (!abierta || !*abierta) return false;
       }
       if (!DefinirCobroAdelantado && !servicios->LoopSerialesValidados(*renglones_)) return false;
-      if (SoloPagoEfectivo && servicios->CajaRecibeEfectivo() &&
-          !servicios->ClienteTieneEsquemaRetencion(F.TextoCMBCodigo())) {
+      const bool soloEfectivo = SoloPagoEfectivo && servicios->CajaRecibeEfectivo() &&
+                                !servicios->ClienteTieneEsquemaRetencion(F.TextoCMBCodigo());
+      // The drawer gives back no more cash than it holds: a refund it
+      // cannot give is refused now, before its quick cash or its payment
+      // window, unless another form of the box may still give it back.
+      if (reintegro) {
+        const Monto devolver = -TotalesDocumentoVenta::EnCentimos(MontoNetoAPagar());
+        const ResultadoPasoVenta r =
+            RegistroServicios::obtener<IPosteoVenta>()->EfectivoAntesDelCobro(encabezado_, devolver, soloEfectivo);
+        if (!r.Ok) {
+          AvisarUsuario(r.Motivo, vb::Exclamation);
+          return false;
+        }
+      }
+      if (soloEfectivo) {
         Monto recibido;
         // Asked as the total is shown and stored: to the cent.
         if (!servicios->PedirEfectivo(TotalesDocumentoVenta::EnCentimos(MontoNetoAPagar()), recibido, HuboComa))
@@ -184,15 +230,9 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       if (!servicios->LoopSerialesValidados(*renglones_)) return false;
     }
 
-    // A return needs its right; one that names no invoice is asked about
-    // whatever key validated it, and told what it refunds and takes back
-    // into stock, before any payment is asked.
-    const bool devolucion = EsDevolucion();
-    const bool sinFactura = devolucion && encabezado_.idVentaAfectada == 0 && !DefinirCobroAdelantado;
-    if (devolucion && !PermitirDevolucion()) {
-      AvisarUsuario(QStringLiteral("No se permiten las devoluciones"), vb::Exclamation);
-      return false;
-    }
+    // A return that names no invoice is asked about whatever key validated
+    // it, and told what it refunds and takes back into stock, before any
+    // payment is asked.
     // A return of another sale that has a line sold in it is an exchange:
     // it is saved as a sale, and the clerk is told so whatever key
     // validated it.

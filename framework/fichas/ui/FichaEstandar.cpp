@@ -177,7 +177,9 @@ void FichaEstandar::MostrarCantidadRegistros(qint64 cantidad) {
 
 void FichaEstandar::RegistroAgregado(const QString& codigo) {
   if (!Agregar() || RegistroUnico()) return;
-  SeleccionTextoCombo::Seleccionar(codigo_, codigo, false, true);
+  // Chosen as it joins: a box still empty takes it only so, and the first
+  // record of all is counted too.
+  SeleccionTextoCombo::Seleccionar(codigo_, codigo, true, true);
   ActualizarCantidadRegistros();
   Agregar(false);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QVariant>
 
@@ -43,12 +44,22 @@ void TeclasFicha::FormKeyUpGuardar(FichaRegistro& f, int KeyCode) {
   if (KeyCode != Qt::Key_F9 && KeyCode != Qt::Key_F8) return;
   QAbstractButton* b = f.bGuardar();
   if (!b || !b->isVisibleTo(&f) || !b->isEnabled()) return;
+  // F8 saves and closes: the card is in single-record mode for that save
+  // only. A save that did not end the card's show (refused, failed) leaves
+  // the card as it was, so that leaving the record later still goes back
+  // to the code box instead of closing the card.
+  const bool unico = f.RegistroUnico();
   if (KeyCode == Qt::Key_F8) f.RegistroUnico(true);
   // Taking the focus lets the field being edited validate first; a field
   // that refuses to be left keeps the record from being saved.
   b->setFocus(Qt::OtherFocusReason);
-  if (f.isActiveWindow() && b->focusPolicy() != Qt::NoFocus && QApplication::focusWidget() != b) return;
+  if (f.isActiveWindow() && b->focusPolicy() != Qt::NoFocus && QApplication::focusWidget() != b) {
+    f.RegistroUnico(unico);
+    return;
+  }
+  const QPointer<FichaRegistro> viva(&f);
   f.bGuardar_Click();
+  if (viva && f.isVisible()) f.RegistroUnico(unico);
 }
 
 QString TeclasFicha::NavegarRegistro(FichaRegistro& f, const QString& Tabla, const QString& Campo,

@@ -38,6 +38,16 @@ TEST(ReglasPromptOpciones, UsableArguments) {
     EXPECT_EQ(ReglasPromptOpciones::argumentosValidos(c.n, QString::fromUtf8(c.opcion1)), c.ok) << c.n;
 }
 
+// Given as a list, a question takes one to eight alternatives.
+TEST(ReglasPromptOpciones, UsableListsOfAlternatives) {
+  const QStringList ocho{"1", "2", "3", "4", "5", "6", "7", "8"};
+  EXPECT_TRUE(ReglasPromptOpciones::argumentosValidos(QStringList({"a"})));
+  EXPECT_TRUE(ReglasPromptOpciones::argumentosValidos(ocho));
+  EXPECT_FALSE(ReglasPromptOpciones::argumentosValidos(ocho + QStringList({"9"})));
+  EXPECT_FALSE(ReglasPromptOpciones::argumentosValidos(QStringList()));
+  EXPECT_FALSE(ReglasPromptOpciones::argumentosValidos(QStringList({"", "b"})));
+}
+
 TEST(ReglasPromptOpciones, StartingSelectionAndTouchDefault) {
   struct Caso { qint32 pred, n; int inicial, touch; };
   const Caso casos[] = {{1, 2, 0, 0}, {2, 2, 1, 1}, {5, 2, 0, -1}, {0, 3, 0, -1}, {-2, 3, 0, -1}, {3, 2, 0, -1}};
@@ -218,7 +228,7 @@ class PromptOpciones : public ::testing::Test {
     visto.abierto = true;
     visto.clase = QString::fromUtf8(d->metaObject()->className());
     visto.titulo = d->windowTitle();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ReglasPromptOpciones::kMaximoOpcionesLista; ++i) {
       auto* b = d->findChild<QAbstractButton*>(QStringLiteral("opt%1").arg(i));
       if (!b || !b->isVisible()) continue;
       visto.leyendas << b->text();
@@ -358,4 +368,39 @@ TEST_F(PromptOpciones, TouchDigitsAndEscape) {
 
   alAbrirse([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_EQ(DialogoOpciones::PromptOpciones(true, 2, 1, kTitulo, kUno, kVarios), 0);
+}
+
+// Five alternatives given as a list: all shown, in order, on either window;
+// the fifth chosen by its digit (or its button), the default preselected.
+TEST_F(PromptOpciones, AListOfFiveShowsThemAllAndTheFifthDigitChoosesIt) {
+  const QStringList cinco{QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres"),
+                          QStringLiteral("Cuatro"), QStringLiteral("Cinco")};
+  alAbrirse([](QDialog* d) { QTest::keyClick(d, Qt::Key_5); });
+  EXPECT_EQ(DialogoOpciones::PromptOpciones(false, 1, kTitulo, cinco), 5);
+  EXPECT_EQ(visto.clase, QStringLiteral("frmDLGOpciones"));
+  EXPECT_EQ(visto.leyendas, cinco);
+  EXPECT_EQ(visto.marcada, 0);
+
+  visto = {};
+  alAbrirse([](QDialog* d) { QTest::mouseClick(hijo(d, "opt4"), Qt::LeftButton); });
+  EXPECT_EQ(DialogoOpciones::PromptOpciones(true, 5, kTitulo, cinco), 5);
+  EXPECT_EQ(visto.clase, QStringLiteral("frmDLGOpcionesTouch"));
+  ASSERT_EQ(visto.leyendas.size(), 5);
+  EXPECT_EQ(visto.leyendas[4], QStringLiteral("5 - Cinco"));
+  EXPECT_EQ(visto.predeterminada, 4);
+
+  // Nine are more than a window takes: nothing is shown.
+  visto = {};
+  EXPECT_EQ(DialogoOpciones::PromptOpciones(false, 1, kTitulo, cinco + cinco.mid(0, 4)), 0);
+  EXPECT_FALSE(visto.abierto);
+}
+
+TEST(frmDLGOpcionesTouch, AWindowMadeForFiveFitsThePointOfSaleScreen) {
+  frmDLGOpcionesTouch cinco(nullptr, 5);
+  cinco.NumeroOpciones(5);
+  EXPECT_FALSE(cinco.opt(4)->isHidden());
+  EXPECT_EQ(cinco.bCancelar()->y(), cinco.opt(4)->y() + cinco.opt(1)->y() - cinco.opt(0)->y());
+  frmDLGOpcionesTouch ocho(nullptr, ReglasPromptOpciones::kMaximoOpcionesLista);
+  ocho.NumeroOpciones(ReglasPromptOpciones::kMaximoOpcionesLista);
+  EXPECT_LE(ocho.height(), 768);
 }

@@ -9,23 +9,38 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
+#include "../../sales/hub/DispositivosDePrueba.h"
 #include "../caja/DialogosGrabados.h"
 #include "FixtureVentanaCaja.h"
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "ServiciosSeguridad.h"
 #include "entorno/RegionalVelmora.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "fichas/ui/ServiciosFichasFramework.h"
 #include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
 #include "ui/frmCaja.h"
+#include "AyudaModal.h"
+#include "caja/CacheCaja.h"
+#include "caja/CajaVentas.h"
+#include "clsZelVuzazir.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "movimientos/SalidaCaja.h"
+#include "ui/RegistroFichasMovimientosCaja.h"
+#include "ui/frmAgregarMovimientoCaja.h"
 #include "IServicioReportes.h"
 #include "ServicioPrestado.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
@@ -63,7 +78,7 @@ class VentanaCaja : public PruebaVentanaCaja {
   }
   void TearDown() override {
     RegistroServicios::Retirar<IContabilizacionBancosCaja>();
-    for (Op op : {Op::Abono, Op::Transferir, Op::DepositoBancario, Op::AvanceEfectivo, Op::Entrada})
+    for (Op op : {Op::Abono, Op::Transferir, Op::DepositoBancario, Op::AvanceEfectivo, Op::Entrada, Op::SalidaEfectivo})
       OperacionesVentanaCaja::Quitar(op);
     PruebaVentanaCaja::TearDown();
   }
@@ -267,9 +282,12 @@ TEST_P(VentanaCaja, CerrarLaVentanaLaOculta) {
   EXPECT_FALSE(f->isVisible());
 }
 
+// The plain cash-out is the fifth kind of exit, after the four that keep
+// their numbers; like its context menu it waits for the workstation's
+// register to be open.
 TEST_P(VentanaCaja, LaSalidaPreguntaElTipoYLlamaASuOperacion) {
   std::vector<Op> llamadas;
-  for (Op op : {Op::DepositoBancario, Op::AvanceEfectivo})
+  for (Op op : {Op::DepositoBancario, Op::AvanceEfectivo, Op::SalidaEfectivo})
     OperacionesVentanaCaja::Registrar(op, [&llamadas, op](const OperacionesVentanaCaja::Contexto& c) {
       EXPECT_EQ(c.idCaja, QStringLiteral("C1"));
       llamadas.push_back(op);
@@ -278,23 +296,35 @@ TEST_P(VentanaCaja, LaSalidaPreguntaElTipoYLlamaASuOperacion) {
   auto f = abrir();
   int preguntas = 0;
   qint32 respuesta = 0;
-  f->EstablecerPromptOpciones([&](const QString&, const QStringList& o) {
-    EXPECT_EQ(o.size(), 4);
+  QStringList opciones;
+  f->EstablecerPromptOpciones([&](const QString& titulo, const QStringList& o) {
+    EXPECT_EQ(titulo, QStringLiteral("Favor selecciona el tipo de salida"));
+    opciones = o;
     ++preguntas;
     return respuesta;
   });
   struct Caso {
     qint32 respuesta;
+    bool abierta;
     std::vector<Op> llamadas;
     bool noDisponible;
   };
-  const Caso casos[] = {{1, {Op::DepositoBancario}, false},
-                        {4, {Op::AvanceEfectivo}, false},
-                        {0, {}, false},
+  const Caso casos[] = {{1, false, {Op::DepositoBancario}, false},
+                        {4, false, {Op::AvanceEfectivo}, false},
+                        {0, false, {}, false},
                         // The purchases card is not installed here.
-                        {3, {}, true}};
+                        {3, false, {}, true},
+                        // The register is still closed: nothing is paid out.
+                        {5, false, {}, false},
+                        {5, true, {Op::SalidaEfectivo}, false}};
+  bool abierta = false;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.respuesta);
+    if (c.abierta && !abierta) {
+      dialogos->montos = {Monto()};
+      f->bApertura_Click();
+      abierta = true;
+    }
     llamadas.clear();
     dialogos->mensajes.clear();
     respuesta = c.respuesta;
@@ -302,11 +332,96 @@ TEST_P(VentanaCaja, LaSalidaPreguntaElTipoYLlamaASuOperacion) {
     EXPECT_EQ(llamadas, c.llamadas);
     EXPECT_EQ(huboMensaje(frmCaja::kOperacionNoDisponible), c.noDisponible);
   }
+  EXPECT_EQ(opciones, QStringList({QStringLiteral("Realizar depósito bancario"),
+                                   QStringLiteral("Registrar número de planilla de depósito"),
+                                   QStringLiteral("Compra o gasto"), QStringLiteral("Avance de efectivo"),
+                                   QStringLiteral("Salida o pago en Efectivo")}));
   // Another register chosen: nothing asked, even through the handler.
   preguntas = 0;
   elegir(*f, 2);
   f->bSalida_Click();
   EXPECT_EQ(preguntas, 0);
+}
+
+// The rights and the company of the cashier who pays out of the register.
+class CajeroDeLaEstacion : public ServiciosSeguridad {
+ public:
+  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    return permiso == SalidaCaja::kPermiso;
+  }
+  QString CodigoCompania() const override { return QStringLiteral("DEF"); }
+  QString SedeCompania() const override { return QStringLiteral("DEF"); }
+};
+
+// "Salida o pago en Efectivo" chosen under "Salida" opens the program's
+// cash-out card over the window: a payment within the drawer's cash is
+// stored, listed and taken from the drawer; one above what is left is
+// refused at the card, with nothing written and the drawer as it was.
+TEST_P(VentanaCaja, LaSalidaEnEfectivoPagaDesdeLaCajaConSuFicha) {
+  sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema, Usuario, RequiereInfo) VALUES "
+      "('SALGASTO', 'GASTO', 0, 0, 1, 0)");
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel);
+  // The program's workstation is the one of register C1.
+  sql(QStringLiteral("UPDATE EstacionesDeTrabajo SET idCaja = 'C1' WHERE idEstacion = '%1'").arg(estacion.idWS()));
+  Core::EstablecerAplicacion(&db_, &estacion);
+  CajeroDeLaEstacion cajero;
+  PrestarServicio<ServiciosSeguridad>(&cajero);
+  GavetaDePrueba gaveta;
+  ServiciosFichasFramework::Instalar();
+  RegistrarFichasMovimientosCaja();
+  auto f = abrir();
+  f->EstablecerPromptOpciones([](const QString&, const QStringList& o) {
+    EXPECT_EQ(o.value(4), QStringLiteral("Salida o pago en Efectivo"));
+    return 5;
+  });
+  dialogos->montos = {Monto(100)};
+  f->bApertura_Click();
+  CacheCaja cache;
+  const auto efectivo = [&] { return CajaVentas(db_, sesion_, cache).EfectivoEnCaja(QStringLiteral("C1")); };
+  ASSERT_EQ(efectivo(), Monto(100));
+  const auto filas = [this] {
+    return cuenta(QStringLiteral("MovimientoCaja WHERE idOperacionCaja = 'SALGASTO' AND idCaja = 'C1'"));
+  };
+  struct Caso {
+    const char* monto;
+    bool guardado;
+    const char* efectivo;  // in the drawer afterwards
+  } casos[] = {{"30", true, "70"}, {"80", false, "70"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.monto);
+    guion_.limpiar();
+    gaveta.aperturas = 0;
+    const int antes = f->rpCaja()->topLevelItemCount();
+    bool vista = false;
+    auto ficha = alAbrir<frmAgregarMovimientoCaja>([&](frmAgregarMovimientoCaja* d) {
+      vista = true;
+      d->cmbCodigo()->setFocus();
+      d->cmbCodigo()->setEditText(QStringLiteral("SALGASTO"));
+      QTest::keyClick(d->cmbCodigo(), Qt::Key_Return);
+      d->txtMontoAPagar()->setText(Monto::leerInvariante(QString::fromLatin1(c.monto))->aTextoLocal());
+      d->bGuardar_Click();
+      if (d->isVisible()) d->hide();
+    });
+    f->boton("bSalida")->click();
+    ficha.reset();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(filas(), 1);  // the first payment alone
+    EXPECT_EQ(efectivo(), *Monto::leerInvariante(QString::fromLatin1(c.efectivo)));
+    EXPECT_EQ(f->rpCaja()->topLevelItemCount(), antes + (c.guardado ? 1 : 0));
+    const bool rechazo = std::any_of(guion_.preguntas().begin(), guion_.preguntas().end(), [](const auto& q) {
+      return q.texto.startsWith(QStringLiteral("El efectivo en caja (70,00) no alcanza para pagar 80,00"));
+    });
+    EXPECT_EQ(rechazo, !c.guardado);
+    // The drawer opens for the cash that goes out, never for a refusal.
+    EXPECT_EQ(gaveta.aperturas, c.guardado ? 1 : 0);
+  }
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral(
+                "SELECT SUM(Monto) FROM MovimientoCaja WHERE idOperacionCaja = 'SALGASTO'"))),
+            Monto(-30));
+  ServiciosFichasFramework::Desinstalar();
+  RegistroServicios::Retirar<ServiciosSeguridad>();
+  Core::EstablecerAplicacion(nullptr, nullptr);
 }
 
 TEST_P(VentanaCaja, LaEntradaEsperaQueLaCajaDeLaEstacionEsteAbierta) {

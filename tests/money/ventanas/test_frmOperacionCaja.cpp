@@ -3,7 +3,9 @@
 // a read-only card without the edit right.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +89,8 @@ TEST_P(FichaOperacionCaja, NuevaCambiadaYBorrada) {
   EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
   EXPECT_EQ(fila("PROPINA"), QStringLiteral("PROPINAS|1001010"));
   EXPECT_NE(f.cmbCodigo()->findText(QStringLiteral("PROPINA")), -1);
+  // The first kind of all is counted as it joins the list.
+  EXPECT_EQ(f.lblRegistros()->text(), QStringLiteral("Registros: 1"));
 
   teclear(f, "PROPINA");
   ASSERT_TRUE(f.CampoMostrar());
@@ -117,25 +121,72 @@ TEST_P(FichaOperacionCaja, LasDelSistemaYDefQuedan) {
   f.show();
   ASSERT_TRUE(f.LlenarCodigo());
   EXPECT_EQ(f.cmbCodigo()->findText(QStringLiteral("APERTURA")), -1);
-  // A system code is unknown here: offered as new, refused by its key.
-  mensajes_.responder(vb::Yes);
-  teclear(f, "APERTURA");
-  if (f.CampoMostrar()) {
-    EXPECT_TRUE(f.txtDescripcion()->text().isEmpty());
-    f.txtDescripcion()->setText(QStringLiteral("OTRA"));
-    QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
-    QTest::keyClick(&f, Qt::Key_Escape);
+  // A system code is said to be one, in whatever case it is typed: it is
+  // neither shown nor offered as a new kind, and the card waits for another
+  // code.
+  for (const char* codigo : {"APERTURA", "apertura"}) {
+    SCOPED_TRACE(codigo);
+    mensajes_.limpiar();
+    teclear(f, codigo);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.CampoMostrar());
+    EXPECT_FALSE(hubo(QStringLiteral("¿Desea agregar")));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, frmOperacionCaja::TextoOperacionDelSistema(QStringLiteral("APERTURA")));
+    EXPECT_EQ(mensajes_.ultima().titulo, f.windowTitle());
+    EXPECT_EQ(f.cmbCodigo()->currentText(), QStringLiteral("APERTURA"));
+    EXPECT_TRUE(f.focusWidget() == f.cmbCodigo() || f.cmbCodigo()->isAncestorOf(f.focusWidget()));
   }
   EXPECT_EQ(fila("APERTURA"), apertura);
 
   mensajes_.limpiar();
-  mensajes_.responder(vb::No);  // leaving the refused new record unsaved
   teclear(f, "def");
   ASSERT_TRUE(f.CampoMostrar());
   EXPECT_EQ(f.txtDescripcion()->text(), QStringLiteral("PREDETERMINADA"));
   QTest::mouseClick(f.bEliminar(), Qt::LeftButton);
   EXPECT_TRUE(hubo(QStringLiteral("No se puede eliminar el elemento predeterminado del sistema.")));
   EXPECT_FALSE(fila("DEF").isEmpty());
+}
+
+// F8 saves and closes the card; a save it could not make (a new kind
+// without its description) leaves the card as it was: leaving the record
+// afterwards and answering No to saving it goes back to the code box, and
+// the card stays open for the next code.
+TEST_P(FichaOperacionCaja, UnF8QueNoGuardaNoDejaLaFichaCerrandose) {
+  frmOperacionCaja f;
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  mensajes_.responder(vb::Yes);  // adding PROPINA
+  teclear(f, "PROPINA");
+  ASSERT_TRUE(f.CampoMostrar());
+  f.chk(0)->setFocus();
+  QTest::keyClick(f.chk(0), Qt::Key_Space);
+  ASSERT_TRUE(f.chk(0)->isChecked());
+  QTest::keyClick(f.chk(0), Qt::Key_F8);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.CampoMostrar());
+  EXPECT_FALSE(f.RegistroUnico());
+  EXPECT_EQ(fila("PROPINA"), QString());
+
+  mensajes_.limpiar();
+  mensajes_.responder(vb::No);  // "¿Desea guardar los cambios?"
+  QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : f.txtDescripcion();
+  QTest::keyClick(foco, Qt::Key_Escape);
+  EXPECT_TRUE(hubo(QStringLiteral("¿Desea guardar los cambios?")));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.CampoMostrar());
+  EXPECT_EQ(fila("PROPINA"), QString());
+
+  // The same kind given its description: F8 stores it and closes the card.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  teclear(f, "PROPINA");
+  ASSERT_TRUE(f.CampoMostrar());
+  f.txtDescripcion()->setFocus();
+  QTest::keyClicks(f.txtDescripcion(), QStringLiteral("propinas"));
+  QTest::keyClick(f.txtDescripcion(), Qt::Key_F8);
+  EXPECT_EQ(fila("PROPINA"), QStringLiteral("PROPINAS|0001010"));
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_P(FichaOperacionCaja, SinDerechoDeEdicionSoloSeMira) {

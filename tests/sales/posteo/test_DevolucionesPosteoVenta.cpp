@@ -96,6 +96,16 @@ class DevolucionesPosteo : public PruebaPosteo {
             .arg(monto < 0 ? 0 : 1));
   }
   double suma(const QString& q) { return valor(q).toDouble(); }
+  // The cash of the drawer, and whether sale `id` gave `monto` back by `forma`.
+  double efectivo() {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'"));
+  }
+  bool devueltoPor(qint32 id, const char* forma, int monto) {
+    return cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = '%2' AND Monto = %3")
+                       .arg(id)
+                       .arg(QLatin1String(forma))
+                       .arg(-monto)) == 1;
+  }
   double caja(qint32 id) {
     return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1").arg(id));
   }
@@ -159,6 +169,31 @@ class DevolucionesPosteo : public PruebaPosteo {
     e.SubTotal = e.GranTotal = Monto(-5);
     e.Descuentos = e.OtroDescuento = Monto();
     return s;
+  }
+
+  // A station posting `s` killed at each step of `pasos`: before its commit
+  // it leaves the money and the stock as they were, and `intacto` checks
+  // the rest of what it would have changed.
+  void matarEnCadaPaso(const SolicitudPosteoVenta& s, std::initializer_list<Paso> pasos,
+                       const std::function<void()>& intacto) {
+    for (const Paso donde : pasos) {
+      SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+      const QString foto = dinero();
+      EstacionMatable estacion;
+      ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+        auto p = posteo(db);
+        p->AlPaso = [&](Paso x) {
+          if (x == donde) detenerse();
+          return true;
+        };
+        p->GuardarVenta(s, nullptr);
+      }));
+      ASSERT_TRUE(estacion.MatarAlDetenerse());
+      if (donde != Paso::Confirmado) {
+        EXPECT_EQ(dinero(), foto);
+        intacto();
+      }
+    }
   }
 
   CacheCaja cache_;
@@ -573,24 +608,9 @@ TEST_P(DevolucionesPosteo, UnaDevolucionACreditoMatadaAMitadNoDejaNadaAMedias) {
                      "AND CodigoOrigen = %1")
           .arg(id));
   const SolicitudPosteoVenta s = devolucion(id, true, true);
-  for (const Paso donde : {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello, Paso::Confirmado}) {
-    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
-    const QString foto = dinero();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == donde) detenerse();
-        return true;
-      };
-      p->GuardarVenta(s, nullptr);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
-    if (donde != Paso::Confirmado) {
-      EXPECT_EQ(dinero(), foto);
-      EXPECT_DOUBLE_EQ(debe(id), 13);
-    }
-  }
+  matarEnCadaPaso(s, {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello, Paso::Confirmado},
+                  [&] { EXPECT_DOUBLE_EQ(debe(id), 13); });
+  ASSERT_FALSE(HasFatalFailure());
   // Killed after its commit the return stands whole: the sale no longer
   // owed, 8 given back, and nothing left to return.
   EXPECT_DOUBLE_EQ(debe(id), 0);
@@ -648,10 +668,98 @@ TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
     return q.texto.contains(QStringLiteral("no alcanza para devolver")) && q.texto.contains(QStringLiteral("CHQ")) &&
            !q.texto.contains(QStringLiteral("cuenta del cliente"));
   }));
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO' AND Monto = -16")
-                        .arg(porTarjeta.Encabezado.idVenta)),
-            1);
-  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 1);
+  EXPECT_TRUE(devueltoPor(porTarjeta.Encabezado.idVenta, "TCREDITO", 16));
+  EXPECT_DOUBLE_EQ(efectivo(), 1);
+}
+
+// A refund the drawer cannot give in cash is told before its payment
+// window opens: when this box gives it back by nothing else it is refused
+// there, the window never shown and nothing written; with another form the
+// window opens after the warning, and the refund goes back by that form.
+TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePago) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  // 21 came in; 15 were taken out: 6 are left.
+  moverCaja(nullptr, "EFECTIVO", -15);
+  CajeroEnTurnos cajero;
+  cajero.db = &db_;
+  cajero.turnos = {{pago("TCREDITO", -21)}};
+  MensajesGuionados mensajes;
+  std::size_t avisadoAlAbrir = 0;
+  cajero.alMostrar = [&] { avisadoAlAbrir = mensajes.preguntas().size(); };
+  PrestarServicio<IVentanasCobro>(&cajero);
+  struct : IVentanaVenta {
+  } ventana;
+
+  sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', 'EFECTIVO')"));
+  const QString antes = dinero();
+  const ResultadoPosteoVenta soloEfectivo = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+  EXPECT_FALSE(soloEfectivo.Guardado);
+  EXPECT_EQ(soloEfectivo.Motivo,
+            QStringLiteral("El efectivo en caja (6,00) no alcanza para devolver 21,00 en efectivo. Esta caja no ofrece "
+                           "otra forma de pago para devolverlo: ingrese efectivo en la caja antes de la devolución."));
+  EXPECT_TRUE(cajero.mostrados.empty());
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_EQ(dinero(), antes);
+
+  for (const char* forma : {"CHQ", "TCREDITO"})
+    sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', '%1')")
+            .arg(QLatin1String(forma)));
+  const ResultadoPosteoVenta otraForma = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+  ASSERT_TRUE(otraForma.Guardado) << otraForma.Motivo.toStdString();
+  ASSERT_EQ(cajero.mostrados.size(), 1u);
+  EXPECT_EQ(avisadoAlAbrir, 1u);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas().front().texto.startsWith(
+      QStringLiteral("El efectivo en caja (6,00) no alcanza para devolver 21,00 en efectivo. Devuelva el monto con "
+                     "otra forma de pago:")))
+      << mensajes.preguntas().front().texto.toStdString();
+  EXPECT_TRUE(devueltoPor(otraForma.Encabezado.idVenta, "TCREDITO", 21));
+  // The drawer keeps its cash.
+  EXPECT_DOUBLE_EQ(efectivo(), 6);
+}
+
+// Another station takes cash out of the drawer while the refund's payment
+// window is open: the cash the cashier then gives back is refused with what
+// is left, the window is offered again, and the refund given up there
+// leaves the drawer with the other station's payment only.
+TEST_P(DevolucionesPosteo, OtraEstacionSacaEfectivoMientrasSeDevuelve) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  CajeroEnTurnos cajero;
+  cajero.turnos = {{pago("EFECTIVO", -21)}};
+  cajero.alMostrar = [this] {
+    EnConexionPropia(base(), [](clsDB& otra) {
+      EXPECT_TRUE(otra.EjecutarSQL(QStringLiteral(
+          "INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idCompania, idSedeCompania, Monto, Entrada) VALUES "
+          "('DEF', 'EFECTIVO', 'DEF', 'DEF', -5, 0)")));
+    });
+  };
+  MensajesGuionados mensajes;
+  PrestarServicio<IVentanasCobro>(&cajero);
+  struct : IVentanaVenta {
+  } ventana;
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_EQ(cajero.mostrados.size(), 2u);
+  EXPECT_TRUE(std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
+    return q.texto.startsWith(QStringLiteral("El efectivo en caja (16,00) no alcanza para devolver 21,00"));
+  }));
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 0);
+  EXPECT_DOUBLE_EQ(efectivo(), 16);
+}
+
+// A return that names no invoice, refunded in cash, killed at any step of
+// its posting, leaves the drawer and the stock as they were; killed after
+// its commit it stands whole, the drawer down by what it gave back.
+TEST_P(DevolucionesPosteo, UnReintegroSinFacturaMatadoAMitadNoDejaNadaAMedias) {
+  moverCaja(nullptr, "EFECTIVO", 50);
+  matarEnCadaPaso(devolucion(0),
+                  {Paso::Inventario, Paso::Encabezado, Paso::Pagos, Paso::Renglones, Paso::Sello, Paso::Confirmado},
+                  [&] { EXPECT_DOUBLE_EQ(efectivo(), 50); });
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1 AND GranTotal < 0")), 1);
+  EXPECT_DOUBLE_EQ(efectivo(), 29);
 }
 
 }  // namespace

@@ -150,6 +150,15 @@ struct PosteoFalso : IPosteoVenta {
   std::vector<SolicitudPosteoVenta> chequeos;
   std::optional<QString> sinExistencia;
 
+  // The drawer's check of a refund before it is asked for: logged with the
+  // amount and whether only cash is taken; the answer the test sets (unset:
+  // the drawer holds it).
+  std::optional<ResultadoPasoVenta> efectivoEnCaja;
+  ResultadoPasoVenta EfectivoAntesDelCobro(const EncabezadoVenta&, const Monto& devolver, bool soloEfectivo) override {
+    if (log) (*log)(QStringLiteral("efectivoEnCaja %1 %2").arg(devolver.toString()).arg(soloEfectivo ? 1 : 0));
+    return efectivoEnCaja.value_or(ResultadoPasoVenta{true, {}});
+  }
+
   ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s) override {
     chequeos.push_back(s);
     if (!sinExistencia) return {true, {}};

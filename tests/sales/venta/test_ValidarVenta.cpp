@@ -146,28 +146,28 @@ QStringList Unir(QStringList a, const QStringList& b) {
   return a;
 }
 
-// A return of 5 B at 10 that names no invoice, validated unasked by a
-// cashier with `derechos`, told `destino` of its money before it posts.
-CasoOrden DevolucionSinFactura(const char* nombre, std::initializer_list<qint32> derechos, const char* destino) {
-  const std::vector<qint32> d(derechos);
-  return {nombre,
-          [d](ValidarVenta& t) {
-            for (qint32 p : d) t.entorno->conceder({p});
-            t.Crear(false);
-            t.Agregar(Linea("B", "-5", "10"));
-            t.llamada.contado = true;
-            t.llamada.preguntar = false;
-            t.mensajes.responder(vb::OK);
-          },
-          Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
-                QStringLiteral("msg Esta venta es una devolución sin factura asociada.\r\n\r\n") +
-                    QString::fromUtf8(destino) +
-                    QStringLiteral(" y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta "
-                                   "devolución?"),
-                kPreparar, "posteo", "abonados 501 1 0", "ventana.AccionAntesDeAbrir 1", kExito,
-                "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
-               {}),
-          true};
+// A return of 5 of B at 10 (58 with its tax) that names no invoice, paid
+// now, by a user who holds `derechos`.
+void DevolverB(ValidarVenta& t, std::initializer_list<qint32> derechos) {
+  t.entorno->conceder(derechos);
+  t.Crear(false);
+  t.Agregar(Linea("B", "-5", "10"));
+  t.llamada.contado = true;
+}
+
+// The question of that return, saying what happens to its money (`dinero`),
+// and everything after it once it is stored.
+QStringList TrasDevolucionSinFactura(const char* dinero) {
+  return {QStringLiteral("msg Esta venta es una devolución sin factura asociada.\r\n\r\n") +
+              QString::fromUtf8(dinero) +
+              QStringLiteral(" y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?"),
+          kPreparar,
+          QStringLiteral("posteo"),
+          QStringLiteral("abonados 501 1 0"),
+          QStringLiteral("ventana.AccionAntesDeAbrir 1"),
+          kExito,
+          QStringLiteral("ventana.AbrirRegistro -1 501"),
+          QStringLiteral("ventana.AccionDespues 1")};
 }
 
 const CasoOrden kCasosOrden[] = {
@@ -327,31 +327,80 @@ const CasoOrden kCasosOrden[] = {
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kPreparar}, TrasGuardar()),
      true},
     {"devolucion_sin_derecho_a_devolver",
-     [](ValidarVenta& t) {
-       t.entorno->conceder({264});
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
-     },
-     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "msg No se permiten las devoluciones"},
+     [](ValidarVenta& t) { DevolverB(t, {264}); },
+     // Refused before the box or anything of its money is looked at.
+     {"costo", "ventana.ActualizarVisor", "msg No se permiten las devoluciones"},
      false},
     {"devolucion_sin_derecho",
      [](ValidarVenta& t) {
-       t.entorno->conceder({20059});
+       DevolverB(t, {20059, 610});
        t.entorno->negar(458);
-       t.Crear(false);
-       t.Agregar(Linea("B", "-5", "10"));
-       t.llamada.contado = true;
      },
-     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 no"},
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 no"},
      false},
-    // A return that names no invoice says what it does, even unasked, as
-    // the cashier's rights send its money: through the box, to the
-    // customer's account, or either as chosen next.
-    DevolucionSinFactura("devolucion_con_derecho", {20059}, "Se devolverán 58,00 por caja"),
-    DevolucionSinFactura("devolucion_a_la_cuenta", {20059, 285}, "Se abonarán 58,00 a la cuenta del cliente"),
-    DevolucionSinFactura("devolucion_por_caja_o_a_la_cuenta", {20059, 610, 285},
-                         "Se devolverán 58,00 por caja o se abonarán a la cuenta del cliente, según se elija,"),
+    // A return that names no invoice says what it does, even unasked.
+    {"devolucion_con_derecho",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 610});
+       t.llamada.preguntar = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se devolverán 58,00 por caja")),
+     true},
+    // With both rights the cashier chooses next where the money goes.
+    {"devolucion_por_caja_o_a_la_cuenta",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 610, 285});
+       t.llamada.preguntar = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura(
+              "Se devolverán 58,00 por caja o se abonarán a la cuenta del cliente, según se elija,")),
+     true},
+    // Without the right to refund by the box its money stays on the
+    // customer's account, where the user may credit it; told so before the
+    // box is looked at.
+    {"devolucion_solo_a_la_cuenta_del_cliente",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 285});
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "seriales", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se abonarán 58,00 a la cuenta del cliente")),
+     true},
+    {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
+     [](ValidarVenta& t) { DevolverB(t, {20059}); },
+     {"costo", "ventana.ActualizarVisor",
+      "msg El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\n"
+      "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar",
+      "msg Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+     false},
+    // A refund the drawer cannot give is refused before its payment is
+    // asked for: the quick cash takes only cash, the payment window goes
+    // on only when another form may give it back.
+    {"devolucion_rapida_sin_efectivo_en_la_caja",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 610});
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.posteo.efectivoEnCaja = ResultadoPasoVenta{false, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", "efectivoEnCaja 58 1",
+      "msg El efectivo en caja (10,00) no alcanza"},
+     false},
+    {"devolucion_sin_efectivo_pero_con_otra_forma",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 610});
+       t.posteo.efectivoEnCaja = ResultadoPasoVenta{true, QStringLiteral("El efectivo en caja (10,00) no alcanza")};
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se devolverán 58,00 por caja")),
+     true},
     // Goods sold and given back in one sale is an exchange, not a return,
     // even when it comes out in the customer's favour.
     {"cambio_a_favor_del_cliente",

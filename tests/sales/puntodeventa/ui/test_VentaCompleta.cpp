@@ -29,6 +29,9 @@
 #include "ServiciosCaja.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "caja/CacheCaja.h"
+#include "caja/CajaVentas.h"
+#include "caja/SesionCaja.h"
 #include "clsZelVuzazir.h"
 #include "dialogos/DialogosInstalados.h"
 #include "cobros/IVentanasCobro.h"
@@ -207,6 +210,32 @@ class VentaCompleta : public PruebaItems {
     });
   }
 
+  // The sale of 3 B (venderB) validated with F9 and paid whole in cash.
+  void venderYCobrarB(frmPos01& f, const QString& cliente = QStringLiteral("DEF")) {
+    venderB(f, cliente);
+    if (HasFatalFailure()) return;
+    auto pago = pagarEnEfectivo();
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+  }
+
+  // The payment window of a refund, once it shows: `antes` first (it sees
+  // the window as it opened), then the whole amount given back in cash, or
+  // the window closed when `cancelar` says so.
+  std::unique_ptr<BuscadorModal> devolverEnEfectivo(std::function<void(frmFormaDePago*)> antes,
+                                                    std::function<bool()> cancelar = [] { return false; }) {
+    return alAbrir<frmFormaDePago>([this, antes, cancelar](frmFormaDePago* p) {
+      if (antes) antes(p);
+      if (cancelar()) {
+        p->Cancelar();
+        return;
+      }
+      p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+      p->AbrirFormaDePago();
+      mensajes_.responder(vb::Yes);  // the window's "are you sure"
+      p->ComandoAgregar(p->txtMonto());
+    });
+  }
+
   // The stored sale of B: realised, one line of 3 at the typed price and
   // discount, stock down by 3, cash movements adding up to its total.
   void comprobarVenta(const Monto& precio) {
@@ -226,6 +255,50 @@ class VentaCompleta : public PruebaItems {
     const QVariant pagado =
         valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1").arg(id.toInt()));
     EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  }
+
+  // The walk-in customer taken, as the code box's validation takes it.
+  void clienteDEF(frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    esperar();
+    ASSERT_FALSE(cancelar);
+  }
+
+  // The walk-in customer taken and B scanned, the cashier in its quantity.
+  void clienteYB(frmPos01& f) {
+    clienteDEF(f);
+    if (HasFatalFailure()) return;
+    f.cmbItem_->setFocus();
+    f.cmbItem_->setEditText(QStringLiteral("B"));
+    tecla(f.cmbItem_, Qt::Key_Tab);
+    ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
+    f.txtCantidad_->setFocus();
+    esperar();
+  }
+
+  // What the cashier does for a return that names no invoice: the walk-in
+  // customer and `cantidad` (below 0) of B, entered. Leaves the total shown.
+  void devolverB(frmPos01& f, const QString& cantidad = QStringLiteral("-5")) {
+    clienteYB(f);
+    if (HasFatalFailure()) return;
+    teclear(f.txtCantidad_, cantidad);
+    ASSERT_EQ(f.txtCantidad_->text(), cantidad);
+    tecla(f.txtCantidad_, Qt::Key_Return);
+    for (QWidget* w : {static_cast<QWidget*>(f.txtPU_), static_cast<QWidget*>(f.txtDescuento_)})
+      if (w->hasFocus()) tecla(w, Qt::Key_Return);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, *Monto::leerInvariante(cantidad));
+    totalMostrado_ = f.Venta().TotalesVentaParaRepintar().Total;
+    ASSERT_TRUE(totalMostrado_.esNegativo());
+  }
+  // The cash in the drawer of the station's register.
+  Monto efectivoEnCaja() {
+    return *Monto::leerInvariante(valor(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE "
+                                                       "idCaja = 'DEF' AND idFormaDePago = 'EFECTIVO'"))
+                                      .toString());
   }
 
   // The question a return that names no invoice asks (empty: not asked).
@@ -417,12 +490,7 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
   ASSERT_NE(h.VentanaRanura(1), nullptr);
 
   mensajes_.responder(vb::OK);
-  auto otra = enLaRanura([&](frmPos01& f) {
-    venderB(f);
-    if (HasFatalFailure()) return;
-    auto pago = pagarEnEfectivo();
-    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
-  });
+  auto otra = enLaRanura([&](frmPos01& f) { venderYCobrarB(f); });
   h.mMostrarFicha(2);
   otra.reset();
   ASSERT_FALSE(HasFatalFailure());
@@ -543,41 +611,22 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
     Monto aPagar, mostrado;
     QString pregunta;
     auto guion = enLaRanura([&](frmPos01& f) {
-      f.cmbCodigo_->setFocus();
-      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-      bool cancelar = false;
-      f.cmbCodigo_Validate(cancelar);
-      esperar();
-      ASSERT_FALSE(cancelar);
-      f.cmbItem_->setFocus();
-      f.cmbItem_->setEditText(QStringLiteral("B"));
-      tecla(f.cmbItem_, Qt::Key_Tab);
-      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
-      f.txtCantidad_->setFocus();
-      esperar();
-      teclear(f.txtCantidad_, QStringLiteral("-5"));
       if (!c.derechos) {
+        clienteYB(f);
+        if (HasFatalFailure()) return;
+        teclear(f.txtCantidad_, QStringLiteral("-5"));
         // The minus is not taken: the quantity stays positive.
         EXPECT_FALSE(f.txtCantidad_->text().contains(QLatin1Char('-')));
         return;
       }
-      ASSERT_EQ(f.txtCantidad_->text(), QStringLiteral("-5"));
-      tecla(f.txtCantidad_, Qt::Key_Return);
-      for (QWidget* w : {static_cast<QWidget*>(f.txtPU_), static_cast<QWidget*>(f.txtDescuento_)})
-        if (w->hasFocus()) tecla(w, Qt::Key_Return);
-      ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
-      EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(-5));
-      mostrado = f.Venta().TotalesVentaParaRepintar().Total;
-      ASSERT_TRUE(mostrado.esNegativo());
-      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+      devolverB(f);
+      if (HasFatalFailure()) return;
+      mostrado = totalMostrado_;
+      auto pago = devolverEnEfectivo([&](frmFormaDePago* p) {
         pagoVisto = true;
         // The question came before the payment window.
         EXPECT_FALSE(preguntaDevolucion().isEmpty());
         aPagar = p->APagar();
-        p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
-        p->AbrirFormaDePago();
-        mensajes_.responder(vb::Yes);  // the window's "are you sure"
-        p->ComandoAgregar(p->txtMonto());
       });
       mensajes_.responder(c.respuesta);
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
@@ -617,6 +666,185 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
   }
 }
 
+// A return that names no invoice, at the till: its money goes back through
+// the box only with the right to refund by the box, and only as far as the
+// drawer's cash goes. Without the right (nor the one to credit the
+// customer's account) it is refused at once; a refund the drawer cannot
+// give is refused before its question and its payment (the payment window,
+// the quick cash tender) when the box gives it back by nothing else, and
+// told before the payment window when another form may. The drawer is
+// checked before and after.
+TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTheDrawer) {
+  enum Aviso { Ninguno, SinDerechos, SinEfectivo, SinEfectivoConOtraForma };
+  const struct {
+    const char* caso;
+    bool porCaja;        // the right to refund by the box
+    int efectivo;        // in the drawer
+    bool otraForma;      // the box also gives refunds back by cheque
+    Qt::Key tecla;
+    Aviso aviso;
+    bool pregunta;       // the return's question
+    bool pago;           // the payment window opened
+    bool guardada;
+  } casos[] = {
+      {"refunded within the drawer", true, 1000, false, Qt::Key_F9, Ninguno, true, true, true},
+      {"the drawer short, nothing else gives it back", true, 100, false, Qt::Key_F9, SinEfectivo, false, false,
+       false},
+      {"quick cash, the drawer short", true, 100, false, Qt::Key_F11, SinEfectivo, false, false, false},
+      {"without the right to refund by the box", false, 1000, false, Qt::Key_F9, SinDerechos, false, false, false},
+      {"the drawer short, a cheque may give it back", true, 100, true, Qt::Key_F9, SinEfectivoConOtraForma, true,
+       true, false},
+  };
+  sql(QStringLiteral("UPDATE Cajas SET RecibeEfectivo = 1 WHERE idCaja = 'DEF'"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idOperacionCaja IS NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("DELETE FROM CajasFormasDePago"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idCompania, idSedeCompania, Monto, Entrada) "
+                       "VALUES ('DEF', 'EFECTIVO', 'DEF', 'DEF', %1, 1)")
+            .arg(c.efectivo));
+    for (const char* forma : {"EFECTIVO", "CHQ"})
+      if (c.otraForma || QLatin1String(forma) == QLatin1String("EFECTIVO"))
+        sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', '%1')")
+                .arg(QLatin1String(forma)));
+    entorno_->permisos.insert({264, 20059, 458});
+    if (c.porCaja)
+      entorno_->permisos.insert(610);
+    else
+      entorno_->permisos.erase(610);
+    const Monto antes = efectivoEnCaja();
+    ASSERT_EQ(antes, Monto(c.efectivo));
+    mensajes_.limpiar();
+    efectivo_->pedido = Monto();
+    frmPuntoDeVenta& h = hub();
+    bool pagoVisto = false;
+    std::size_t avisosAlPagar = 0;
+    auto guion = enLaRanura([&](frmPos01& f) {
+      devolverB(f);
+      if (HasFatalFailure()) return;
+      auto pago = devolverEnEfectivo(
+          [&](frmFormaDePago*) {
+            pagoVisto = true;
+            avisosAlPagar = mensajes_.preguntas().size();
+          },
+          [&] { return !c.guardada; });
+      if (c.pregunta) mensajes_.responder(vb::OK);
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString devolver = FormatoValores::formatear(-totalMostrado_, QStringLiteral("#,##0.00"));
+    const QString corto = QStringLiteral("El efectivo en caja (") +
+                          FormatoValores::formatear(Monto(c.efectivo), QStringLiteral("#,##0.00")) +
+                          QStringLiteral(") no alcanza para devolver ") + devolver + QStringLiteral(" en efectivo.");
+    const auto dicho = [this](const QString& inicio) {
+      return std::find_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                          [&](const auto& q) { return q.texto.startsWith(inicio); }) != mensajes_.preguntas().end();
+    };
+    EXPECT_EQ(dicho(QStringLiteral("El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta "
+                                   "crédito cliente.")),
+              c.aviso == SinDerechos);
+    EXPECT_EQ(dicho(corto + QStringLiteral(" Esta caja no ofrece otra forma de pago para devolverlo")),
+              c.aviso == SinEfectivo);
+    EXPECT_EQ(dicho(corto + QStringLiteral(" Devuelva el monto con otra forma de pago: CHQ.")),
+              c.aviso == SinEfectivoConOtraForma);
+    EXPECT_EQ(!preguntaDevolucion().isEmpty(), c.pregunta);
+    EXPECT_EQ(pagoVisto, c.pago);
+    // Told before the payment window opened, never after.
+    if (c.aviso == SinEfectivoConOtraForma) {
+      EXPECT_GE(avisosAlPagar, 2u);
+      EXPECT_TRUE(mensajes_.preguntas()[avisosAlPagar - 1].texto.startsWith(corto));
+    }
+    // The quick cash tender is never asked for a refund the drawer cannot give.
+    EXPECT_TRUE(efectivo_->pedido.esCero());
+    if (!c.guardada) {
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+      EXPECT_EQ(efectivoEnCaja(), antes);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       10.0);
+      continue;
+    }
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+    EXPECT_EQ(efectivoEnCaja(), antes + totalMostrado_);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 15.0);
+  }
+}
+
+// The drawer through a day at the till: a sale brings its cash in, a
+// return that names no invoice takes back what it refunds while the drawer
+// holds it, and the next one, above what is left, is refused before its
+// question and its payment, leaving the drawer, the stock and the sales as
+// they were; the register's own reckoning of the drawer agrees throughout.
+TEST_P(VentaCompleta, TheDrawerAfterASaleAndItsReturnsWithoutAnInvoice) {
+  entorno_->permisos.insert({264, 20059, 458, 610});
+  sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', 'EFECTIVO')"));
+  CacheCaja cache;
+  SesionCaja sesion = SesionCaja::DeLaAplicacion();
+  const auto enCaja = [&] { return CajaVentas(db_, sesion, cache).EfectivoEnCaja(QStringLiteral("DEF")); };
+  ASSERT_EQ(enCaja(), Monto());
+
+  // The sale of 3 B: its total comes into the drawer.
+  {
+    frmPuntoDeVenta& h = hub();
+    mensajes_.responder(vb::OK);
+    auto guion = enLaRanura([&](frmPos01& f) { venderYCobrarB(f); });
+    h.mMostrarFicha(1);
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  const Monto venta = totalMostrado_;
+  ASSERT_EQ(enCaja(), venta);
+  EXPECT_EQ(efectivoEnCaja(), venta);
+
+  // Two of B given back, within the drawer; then one more, above what is
+  // left.
+  struct {
+    const char* cantidad;
+    bool guardada;
+  } devoluciones[] = {{"-2", true}, {"-1", false}};
+  Monto enElCajon = venta;
+  for (const auto& d : devoluciones) {
+    SCOPED_TRACE(d.cantidad);
+    mensajes_.limpiar();
+    const qint32 ventas = cuantos(QStringLiteral("Ventas"));
+    const double stock = valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble();
+    bool pagoVisto = false;
+    frmPuntoDeVenta& h = hub();
+    auto guion = enLaRanura([&](frmPos01& f) {
+      devolverB(f, QString::fromLatin1(d.cantidad));
+      if (HasFatalFailure()) return;
+      auto pago = devolverEnEfectivo([&](frmFormaDePago*) { pagoVisto = true; });
+      if (d.guardada) mensajes_.responder(vb::OK);
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pagoVisto, d.guardada);
+    EXPECT_EQ(!preguntaDevolucion().isEmpty(), d.guardada);
+    if (d.guardada) {
+      enElCajon += totalMostrado_;
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), ventas + 1);
+    } else {
+      EXPECT_TRUE(std::any_of(mensajes_.preguntas().begin(), mensajes_.preguntas().end(), [&](const auto& q) {
+        return q.texto.startsWith(QStringLiteral("El efectivo en caja (") +
+                                  FormatoValores::formatear(enElCajon, QStringLiteral("#,##0.00")) +
+                                  QStringLiteral(") no alcanza para devolver"));
+      }));
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), ventas);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       stock);
+    }
+    EXPECT_EQ(enCaja(), enElCajon);
+    EXPECT_EQ(efectivoEnCaja(), enElCajon);
+  }
+  EXPECT_LT(Monto(), enElCajon);
+}
+
 // 12 of B against 10 in stock, under the rights a group gets from the
 // permission tree: "Vender sin existencia" (468) sells it after the
 // question, with 159 as well without one; without them it is refused when
@@ -652,18 +880,8 @@ TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
                            [&](const auto& q) { return q.texto.startsWith(inicio); });
     };
     auto guion = enLaRanura([&](frmPos01& f) {
-      f.cmbCodigo_->setFocus();
-      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-      bool cancelar = false;
-      f.cmbCodigo_Validate(cancelar);
-      esperar();
-      ASSERT_FALSE(cancelar);
-      f.cmbItem_->setFocus();
-      f.cmbItem_->setEditText(QStringLiteral("B"));
-      tecla(f.cmbItem_, Qt::Key_Tab);
-      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
-      f.txtCantidad_->setFocus();
-      esperar();
+      clienteYB(f);
+      if (HasFatalFailure()) return;
       teclear(f.txtCantidad_, QStringLiteral("12"));
       if (c.pregunta) mensajes_.responder(vb::Yes);
       tecla(f.txtCantidad_, Qt::Key_Return);
@@ -708,12 +926,8 @@ TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
   frmPuntoDeVenta& h = hub();
   mensajes_.limpiar();
   auto guion = enLaRanura([&](frmPos01& f) {
-    f.cmbCodigo_->setFocus();
-    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
-    bool cancelar = false;
-    f.cmbCodigo_Validate(cancelar);
-    esperar();
-    ASSERT_FALSE(cancelar);
+    clienteDEF(f);
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 3; ++i) {
       f.cmbItem_->setFocus();
       f.cmbItem_->setEditText(QStringLiteral("7590001"));
@@ -895,12 +1109,7 @@ TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
     {
       frmPuntoDeVenta& h = hub();
       mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
-      auto guion = enLaRanura([&](frmPos01& f) {
-        venderB(f, QString::fromLatin1(cliente));
-        if (HasFatalFailure()) return;
-        auto pago = pagarEnEfectivo();
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
-      });
+      auto guion = enLaRanura([&](frmPos01& f) { venderYCobrarB(f, QString::fromLatin1(cliente)); });
       h.mMostrarFicha(1);
       guion.reset();
       ASSERT_FALSE(HasFatalFailure());

@@ -711,10 +711,13 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
         sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', '%1')")
                 .arg(QLatin1String(forma)));
     entorno_->permisos.insert({264, 20059, 458});
-    if (c.porCaja)
+    if (c.porCaja) {
       entorno_->permisos.insert(610);
-    else
+      seguridad_.concedidos.insert(610);
+    } else {
       entorno_->permisos.erase(610);
+      seguridad_.concedidos.remove(610);
+    }
     const Monto antes = efectivoEnCaja();
     ASSERT_EQ(antes, Monto(c.efectivo));
     mensajes_.limpiar();
@@ -782,6 +785,7 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
 // they were; the register's own reckoning of the drawer agrees throughout.
 TEST_P(VentaCompleta, TheDrawerAfterASaleAndItsReturnsWithoutAnInvoice) {
   entorno_->permisos.insert({264, 20059, 458, 610});
+  seguridad_.concedidos.insert(610);
   sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', 'EFECTIVO')"));
   CacheCaja cache;
   SesionCaja sesion = SesionCaja::DeLaAplicacion();

@@ -7,17 +7,9 @@
 // its class is called (under the sanitized build that stops the program).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QVBoxLayout>
+#include <memory>
 
-#include <functional>
-
+#include "VentanaQueSeVa.h"
 #include "ui/EnterEnBotones.h"
 #include "ui/FiltroCampos.h"
 #include "ui/PulsacionesVentana.h"
@@ -25,95 +17,60 @@
 
 namespace {
 
-// How often a window's rule was handed a box, and how often a box that was
-// already going.
-struct Reglas {
-  int vivas = 0;
-  int tarde = 0;
-};
-
-struct VentanaConCajas {
-  QDialog* ventana = new QDialog;
-  QLineEdit* monto = nullptr;
-  QComboBox* codigo = nullptr;
-  QLineEdit* otra = nullptr;
-
-  VentanaConCajas() {
-    auto* l = new QVBoxLayout(ventana);
-    l->addWidget(new QLabel(QStringLiteral("Monto:"), ventana));
-    monto = new QLineEdit(ventana);
-    l->addWidget(monto);
-    codigo = new QComboBox(ventana);
-    codigo->setEditable(true);
-    codigo->addItems({QStringLiteral("DEF"), QStringLiteral("0001")});
-    l->addWidget(codigo);
-    otra = new QLineEdit(ventana);
-    l->addWidget(otra);
-    l->addWidget(new QPushButton(QStringLiteral("Aceptar"), ventana));
-  }
-};
-
-enum class Foco { Monto, Codigo };
-// What goes: the whole window, or first the focused box alone while the
-// window stays on screen (a line of the window let go), then the window.
-enum class Ida { Ventana, CajaPrimero };
+using Momento = VentanaQueSeVa::Momento;
 
 TEST(VigiasAlIrseLaVentana, NingunVigiaTocaLaCajaQueSeDestruye) {
-  const struct Caso {
-    const char* nombre;
-    std::function<void(VentanaConCajas&, Reglas&)> instalar;
-  } casos[] = {
+  VentanaQueSeVa::Recorrer({
       {"reglas de los campos",
-       [](VentanaConCajas& v, Reglas& r) {
-         // Made after the boxes, as a window makes it once they are laid out.
+       [](VentanaQueSeVa& v) -> std::function<void(Momento)> {
+         // How often the window's rule was handed a box still whole (still
+         // the line edit, the combo or the date box it was) and how often
+         // one already going.
+         struct Reglas {
+           int vivas = 0;
+           int tarde = 0;
+           int antes = 0;
+         };
+         auto r = std::make_shared<Reglas>();
          auto* filtro = new FiltroCampos(v.ventana);
-         const auto regla = [&r](QWidget* caja, bool&) {
-           // A box still whole is still the line edit or the combo it was.
-           ++(qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ? r.vivas : r.tarde);
+         const auto regla = [r](QWidget* caja, bool&) {
+           const bool entera = qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ||
+                               qobject_cast<QDateEdit*>(caja);
+           ++(entera ? r->vivas : r->tarde);
          };
          filtro->moneda(v.monto);
          filtro->alValidar(v.monto, regla);
          filtro->codigo(v.codigo);
          filtro->alValidar(v.codigo, regla);
+         filtro->alValidar(v.fecha, regla);
+         return [r](Momento m) {
+           if (m == Momento::AntesDeIrse) {
+             // Leaving the box while it was whole handed it to the rule.
+             EXPECT_GT(r->vivas, 0);
+             r->antes = r->vivas;
+             return;
+           }
+           // Nobody left the box as it went.
+           EXPECT_EQ(r->vivas, r->antes);
+           EXPECT_EQ(r->tarde, 0);
+         };
        }},
       {"teclas vistas primero",
-       [](VentanaConCajas& v, Reglas&) { new VistaPreviaTeclas(v.ventana, [](QKeyEvent*) { return false; }); }},
-      {"pulsaciones de la ventana", [](VentanaConCajas& v, Reglas&) { new PulsacionesVentana(v.ventana); }},
-      {"Enter en los botones", [](VentanaConCajas&, Reglas&) { EnterEnBotones::Instalar(); }},
-  };
-  for (const Caso& c : casos) {
-    for (const Foco foco : {Foco::Monto, Foco::Codigo}) {
-      for (const Ida ida : {Ida::Ventana, Ida::CajaPrimero}) {
-        SCOPED_TRACE(std::string(c.nombre) + (foco == Foco::Monto ? ", el foco en el monto" : ", el foco en el código") +
-                     (ida == Ida::CajaPrimero ? ", la caja se va antes que la ventana" : ""));
-        VentanaConCajas v;
-        Reglas reglas;
-        c.instalar(v, reglas);
-        v.ventana->show();
-        v.ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v.ventana));
-        QWidget* destino = foco == Foco::Monto ? static_cast<QWidget*>(v.monto) : v.codigo;
-        // Leaving a box while it is whole hands it to the window's rule.
-        destino->setFocus();
-        QTest::keyClicks(destino, QStringLiteral("12"));
-        v.otra->setFocus();
-        destino->setFocus();
-        QTest::keyClicks(destino, QStringLiteral("3"));
-        const int antes = reglas.vivas;
-        if (ida == Ida::CajaPrimero) {
-          delete destino;
-          QCoreApplication::processEvents();
-          // The box went with the focus: nobody left it, and the focus is
-          // not taken back into it.
-          EXPECT_EQ(reglas.vivas, antes);
-          EXPECT_NE(QApplication::focusWidget(), destino);
-        }
-        delete v.ventana;
-        QCoreApplication::processEvents();
-        EXPECT_EQ(reglas.tarde, 0);
-      }
-    }
-  }
+       [](VentanaQueSeVa& v) -> std::function<void(Momento)> {
+         new VistaPreviaTeclas(v.ventana, [](QKeyEvent*) { return false; });
+         return {};
+       }},
+      {"pulsaciones de la ventana",
+       [](VentanaQueSeVa& v) -> std::function<void(Momento)> {
+         new PulsacionesVentana(v.ventana);
+         return {};
+       }},
+      {"Enter en los botones",
+       [](VentanaQueSeVa&) -> std::function<void(Momento)> {
+         EnterEnBotones::Instalar();
+         return {};
+       }},
+  });
 }
 
 }  // namespace

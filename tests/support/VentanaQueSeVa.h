@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,34 @@ struct VentanaQueSeVa {
   // When a case is asked what its helper did: just before anything goes,
   // and once all of it went.
   enum class Momento { AntesDeIrse, Ida };
+
+  // Whether a box is still whole: still the line edit, the combo or the
+  // date box it was made as.
+  static bool Entera(const QWidget* caja) {
+    return qobject_cast<const QLineEdit*>(caja) || qobject_cast<const QComboBox*>(caja) ||
+           qobject_cast<const QDateEdit*>(caja);
+  }
+
+  // What a window's rule or handler was handed: boxes whole, and boxes
+  // already going. A box left while whole is handed on; a box that goes
+  // with the focus in it was not left, and nothing of it is handed on.
+  struct Entregas {
+    int enteras = 0;
+    int tarde = 0;
+    int antes = 0;
+    void Recibir(const QWidget* caja) { ++(Entera(caja) ? enteras : tarde); }
+    static std::function<void(Momento)> Comprobar(const std::shared_ptr<Entregas>& r) {
+      return [r](Momento m) {
+        if (m == Momento::AntesDeIrse) {
+          EXPECT_GT(r->enteras, 0);
+          r->antes = r->enteras;
+          return;
+        }
+        EXPECT_EQ(r->enteras, r->antes);
+        EXPECT_EQ(r->tarde, 0);
+      };
+    }
+  };
 
   struct Caso {
     const char* nombre;

@@ -23,37 +23,15 @@ TEST(VigiasAlIrseLaVentana, NingunVigiaTocaLaCajaQueSeDestruye) {
   VentanaQueSeVa::Recorrer({
       {"reglas de los campos",
        [](VentanaQueSeVa& v) -> std::function<void(Momento)> {
-         // How often the window's rule was handed a box still whole (still
-         // the line edit, the combo or the date box it was) and how often
-         // one already going.
-         struct Reglas {
-           int vivas = 0;
-           int tarde = 0;
-           int antes = 0;
-         };
-         auto r = std::make_shared<Reglas>();
+         auto r = std::make_shared<VentanaQueSeVa::Entregas>();
          auto* filtro = new FiltroCampos(v.ventana);
-         const auto regla = [r](QWidget* caja, bool&) {
-           const bool entera = qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja) ||
-                               qobject_cast<QDateEdit*>(caja);
-           ++(entera ? r->vivas : r->tarde);
-         };
+         const auto regla = [r](QWidget* caja, bool&) { r->Recibir(caja); };
          filtro->moneda(v.monto);
          filtro->alValidar(v.monto, regla);
          filtro->codigo(v.codigo);
          filtro->alValidar(v.codigo, regla);
          filtro->alValidar(v.fecha, regla);
-         return [r](Momento m) {
-           if (m == Momento::AntesDeIrse) {
-             // Leaving the box while it was whole handed it to the rule.
-             EXPECT_GT(r->vivas, 0);
-             r->antes = r->vivas;
-             return;
-           }
-           // Nobody left the box as it went.
-           EXPECT_EQ(r->vivas, r->antes);
-           EXPECT_EQ(r->tarde, 0);
-         };
+         return VentanaQueSeVa::Entregas::Comprobar(r);
        }},
       {"teclas vistas primero",
        [](VentanaQueSeVa& v) -> std::function<void(Momento)> {

@@ -18,27 +18,13 @@ TEST(VigiasSecuenciasAlIrseLaVentana, LaReglaSoloRecibeCajasEnteras) {
   VentanaQueSeVa::Recorrer({
       {"cajas de secuencias",
        [](VentanaQueSeVa& v) -> std::function<void(Momento)> {
-         struct Confirmaciones {
-           int enteras = 0;
-           int tarde = 0;
-           int antes = 0;
-         };
-         auto r = std::make_shared<Confirmaciones>();
+         auto r = std::make_shared<VentanaQueSeVa::Entregas>();
          auto* secuencias = new FiltroSecuencias(v.ventana);
-         const auto confirmar = [r](QLineEdit* caja, bool&) {
-           ++(caja->metaObject() == &QLineEdit::staticMetaObject ? r->enteras : r->tarde);
-         };
+         const auto confirmar = [r](QLineEdit* caja, bool&) { r->Recibir(caja); };
          v.monto->setText(QStringLiteral("1B 40"));
          secuencias->secuencia(v.monto, confirmar);
          secuencias->libre(v.otra, confirmar);
-         return [r](Momento m) {
-           if (m == Momento::AntesDeIrse) {
-             r->antes = r->enteras;
-             return;
-           }
-           EXPECT_EQ(r->enteras, r->antes);
-           EXPECT_EQ(r->tarde, 0);
-         };
+         return VentanaQueSeVa::Entregas::Comprobar(r);
        }},
       {"Enter al siguiente control",
        [](VentanaQueSeVa& v) -> std::function<void(Momento)> {

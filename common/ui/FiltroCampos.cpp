@@ -86,6 +86,7 @@ FiltroCampos::Campo& FiltroCampos::registrar(QWidget* caja, Tipo tipo) {
     auto c = std::make_shared<Campo>();
     QLineEdit* editor = CamposFormulario::editorDe(caja);
     c->dentro = caja->hasFocus() || (editor && editor->hasFocus());
+    c->clase = caja->metaObject();
     it = campos_.insert(caja, c);
     caja->installEventFilter(this);
     receptores_.insert(caja, caja);
@@ -295,6 +296,9 @@ bool FiltroCampos::eventFilter(QObject* objeto, QEvent* e) {
   // Kept alive while a window's own rule runs, whatever that rule registers.
   const auto c = campos_.value(caja);
   if (!c) return false;
+  // The focus leaves a box as it is destroyed, when it is no longer a box:
+  // nobody left it, and there is nothing of it to validate or format.
+  if (caja->metaObject() != c->clase) return false;
   if (t == QEvent::KeyPress) return alTeclear(objeto, caja, *c, static_cast<QKeyEvent*>(e));
 
   const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();

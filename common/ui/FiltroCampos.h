@@ -90,6 +90,9 @@ class ZEL_VUZAZIR_EXPORT FiltroCampos : public QObject {
     bool resaltar = false;
     Validacion validacion;
     bool dentro = false;      // has the focus
+    // The box's own class as registered: a box being destroyed is no longer
+    // of it.
+    const QMetaObject* clase = nullptr;
     bool suspendido = false;  // focus left for another window or a pop-up
   };
 

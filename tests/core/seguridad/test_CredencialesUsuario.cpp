@@ -1,8 +1,9 @@
 // How passwords, PINs and cards are kept and checked, on both engines:
 // nothing stored gives the secret back, and a PIN or a card belongs to one
 // user only.
-#include "PruebaSeguridad.h"
+#include <QRegularExpression>
 
+#include "PruebaSeguridad.h"
 #include "cifrado/SecretosInstalacion.h"
 
 namespace {
@@ -137,8 +138,15 @@ TEST_P(Credenciales, UnaTarjetaPasaAlUltimoUsuarioQueLaRecibeYSoloSuResumenSeGua
   EXPECT_TRUE(c().TieneTarjeta(QStringLiteral("ANA")));
   ASSERT_TRUE(c().EstablecerTarjeta(QStringLiteral("LUIS"), QStringLiteral("4000123412341234")));
   EXPECT_FALSE(c().TieneTarjeta(QStringLiteral("ANA")));
+  // What is kept is a keyed digest, hexadecimal digits that give no part of
+  // the card's number back (any four of them may come up in a digest by
+  // chance: a stretch of eight may not).
+  const QString tarjeta = QStringLiteral("4000123412341234");
   const QString guardada = columna(QStringLiteral("MSRID"), QStringLiteral("LUIS"));
-  EXPECT_FALSE(guardada.contains(QStringLiteral("1234")));
+  EXPECT_EQ(guardada.size(), 2 * CredencialesUsuario::kLargoBusquedaTarjeta);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-fA-F]+$")).match(guardada).hasMatch()) << guardada.toStdString();
+  for (qsizetype i = 0; i + 8 <= tarjeta.size(); ++i)
+    EXPECT_FALSE(guardada.contains(tarjeta.mid(i, 8))) << tarjeta.mid(i, 8).toStdString();
 
   QString id, vendedor;
   ASSERT_TRUE(c().BuscarUsuarioPorTarjeta(QStringLiteral("4000123412341234"), id, vendedor));

@@ -22,7 +22,7 @@ DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& d
 
 QString DestinoDevolucionVenta::TextoSinDerechos(const QString& usuario) {
   return QStringLiteral("El usuario ") + usuario +
-         QStringLiteral(" no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\n\nDebe "
+         QStringLiteral(" no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\nDebe "
                         "habilitarse a este usuario al menos uno de estos dos permisos para continuar");
 }
 

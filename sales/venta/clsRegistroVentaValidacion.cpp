@@ -54,14 +54,6 @@ QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Mont
          Core::CargarTextoRecurso(35282);
 }
 
-// The warning of a return that its user can neither refund by the box nor
-// credit to the customer's account.
-QString TextoDevolucionSinDerechos(const QString& usuario) {
-  return QStringLiteral("El usuario ") + usuario +
-         QStringLiteral(" no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\nDebe "
-                        "habilitarse a este usuario al menos uno de estos dos permisos para continuar");
-}
-
 }  // namespace
 
 void clsRegistroVenta::AvisarUsuario(const QString& texto, int estilo) const {
@@ -170,10 +162,9 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     const bool reintegro = sinFactura && Contado && !encabezado_.EsNota;
     if (reintegro && !PermisoDevolverPorCaja()) {
       if (!PermisoCreditoCuenta()) {
-        ServicioMensajes::MsgBox(TextoDevolucionSinDerechos(entorno_->Usuario()), vb::Exclamation,
-                                 QStringLiteral("No se puede continuar"));
-        AvisarUsuario(QStringLiteral("Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."),
-                      vb::Exclamation);
+        ServicioMensajes::MsgBox(DestinoDevolucionVenta::TextoSinDerechos(entorno_->Usuario()), vb::Exclamation,
+                                 DestinoDevolucionVenta::TituloSinDerechos());
+        AvisarUsuario(DestinoDevolucionVenta::TextoNoValidada(), vb::Exclamation);
         return false;
       }
       Contado = false;

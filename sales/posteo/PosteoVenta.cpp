@@ -415,7 +415,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     return r;
   }
   // What a return's sale still owes is cancelled first: the money asked
-  // for is only the rest.
+  // for is only the rest. Both are counted on the return's total in cents,
+  // the one the posting stores and cancels, so that a tax's fraction of a
+  // cent leaves nothing to ask for.
+  const Monto devuelto = -MontoAPagar(s);
   Monto aCuentaPrevista, aFavorPrevisto;
   if (esDevolucionDeVenta(s) && !yaCobrado) {
     const std::optional<Monto> pendiente =
@@ -424,7 +427,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Motivo = QStringLiteral("No se pudo leer la cuenta por cobrar de la venta %1.").arg(s.Encabezado.idVentaAfectada);
       return r;
     }
-    aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal, *pendiente);
+    aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(devuelto, *pendiente);
   }
   // What the customer's credit balance paid of the sale goes back to that
   // balance: only the rest is refunded in money.
@@ -436,7 +439,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Motivo = QStringLiteral("No se pudo leer el saldo a favor usado en la venta %1.").arg(s.Encabezado.idVentaAfectada);
       return r;
     }
-    aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal - aCuentaPrevista, *aFavor);
+    aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(devuelto - aCuentaPrevista, *aFavor);
   }
   // What a return gives back beyond both goes back through the box or
   // stays the customer's credit on the account, as the user may and
@@ -665,7 +668,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   return r;
 }
 
-bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta*) {
+bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta* ventana) {
   clsDB& base = db();
   EncabezadoVenta& e = w.enc;
   // The lines as the station showed them: no merge, their stored amounts.
@@ -877,8 +880,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         return deshacer(Fin::Fallo);
       }
       aCuenta = CuentaVentaDevuelta::ParteACuenta(-e.GranTotal, *pendiente);
-      // The money was counted for what was owed before the transaction.
-      if (s.Contado && aCuenta != w.aCuentaPrevista && !s.Pagos.Lineas().empty()) {
+      // The money was counted, or the cashier told nothing goes back, for
+      // what was owed before the transaction: what another station's
+      // return cancelled meanwhile leaves money no one was asked about.
+      if (s.Contado && aCuenta != w.aCuentaPrevista && (ventana || !s.Pagos.Lineas().empty())) {
         w.motivo = QStringLiteral("La cuenta por cobrar de la venta %1 cambió mientras se preparaba la devolución. "
                                   "Intente de nuevo.")
                        .arg(e.idVentaAfectada);

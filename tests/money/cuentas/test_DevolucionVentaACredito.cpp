@@ -417,7 +417,9 @@ TEST_P(DevolucionACredito, UnaDevolucionDeUnaVentaACreditoMatadaAMitadNoDejaNada
     EXPECT_EQ(efectivoEnCaja(), Monto(c.caja));
     EXPECT_EQ(estado(c.cliente).saldo, m(c.despues) - Monto(c.credito));
     // Returned whole, it has nothing left to return.
-    if (c.devueltas == c.vendidas) EXPECT_FALSE(posteo(db_)->GuardarVenta(resto, &ventana_).Guardado);
+    if (c.devueltas == c.vendidas) {
+      EXPECT_FALSE(posteo(db_)->GuardarVenta(resto, &ventana_).Guardado);
+    }
   }
 }
 

@@ -444,8 +444,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // What a return gives back beyond both goes back through the box or
   // stays the customer's credit on the account, as the user may and
   // chooses; one kept as credit is posted as a return on the account.
-  if (const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
-      ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver) {
+  const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
+  const bool conDestino =
+      ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver;
+  if (conDestino) {
     auto destino = DestinoDevolucionVenta::Destino::Caja;
     const ResultadoPasoVenta d =
         RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(s.Encabezado, aDevolver, s.ForzarTouch,
@@ -570,11 +572,32 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         return r;
       // A refund the drawer's cash cannot give: the payment window is
       // offered again for the other forms (or the user gives up there).
+      // A user who may keep it as the customer's credit is asked again
+      // between the box and the account, which no payment window of a
+      // return offers.
+      const bool aCuentaPosible =
+          conDestino && RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
+                            DestinoDevolucionVenta::kPermisoCreditoCuenta, QString(), QString(), false, false);
       const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
-          base, s.Encabezado, pagada->Pagos, aPagar);
+          base, s.Encabezado, pagada->Pagos, aPagar, aCuentaPosible);
       if (alcanza.Ok) break;
       ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
       pagada->Pagos.LimpiarRenglones();
+      if (aCuentaPosible) {
+        auto destino = DestinoDevolucionVenta::Destino::Caja;
+        const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
+            s.Encabezado, aDevolver, s.ForzarTouch, destino);
+        if (!d.Ok) {
+          r.Motivo = d.Motivo;
+          return r;
+        }
+        if (destino == DestinoDevolucionVenta::Destino::Cuenta) {
+          SolicitudPosteoVenta aCuenta = s;
+          aCuenta.Contado = false;
+          aCuenta.Pagos = PagosVenta();
+          return GuardarVenta(aCuenta, ventana);
+        }
+      }
     }
   } else if (s.Contado && !s.SoloGuardar && !yaCobrado) {
     // Nobody to ask: a refund the drawer cannot give is refused.

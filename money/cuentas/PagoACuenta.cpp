@@ -103,5 +103,6 @@ PosteoPagoCuenta::Resultado PagoACuenta::Grabar(clsRenglonFormaDePago* formas, c
   p.cobrador = Cobrador;
   p.directoAlBanco = directoAlBanco;
   p.transferenciaBanco = transferenciaBanco;
+  p.creditoDeLaVenta = CreditoDeLaVenta;
   return posteo.Postear(p, enTransaccion, idPagoCuenta, motivo);
 }

@@ -31,6 +31,9 @@ class PagoACuenta {
   void SetModoAnulacion(bool v) { lineas_.SetModoAnulacion(v); }
   bool ModoAnulacion() const { return lineas_.ModoAnulacion(); }
   QString Cobrador;
+  // The credit is the sale's own (its web order's payments), applied in
+  // the sale's posting: see PosteoPagoCuenta::Pago.
+  bool CreditoDeLaVenta = false;
 
   clsRenglonPagoACuenta& Lineas() { return lineas_; }
   CreditoPagoCuenta& Credito() { return credito_; }

@@ -37,6 +37,7 @@ ResultadoPasoVenta PagoPedidoWebCuenta::AplicarPagosPedido(clsDB& db, const Enca
   pago.SetCuenta(QStringLiteral("CXCOBRAR"));
   pago.SetidActor(venta.idCliente);
   pago.Cobrador = cobrador;
+  pago.CreditoDeLaVenta = true;
   if (!pago.AbsorberTodoElCredito(receivable, idCredito))
     return {false, QStringLiteral("No se pudo abonar a la venta el crédito de los pagos del pedido web.")};
   qint32 idPago = 0;

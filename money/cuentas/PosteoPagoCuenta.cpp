@@ -105,7 +105,8 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::planificar(const Pago& pago, Plan&
   // The route's right, and the credit right for withholdings.
   const qint32 ruta = pago.directoAlBanco || pago.transferenciaBanco ? PermisosPagoCuenta::PagoPorBanco(clase->clase)
                                                                      : PermisosPagoCuenta::PagoPorCaja(clase->clase);
-  if (!PermisosPagoCuenta::Tiene(ruta) ||
+  const bool sinDinero = pago.creditoDeLaVenta && conCredito && !conRetenciones && !pago.formas && !anulacion;
+  if ((!sinDinero && !PermisosPagoCuenta::Tiene(ruta)) ||
       (conRetenciones && !PermisosPagoCuenta::Tiene(PermisosPagoCuenta::Credito(clase->clase)))) {
     motivo = QStringLiteral("No tiene permiso para realizar esta función");
     return Resultado::SinPermiso;

@@ -69,11 +69,13 @@ Monto CreditoCliente::UsarSaldoAFavorCliente(const QString& idCliente, const Mon
   for (;;) {
     Monto usado = propuesta;
     if (puedeTeclearMonto) {
-      QString texto = propuesta.redondear(decimales_).toStringFijo();
+      // Shown and read as the cashier types amounts, with the locale's
+      // decimal separator.
+      QString texto = enMoneda(propuesta.redondear(decimales_));
       if (!ServicioMensajes::actual().InputBox(
               QStringLiteral("Introduzca el monto a utilizar proveniente del saldo a favor del cliente"), titulo, texto))
         return Monto();
-      const auto leido = Monto::leerInvariante(texto.trimmed());
+      const auto leido = Monto::leer(texto.trimmed());
       if (!leido) continue;
       usado = *leido;
       if (usado > propuesta) {

@@ -143,15 +143,15 @@ Monto CobroPosteoVenta::EfectivoDevuelto(const PagosVenta& lineas) {
 }
 
 ResultadoPasoVenta CobroPosteoVenta::EfectivoAlcanza(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos,
-                                                     const Monto& total) {
+                                                     const Monto& total, bool aCuentaDelCliente) {
   if (!total.esNegativo()) return {true, {}};
   PagosVenta lineas;
   QString motivo;
   if (!LineasPago(pagos, total, lineas, motivo)) return {false, motivo};
   const SesionCaja s = sesion(db, e);
   CajaVentas caja(db, s, cache_);
-  const QString corto =
-      caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas), otrasFormas(db, s, e), false);
+  const QString corto = caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas),
+                                                        otrasFormas(db, s, e), aCuentaDelCliente);
   return {corto.isEmpty(), corto};
 }
 

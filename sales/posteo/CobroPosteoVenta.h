@@ -37,7 +37,7 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
   // A refund gives back in cash no more than the drawer of this
   // workstation's box holds.
   ResultadoPasoVenta EfectivoAlcanza(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
-                                     const Monto& total) override;
+                                     const Monto& total, bool aCuentaDelCliente = false) override;
   ResultadoPasoVenta EfectivoParaDevolver(clsDB& db, const EncabezadoVenta& encabezado, const Monto& devolver,
                                           bool soloEfectivo) override;
   // The cash the lines give back (above 0), their cash and change lines

@@ -56,9 +56,11 @@ class ICobroPosteoVenta {
   }
   // Before BEGIN, once the payment lines of a refund (`total` below 0) are
   // given: whether the drawer holds the cash they give back; false with
-  // the reason (the user may choose other forms).
+  // the reason (the user may choose other forms, or the customer's account
+  // when `aCuentaDelCliente`).
   virtual ResultadoPasoVenta EfectivoAlcanza(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
-                                             const PagosVenta& /*pagos*/, const Monto& /*total*/) {
+                                             const PagosVenta& /*pagos*/, const Monto& /*total*/,
+                                             bool /*aCuentaDelCliente*/ = false) {
     return {true, {}};
   }
   // Before BEGIN, before the payment lines of a refund of `devolver` (above

@@ -421,7 +421,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     return r;
   }
   // What a return's sale still owes is cancelled first: the money asked
-  // for is only the rest.
+  // for is only the rest. Both are counted on the return's total in cents,
+  // the one the posting stores and cancels, so that a tax's fraction of a
+  // cent leaves nothing to ask for.
+  const Monto devuelto = -MontoAPagar(s);
   Monto aCuentaPrevista, aFavorPrevisto;
   if (esDevolucionDeVenta(s) && !yaCobrado) {
     const std::optional<Monto> pendiente =
@@ -430,7 +433,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Motivo = QStringLiteral("No se pudo leer la cuenta por cobrar de la venta %1.").arg(s.Encabezado.idVentaAfectada);
       return r;
     }
-    aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal, *pendiente);
+    aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(devuelto, *pendiente);
   }
   // What the customer's credit balance paid of the sale goes back to that
   // balance: only the rest is refunded in money.
@@ -442,13 +445,15 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       r.Motivo = QStringLiteral("No se pudo leer el saldo a favor usado en la venta %1.").arg(s.Encabezado.idVentaAfectada);
       return r;
     }
-    aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal - aCuentaPrevista, *aFavor);
+    aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(devuelto - aCuentaPrevista, *aFavor);
   }
   // What a return gives back beyond both goes back through the box or
   // stays the customer's credit on the account, as the user may and
   // chooses; one kept as credit is posted as a return on the account.
-  if (const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
-      ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver) {
+  const Monto aDevolver = -(MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto);
+  const bool conDestino =
+      ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver;
+  if (conDestino) {
     auto destino = DestinoDevolucionVenta::Destino::Caja;
     const ResultadoPasoVenta d =
         RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(s.Encabezado, aDevolver, s.ForzarTouch,
@@ -582,11 +587,32 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         return r;
       // A refund the drawer's cash cannot give: the payment window is
       // offered again for the other forms (or the user gives up there).
+      // A user who may keep it as the customer's credit is asked again
+      // between the box and the account, which no payment window of a
+      // return offers.
+      const bool aCuentaPosible =
+          conDestino && RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
+                            DestinoDevolucionVenta::kPermisoCreditoCuenta, QString(), QString(), false, false);
       const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
-          base, s.Encabezado, pagada->Pagos, aPagar);
+          base, s.Encabezado, pagada->Pagos, aPagar, aCuentaPosible);
       if (alcanza.Ok) break;
       ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
       pagada->Pagos.LimpiarRenglones();
+      if (aCuentaPosible) {
+        auto destino = DestinoDevolucionVenta::Destino::Caja;
+        const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
+            s.Encabezado, aDevolver, s.ForzarTouch, destino);
+        if (!d.Ok) {
+          r.Motivo = d.Motivo;
+          return r;
+        }
+        if (destino == DestinoDevolucionVenta::Destino::Cuenta) {
+          SolicitudPosteoVenta aCuenta = s;
+          aCuenta.Contado = false;
+          aCuenta.Pagos = PagosVenta();
+          return GuardarVenta(aCuenta, ventana);
+        }
+      }
     }
   } else if (s.Contado && !s.SoloGuardar && !yaCobrado) {
     // Nobody to ask: a refund the drawer cannot give is refused.
@@ -680,7 +706,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   return r;
 }
 
-bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta*) {
+bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVenta* ventana) {
   clsDB& base = db();
   EncabezadoVenta& e = w.enc;
   // The lines as the station showed them: no merge, their stored amounts.
@@ -892,8 +918,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         return deshacer(Fin::Fallo);
       }
       aCuenta = CuentaVentaDevuelta::ParteACuenta(-e.GranTotal, *pendiente);
-      // The money was counted for what was owed before the transaction.
-      if (s.Contado && aCuenta != w.aCuentaPrevista && !s.Pagos.Lineas().empty()) {
+      // The money was counted, or the cashier told nothing goes back, for
+      // what was owed before the transaction: what another station's
+      // return cancelled meanwhile leaves money no one was asked about.
+      if (s.Contado && aCuenta != w.aCuentaPrevista && (ventana || !s.Pagos.Lineas().empty())) {
         w.motivo = QStringLiteral("La cuenta por cobrar de la venta %1 cambió mientras se preparaba la devolución. "
                                   "Intente de nuevo.")
                        .arg(e.idVentaAfectada);

@@ -38,7 +38,7 @@ int MensajesGuionados::MsgBox(const QString& texto, int estilo, const QString& t
 }
 
 bool MensajesGuionados::InputBox(const QString& texto, const QString& titulo, QString& valor) {
-  Pregunta p{texto, 0, titulo, 0, !textos_.empty(), true};
+  Pregunta p{texto, 0, titulo, 0, !textos_.empty(), true, valor};
   bool ok = false;
   if (p.guionada) {
     ok = textos_.front().ok;

@@ -18,6 +18,8 @@ class MensajesGuionados : public IServicioMensajes {
     int respuesta = 0;
     bool guionada = false;
     bool esTexto = false;
+    // What an InputBox showed in its box before the answer.
+    QString propuesto;
   };
 
   MensajesGuionados();

@@ -102,6 +102,11 @@ class DevolucionACredito : public PruebaPagoCuenta {
   // or for n below 0 a return of sale `afectada`, passed as cash as the
   // office and the tills pass it.
   static SolicitudPosteoVenta documento(const char* cliente, int n, qint32 afectada = 0) {
+    return documento(cliente, n, afectada, Monto(100));
+  }
+  // The same at another price, with its totals as the office window hands
+  // them: the tax at four decimals, not yet in cents.
+  static SolicitudPosteoVenta documento(const char* cliente, int n, qint32 afectada, const Monto& precio) {
     SolicitudPosteoVenta s;
     s.EsNueva = true;
     s.NumerarDocumento = true;
@@ -116,13 +121,18 @@ class DevolucionACredito : public PruebaPagoCuenta {
     l.Cant = Monto(n);
     l.idDeposito = l.ItemCapaCodigo = QStringLiteral("DEF");
     l.idUnidad = QStringLiteral("UND");
-    l.PrecioUnitario = Monto(100);
+    l.PrecioUnitario = precio;
     clsRenglonFactura().CalcularTotalesRenglon(l);
     s.Lineas = {l};
-    e.SubTotal = Monto(100 * n);
-    e.Impuestos = Monto(16 * n);
-    e.GranTotal = Monto(116 * n);
+    e.SubTotal = precio * n;
+    e.Impuestos = e.SubTotal * 16 / 100;
+    e.GranTotal = e.SubTotal + e.Impuestos;
     return s;
+  }
+  qint32 vender(const char* cliente, int n, const Monto& precio) {
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(documento(cliente, n, 0, precio), nullptr);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    return r.Encabezado.idVenta;
   }
   qint32 vender(const char* cliente, int n) {
     const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(documento(cliente, n), nullptr);
@@ -311,41 +321,106 @@ TEST_P(DevolucionACredito, UnaVentaACreditoDevueltaEnDosPartesTrasUnAbonoCuadraC
   }
 }
 
-// A station killed at each step of the return that cancels what a partly
-// paid credit sale still owes and keeps the rest as the customer's credit
+// A credit sale partly paid on account and returned in parts whose totals
+// have a fraction of a cent (2 of A at 24,70 with its 16 %: 57,304, charged
+// 57,30): the part its receivable takes whole is cancelled with nothing
+// asked or given back, and the rest returned after it cancels what is still
+// owed and gives back in cents what was paid beyond it.
+TEST_P(DevolucionACredito, UnaDevolucionConFraccionesDeCentimoLaTomaLaCuentaSinPedirDinero) {
+  const Monto precio = Monto::desdeDiezmilesimas(247000);
+  const auto m = [](const char* t) { return Monto::leerInvariante(QString::fromLatin1(t)).value(); };
+  // ---- 5 on credit: 143,26 owed; 50 paid on account: 93,26 owed.
+  const qint32 id = vender("CLI-1", 5, precio);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(debe(id), m("143.26"));
+  abonar("CLI-1", id, 50);
+  EXPECT_EQ(debe(id), m("93.26"));
+  EXPECT_EQ(efectivoEnCaja(), Monto(150));
+
+  // ---- 2 returned (57,30): the receivable takes them whole.
+  EleccionGuionada::preguntas = 0;
+  cajero_.aperturas = 0;
+  const ResultadoPosteoVenta primera =
+      posteo(db_)->GuardarVenta(documento("CLI-1", -2, id, precio), &ventana_);
+  ASSERT_TRUE(primera.Guardado) << primera.Motivo.toStdString();
+  EXPECT_EQ(cajero_.aperturas, 0);
+  EXPECT_EQ(EleccionGuionada::preguntas, 0);
+  EXPECT_EQ(debe(id), m("35.96"));
+  EXPECT_EQ(efectivoEnCaja(), Monto(150));
+  EXPECT_EQ(estado("CLI-1").saldo, m("35.96"));
+  EXPECT_EQ(notasDeCredito(id), QStringLiteral("1:-57.3"));
+
+  // ---- the other 3 (85,96): the 35,96 owed cancelled, the 50 paid back
+  // through the box.
+  EleccionGuionada::respuesta = 1;
+  const ResultadoPosteoVenta segunda =
+      posteo(db_)->GuardarVenta(documento("CLI-1", -3, id, precio), &ventana_);
+  ASSERT_TRUE(segunda.Guardado) << segunda.Motivo.toStdString();
+  EXPECT_EQ(cajero_.aperturas, 1);
+  EXPECT_EQ(debe(id), M0);
+  EXPECT_EQ(efectivoEnCaja(), Monto(100));
+  EXPECT_EQ(creditoDelCliente("CLI-1"), M0);
+  EXPECT_EQ(estado("CLI-1").saldo, M0);
+  EXPECT_EQ(notasDeCredito(id), QStringLiteral("1:-57.3 2:-85.96"));
+}
+
+// A station killed at each step of a return of a partly paid credit sale
 // leaves the sale owed as it was and no return; killed after its commit,
-// the return stands whole.
+// the return stands whole: one that cancels what is owed and keeps the rest
+// as the customer's credit, and one whose total has a fraction of a cent
+// that the receivable takes whole.
 TEST_P(DevolucionACredito, UnaDevolucionDeUnaVentaACreditoMatadaAMitadNoDejaNadaAMedias) {
-  const qint32 id = vender("CLI-1", 3);
-  abonar("CLI-1", id, 200);
-  EleccionGuionada::respuesta = 2;
-  const SolicitudPosteoVenta resto = documento("CLI-1", -3, id);
-  for (const Paso donde : {Paso::Pagos, Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello,
-                           Paso::Confirmado}) {
-    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
-    const QString foto = todo();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == donde) detenerse();
-        return true;
-      };
-      p->GuardarVenta(resto, &ventana_);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
-    if (donde != Paso::Confirmado) {
-      EXPECT_EQ(todo(), foto);
-      EXPECT_EQ(debe(id), Monto(148));
+  const auto m = [](const char* t) { return Monto::leerInvariante(QString::fromLatin1(t)).value(); };
+  const struct Caso {
+    const char* caso;
+    const char* cliente;
+    const char* precio;
+    int vendidas, abono, devueltas;
+    const char* antes;    // owed before the return
+    const char* despues;  // owed after it
+    int credito;          // the customer's credit after it
+    int caja;             // the drawer's cash after it
+  } casos[] = {
+      {"what is owed cancelled, the rest kept as credit", "CLI-1", "100", 3, 200, 3, "148", "0", 200, 300},
+      {"a fraction of a cent the receivable takes whole", "CLI-2", "24.70", 5, 50, 2, "93.26", "35.96", 0, 350},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Monto precio = m(c.precio);
+    const qint32 id = vender(c.cliente, c.vendidas, precio);
+    abonar(c.cliente, id, c.abono);
+    EleccionGuionada::respuesta = 2;
+    const SolicitudPosteoVenta resto = documento(c.cliente, -c.devueltas, id, precio);
+    for (const Paso donde : {Paso::Pagos, Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello,
+                             Paso::Confirmado}) {
+      SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+      const QString foto = todo();
+      EstacionMatable estacion;
+      ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+        auto p = posteo(db);
+        p->AlPaso = [&](Paso x) {
+          if (x == donde) detenerse();
+          return true;
+        };
+        p->GuardarVenta(resto, &ventana_);
+      }));
+      ASSERT_TRUE(estacion.MatarAlDetenerse());
+      if (donde != Paso::Confirmado) {
+        EXPECT_EQ(todo(), foto);
+        EXPECT_EQ(debe(id), m(c.antes));
+      }
+    }
+    // What was owed cancelled, what was paid beyond it the customer's
+    // credit, the drawer as the payment left it.
+    EXPECT_EQ(debe(id), m(c.despues));
+    EXPECT_EQ(creditoDelCliente(c.cliente), Monto(c.credito) - m(c.despues));
+    EXPECT_EQ(efectivoEnCaja(), Monto(c.caja));
+    EXPECT_EQ(estado(c.cliente).saldo, m(c.despues) - Monto(c.credito));
+    // Returned whole, it has nothing left to return.
+    if (c.devueltas == c.vendidas) {
+      EXPECT_FALSE(posteo(db_)->GuardarVenta(resto, &ventana_).Guardado);
     }
   }
-  // The 148 owed cancelled, the 200 paid the customer's credit, the drawer
-  // as the payment left it.
-  EXPECT_EQ(debe(id), M0);
-  EXPECT_EQ(creditoDelCliente("CLI-1"), Monto(200));
-  EXPECT_EQ(efectivoEnCaja(), Monto(300));
-  EXPECT_EQ(estado("CLI-1").saldo, -Monto(200));
-  EXPECT_FALSE(posteo(db_)->GuardarVenta(resto, &ventana_).Guardado);
 }
 
 // Two stations return one of the same partly paid credit sale at once: both
@@ -388,6 +463,44 @@ TEST_P(DevolucionACredito, DosEstacionesDevuelvenLaMismaVentaACreditoALaVez) {
                   .toInt(),
               c.guardadas);
   }
+}
+
+// Two stations return 2 each at once, through the till's window, of a sale
+// on credit whose returns have a fraction of a cent (5 at 24,70: 143,26;
+// 50 paid, 93,26 owed): the first the receivable takes whole; the other,
+// counted before the first was written, is told the receivable changed and
+// tried again, or counted after it, cancels the 35,96 left and asks where
+// the 21,34 paid beyond it goes. Kept as the customer's credit, no money
+// moves, whichever went first.
+TEST_P(DevolucionACredito, DosEstacionesDevuelvenConFraccionesDeCentimoALaVez) {
+  const Monto precio = Monto::desdeDiezmilesimas(247000);
+  const qint32 id = vender("CLI-1", 5, precio);
+  abonar("CLI-1", id, 50);
+  EleccionGuionada::respuesta = 2;
+  EleccionGuionada::preguntas = 0;
+  cajero_.aperturas = 0;
+  const SolicitudPosteoVenta s = documento("CLI-1", -2, id, precio);
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {
+    auto p = posteo(estacion);
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, &ventana_);
+  });
+  EXPECT_TRUE(r[0].Guardado || r[1].Guardado);
+  for (const ResultadoPosteoVenta& x : r)
+    if (!x.Guardado) {
+      EXPECT_TRUE(x.Motivo.contains(QStringLiteral("cambió"))) << x.Motivo.toStdString();
+      const ResultadoPosteoVenta otra = posteo(db_)->GuardarVenta(s, &ventana_);
+      EXPECT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    }
+  EXPECT_EQ(EleccionGuionada::preguntas, 1);
+  EXPECT_EQ(cajero_.aperturas, 0);
+  EXPECT_EQ(debe(id), M0);
+  EXPECT_EQ(creditoDelCliente("CLI-1"), Monto::desdeDiezmilesimas(213400));
+  EXPECT_EQ(estado("CLI-1").saldo, -Monto::desdeDiezmilesimas(213400));
+  EXPECT_EQ(efectivoEnCaja(), Monto(150));
+  EXPECT_EQ(notasDeCredito(id), QStringLiteral("1:-57.3 2:-57.3"));
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ TEST_P(PagoPedidoWeb, ElCreditoDelPedidoPagaLaVentaHastaDondeAlcanza) {
   }
 }
 
+// The order was paid online: the cashier who posts its sale takes no money
+// on account, and needs no right of the accounts for it.
+TEST_P(PagoPedidoWeb, ElCajeroSinDerechosDeCuentasAbonaElPedido) {
+  seguridad_->propios.clear();
+  ASSERT_TRUE(db_.vBeginTrans());
+  const qint32 receivable = cargoDeVenta(100, 76);
+  const qint32 credito = anticipo(100);
+  PagoPedidoWebCuenta web(nullptr, sesion_);
+  const ResultadoPasoVenta r = web.AplicarPagosPedido(db_, venta(76), credito, QStringLiteral("CAJERO"));
+  ASSERT_TRUE(r.Ok) << r.Motivo.toStdString();
+  ASSERT_TRUE(db_.vCommitTrans());
+  EXPECT_EQ(abierto(receivable), M(0));
+  EXPECT_EQ(abierto(credito), M(0));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja").toInt(), 0);
+}
+
 TEST_P(PagoPedidoWeb, UnaVentaDeshechaNoDejaElPago) {
   ASSERT_TRUE(db_.vBeginTrans());
   cargoDeVenta(100, 78);

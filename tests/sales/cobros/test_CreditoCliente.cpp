@@ -101,6 +101,9 @@ TEST_P(Credito, UsarSaldoAFavorConRespuestasGuionadas) {
       {"does not want to use it", "100", false, {no}, "0", 1},
       {"no right and no at the confirmation", "100", false, {si, no}, "0", 2},
       {"typed amount", "100", true, {si, teclea("15.25"), si}, "15.25", 3},
+      {"typed with the decimal comma", "100", true, {si, teclea("15,25"), si}, "15.25", 3},
+      {"typed with grouping and the decimal comma", "2000", true, {si, teclea("1.000,50"), ok, teclea("30,5"), si},
+       "30.5", 5},
       {"typed above the balance: warned and asked again", "100", true, {si, teclea("41"), ok, teclea("40"), si},
        "40", 5},
       {"with the right, no asks the amount again", "100", true, {si, teclea("10"), no, teclea("5"), si}, "5", 5},
@@ -120,6 +123,9 @@ TEST_P(Credito, UsarSaldoAFavorConRespuestasGuionadas) {
     EXPECT_EQ(guion_.sinGuion(), 0);
     EXPECT_TRUE(guion_.preguntas().front().texto.contains(QRegularExpression(QStringLiteral("40[.,]00"))))
         << guion_.preguntas().front().texto.toStdString();
+    // The amount proposed is shown as the cashier types one.
+    for (const MensajesGuionados::Pregunta& p : guion_.preguntas())
+      if (p.esTexto) EXPECT_EQ(p.propuesto, QStringLiteral("40,00"));
   }
   EXPECT_EQ(filas("MovimientoCuenta"), 1) << "the question wrote something";
 }

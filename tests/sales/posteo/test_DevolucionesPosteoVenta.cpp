@@ -205,11 +205,16 @@ class DevolucionesPosteo : public PruebaPosteo {
 // script: each question asked, as its title and options.
 struct DestinoGuionado {
   static inline qint32 respuesta = 0;
+  // Answers in turn before `respuesta`, when given.
+  static inline std::vector<qint32> respuestas;
   static inline std::vector<QString> preguntas;
   static qint32 Responder(bool, qint32 n, qint32 predeterminada, const QString& titulo, const QString& a,
                           const QString& b, const QString&, const QString&) {
     preguntas.push_back(QStringLiteral("%1/%2: %3 | %4 | %5").arg(n).arg(predeterminada).arg(titulo, a, b));
-    return respuesta;
+    if (respuestas.empty()) return respuesta;
+    const qint32 r = respuestas.front();
+    respuestas.erase(respuestas.begin());
+    return r;
   }
 };
 
@@ -760,6 +765,71 @@ TEST_P(DevolucionesPosteo, UnReintegroSinFacturaMatadoAMitadNoDejaNadaAMedias) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1 AND GranTotal < 0")), 1);
   EXPECT_DOUBLE_EQ(efectivo(), 29);
+}
+
+// The 8 paid of a credit sale go back through the box, as the cashier
+// chose, but the drawer holds no cash: a cashier who may also keep them as
+// the customer's credit is told so and asked again between the box and the
+// account, since no payment window of a return offers the account.
+TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoAlcanzaPuedeQuedarComoCreditoDelCliente) {
+  const QString pregunta = QStringLiteral("2/1: Monto de la venta menor a cero | Devolver monto por Caja (Contado) | "
+                                          "Definir como crédito a la cuenta del cliente");
+  const struct Caso {
+    const char* caso;
+    std::vector<qint32> respuestas;
+    std::vector<std::vector<LineaFormaDePago>> turnos;
+    bool guardada;
+    double caja;     // what the return's movements in the box give back
+    double credito;  // what stays the customer's credit
+  } casos[] = {
+      {"kept as credit after the drawer fell short", {1, 2}, {{pago("EFECTIVO", -8)}}, true, 0, 8},
+      {"back by card after the drawer fell short", {1, 1}, {{pago("EFECTIVO", -8)}, {pago("TCREDITO", -8)}}, true,
+       -8, 0},
+      {"the choice cancelled after the drawer fell short", {1, 0}, {{pago("EFECTIVO", -8)}}, false, 0, 0},
+  };
+  DialogosInstalados::InstalarOpciones(&DestinoGuionado::Responder);
+  struct : IVentanaVenta {
+  } ventana;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const double antes = cuenta();
+    const qint32 id = vender(false);
+    sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = 8, Haber = 8 WHERE idOrigenMovimientoCuenta = "
+                       "'VENTA' AND CodigoOrigen = %1")
+            .arg(id));
+    derechos_.propios = {DestinoDevolucionVenta::kPermisoDevolverPorCaja, DestinoDevolucionVenta::kPermisoCreditoCuenta};
+    derechos_.enTransaccion = false;
+    DestinoGuionado::respuestas = c.respuestas;
+    DestinoGuionado::preguntas.clear();
+    CajeroEnTurnos cajero;
+    cajero.db = &db_;
+    cajero.turnos = c.turnos;
+    PrestarServicio<IVentanasCobro>(&cajero);
+    MensajesGuionados mensajes;
+    const QString foto = dinero();
+
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    EXPECT_EQ(DestinoGuionado::preguntas, (std::vector<QString>{pregunta, pregunta}));
+    EXPECT_EQ(cajero.mostrados.size(), c.turnos.size());
+    EXPECT_FALSE(cajero.enTransaccion);
+    EXPECT_FALSE(derechos_.enTransaccion);
+    EXPECT_TRUE(std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
+      return q.texto.contains(QStringLiteral("no alcanza para devolver")) &&
+             q.texto.endsWith(QStringLiteral("o como crédito a la cuenta del cliente."));
+    }));
+    if (!c.guardada) {
+      EXPECT_EQ(dinero(), foto);
+      EXPECT_DOUBLE_EQ(debe(id), 13);
+      continue;
+    }
+    const qint32 dev = r.Encabezado.idVenta;
+    EXPECT_DOUBLE_EQ(debe(id), 0);
+    EXPECT_DOUBLE_EQ(caja(dev), c.caja);
+    EXPECT_DOUBLE_EQ(cuenta() - antes, c.credito);
+  }
+  PrestarServicio<IVentanasCobro>(nullptr);
+  DialogosInstalados::InstalarOpciones(nullptr);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ ComandosMenuReportes::ComandosMenuReportes(clsZelReportes& reportes) : reportes_
     p.Alcance = std::move(alcance);
     return r->Reporte(numero, p);
   };
+  CorridaRepetible = [r] { return r->UltimaCorridaRepetible(); };
   AbrirOpcionesReportes = [r] { r->VentanaOpcionesReporte(-1, {}, true); };
   AbrirConfiguracionEtiquetas = [r] {
     EtiquetasReportes& etiquetas = r->Etiqueta();
@@ -202,9 +203,11 @@ void ComandosMenuReportes::EmitirReporte(qint16 numero, const QString& titulo, b
   // The price listings take the list under the name they declare.
   if (!listaPrecios.isEmpty()) peticion.Parametros.Codigo(QStringLiteral("idListaPrecios"), listaPrecios);
   for (;;) {
-    CorrerReporte(numero, peticion, alcance);
+    const bool hecho = CorrerReporte(numero, peticion, alcance);
     if (!repetir) return;
-    // A run that failed or was cancelled is asked about too.
+    // A run that failed or was cancelled is asked about too, but not one
+    // that told the user it cannot be made as the data stand.
+    if (!hecho && CorridaRepetible && !CorridaRepetible()) return;
     if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea generar otro reporte semejante?"),
                                  vb::OKCancel | vb::Question, Producto()) != vb::OK)
       return;

@@ -78,6 +78,9 @@ class ComandosMenuReportes {
   // One run of a numbered report, limited to the scope when one is given.
   std::function<bool(qint16 numero, const PeticionReporte& peticion, std::shared_ptr<const AlcanceCompania> alcance)>
       CorrerReporte;
+  // Whether a run that failed may be asked for again: not when it told the
+  // user the report cannot be made as the data stand.
+  std::function<bool()> CorridaRepetible;
   std::function<void()> AbrirOpcionesReportes;
   std::function<void()> AbrirConfiguracionEtiquetas;
 

@@ -68,4 +68,8 @@ struct ContextoCorridaReporte {
   // The builder's reason when it declines (shown by the run when not empty;
   // a user's cancel leaves it empty).
   QString Motivo;
+  // Set with the reason when the report cannot be made as the data stand
+  // (nothing to start from): the same report asked again would only say
+  // the same.
+  bool SinRepetir = false;
 };

@@ -328,6 +328,8 @@ QString clsZelReportes::NombreVista() const {
 }
 QString clsZelReportes::MotivoUltimaCorrida() const { return d_->motivo; }
 
+bool clsZelReportes::UltimaCorridaRepetible() const { return !d_->sinRepetir; }
+
 QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
   static const struct {
     const char* ventana;

@@ -172,6 +172,9 @@ class clsZelReportes {
   // Whether the mode question, the template, the design or the data builder
   // stopped the last run (for the callers' own messages and the tests).
   QString MotivoUltimaCorrida() const;
+  // False when the last run's data builder told the user the report cannot
+  // be made as the data stand: asking for another like it is of no use.
+  bool UltimaCorridaRepetible() const;
 
  private:
   bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,

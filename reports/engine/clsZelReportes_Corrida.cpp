@@ -174,6 +174,7 @@ bool clsZelReportes::ReporteModulo(const QString& modulo, const QString& claveRe
                                    QString* rutaArchivoExportado) {
   if (rutaArchivoExportado) rutaArchivoExportado->clear();
   d_->motivo.clear();
+  d_->sinRepetir = false;
   // Every failure of a run is caught here, once: the user is told and the
   // caller gets false.
   try {
@@ -333,6 +334,7 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   contexto.Diseno = nullptr;
   if (!constructor.Preparar(*this, contexto)) {
     d_->motivo = contexto.Motivo.isEmpty() ? QStringLiteral("datos no preparados") : contexto.Motivo;
+    d_->sinRepetir = contexto.SinRepetir;
     // A user's cancel says nothing; a builder's reason is told.
     if (!contexto.Motivo.isEmpty()) Avisar(contexto.Motivo);
     return false;
@@ -436,6 +438,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
   contexto.Diseno = diseno.get();
   if (!constructor.Preparar(*this, contexto)) {
     d_->motivo = contexto.Motivo.isEmpty() ? QStringLiteral("datos no preparados") : contexto.Motivo;
+    d_->sinRepetir = contexto.SinRepetir;
     // A user's cancel says nothing; a builder's reason is told.
     if (!contexto.Motivo.isEmpty()) Avisar(contexto.Motivo);
     return false;

@@ -60,6 +60,9 @@ struct clsZelReportes::Impl {
 
   ContextoCorridaReporte* corrida = nullptr;
   QString motivo;
+  // The last run's builder said the report cannot be made as the data
+  // stand.
+  bool sinRepetir = false;
 
   // The windows of the service as installed now (held by the caller for
   // its call); the safe defaults in unattended runs.

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "ConsultaListadoReporte.h"
+#include "IAplicacion.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/ConstructorResumenKardex.h"
 #include "computed/clsReporteTemporal.h"
+#include "engine/AyudasDialogosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 
@@ -62,6 +65,15 @@ bool RamaResumenMovimientos::Preparar(clsZelReportes& reportes, ContextoCorridaR
   }
 
   const bool fiscal = contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(kRotacionFiscal);
+  // The general summary starts from a snapshot of the inventory's stock:
+  // with none to start from the user is told what it needs, nothing is
+  // opened, and the same report asked again would say the same.
+  if (!fiscal && AyudasDialogosReporte::HayInstantaneasInventario(*reportes.Aplicacion(),
+                                                                 reportes.Aplicacion()->Compania_Inventario()) == false) {
+    contexto.Motivo = ConstructorResumenKardex::TextoSinPuntoDePartida();
+    contexto.SinRepetir = true;
+    return false;
+  }
   const QString tabla = clsReporteTemporal::NombreTabla(clsReporteTemporal::TablaTemporal::ResumenKardexInventario);
   QString descriptor = contexto.DescripcionFiltro;
   QString instancia;

@@ -1524,30 +1524,23 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     return false;
   if (entrada && !prueba && conAgente(d) && (!paso("agente", error) || !registrarAgente(db, d, e, error)))
     return false;
-  if (entrada && !prueba && d.TipoEntrada == 0 && d.idCompra > 0) {
-    if (!db.SentenciaReutilizableSilenciosa(
-               QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 0)"))
-             .Ejecutar({d.idCompra, d.idDocumento}, &n) ||
-        n != 1) {
-      error = QStringLiteral("No se pudo enlazar la entrada con la compra ") + QString::number(d.idCompra) +
-              QStringLiteral(": ") + db.UltimoError().text();
-      return false;
-    }
-  }
-  // An exit made for a purchase (the goods a credit note gives back to its
-  // supplier) is linked to it as an exit and becomes its latest one, as
-  // removing a link would leave it.
-  if (!entrada && !prueba && d.idCompra > 0) {
+  // A document made for a purchase (its goods received, or the goods a
+  // credit note gives back to its supplier) is linked to it as an entry or
+  // an exit and becomes its latest one, as attaching it would leave it.
+  if (!prueba && d.idCompra > 0 && (!entrada || d.TipoEntrada == 0)) {
     const auto enlazar = [&](const QString& sql, const QVariantList& valores) {
       qint32 filas = 0;
       if (db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas) && filas == 1) return true;
-      error = QStringLiteral("No se pudo enlazar la salida con la compra ") + QString::number(d.idCompra) +
-              QStringLiteral(".");
+      error = (entrada ? QStringLiteral("No se pudo enlazar la entrada con la compra ")
+                       : QStringLiteral("No se pudo enlazar la salida con la compra ")) +
+              QString::number(d.idCompra) + QStringLiteral(".");
       return false;
     };
-    if (!enlazar(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, 1)"),
-                 {d.idCompra, d.idDocumento}) ||
-        !enlazar(QStringLiteral("UPDATE Compras SET idSalida = ? WHERE idCompra = ?"), {d.idDocumento, d.idCompra}))
+    if (!enlazar(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (?, ?, ?)"),
+                 {d.idCompra, d.idDocumento, entrada ? 0 : 1}) ||
+        !enlazar(entrada ? QStringLiteral("UPDATE Compras SET idEntrada = ? WHERE idCompra = ?")
+                         : QStringLiteral("UPDATE Compras SET idSalida = ? WHERE idCompra = ?"),
+                 {d.idDocumento, d.idCompra}))
       return false;
   }
 

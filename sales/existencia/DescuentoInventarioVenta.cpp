@@ -419,6 +419,9 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
       a.Inventario = inventario_;
       a.Capa = l.ItemCapaCodigo;
       a.Diferencia = l.Cant;
+      // The row goes from what the warehouse held before the goods came
+      // back to what it holds now, and is costed by the goods put back.
+      a.Anterior = saldo - l.Cant;
       a.Tipo = AjusteSistema::kAjuste;
       if (!ajustes_->InsertarAjusteSistema(a, idAjuste_)) return fallar(n, db_.UltimoError().text());
     }
@@ -489,6 +492,7 @@ bool DescuentoInventarioVenta::DescontarInventarioCompuesto(qint32 n, bool desco
       a.Inventario = inventario_;
       a.Capa = c.ItemCapaCodigo;
       a.Diferencia = *total;
+      a.Anterior = saldo - *total;
       a.Motivo = 0;
       a.Tipo = AjusteSistema::kAjuste;
       if (!ajustes_->InsertarAjusteSistema(a, idAjuste)) return fallar(n, db_.UltimoError().text());

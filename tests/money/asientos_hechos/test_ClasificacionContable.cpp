@@ -75,7 +75,8 @@ TEST_P(ClasificacionContable, ElCatalogoTraeLosCodigosQueEscribenLasFuentes) {
                {"PMB", "DEF"},  {"CMB", "DEF"},   {"PMB", "CHQ"},   {"CMB", "DEPE"},   {"PPC", "EFE"},  {"CPC", "EFE"},
                {"PMEB", "TDC"}, {"CMEB", "TDE"},  {"CMEB", "TRA"},  {"SCP", "DEPEFE"}, {"DBCC", "EFE"}, {"CXPP", "DEF"},
                {"CXCC", "DEF"}, {"PGPER", "DEF"}, {"PGCXC", "DEF"}, {"PGCXP", "DEF"},  {"SIVC", "DEF"}, {"CIVR", "DEF"},
-               {"VCRS", "DEF"}, {"EIC", "DEF"},   {"G", "DEF"},     {"CAF", "DEF"},    {"GSI", "DEF"}};
+               {"VCRS", "DEF"}, {"EIC", "DEF"},   {"G", "DEF"},     {"CAF", "DEF"},    {"GSI", "DEF"},
+               {"CM", "DEF"}};
   CatalogoHechoEconomico c(db_);
   for (const auto& p : pares)
     EXPECT_TRUE(c.Descripciones(QLatin1String(p.tipo), QLatin1String(p.subtipo))) << p.tipo << "/" << p.subtipo;
@@ -91,6 +92,9 @@ TEST_P(ClasificacionContable, LaEtiquetaDiceLasDescripcionesOLosCodigos) {
   EXPECT_TRUE(catalogo.Disponible());
   EXPECT_EQ(catalogo.Etiqueta(QStringLiteral("G"), QStringLiteral("DEF")), QStringLiteral("GASTOS\nGENERAL"));
   EXPECT_EQ(catalogo.Etiqueta(QStringLiteral("G"), QStringLiteral("X")), QStringLiteral("G / X"));
+  // What a purchase linked to goods is classified as by itself.
+  EXPECT_EQ(catalogo.Etiqueta(QStringLiteral("CM"), QStringLiteral("DEF")),
+            QString::fromUtf8("COMPRAS DE MERCANCÍA\nGENERAL"));
   EXPECT_EQ(catalogo.Etiqueta(QString(), QString()), QString());
   QStringList tipos;
   for (const auto& t : catalogo.Tipos({QStringLiteral("GSI"), QStringLiteral("ZZ"), QStringLiteral("G")}))

@@ -1,7 +1,9 @@
 // The economic-event catalogue's tables on each engine: a database of the
 // layout before them upgraded gets the very tables and rows of a new one;
 // the upgrade runs again without losing use counts or users' concepts; the
-// keys refuse a subtype of a missing type and let one go with its type.
+// keys refuse a subtype of a missing type and let one go with its type; a
+// database made before goods bought had its classification row gets it on
+// upgrade.
 #include <gtest/gtest.h>
 
 #include "PruebaEsquemaMotor.h"
@@ -65,6 +67,20 @@ TEST_P(EsquemaHechos, LaActualizacionCorreOtraVezSinPerderNada) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(catalogo(), antes);
   EXPECT_EQ(estructura(), estructuraAntes);
+}
+
+TEST_P(EsquemaHechos, LaBaseSinLaClasificacionDeMercanciaLaRecibe) {
+  crearNueva();
+  const QStringList nueva = catalogo();
+  // As a database of version 94 was made: without goods bought.
+  sql("DELETE FROM TipoHechoEconomico WHERE idTipo = 'CM'");
+  sql("UPDATE Valores SET ValorLargo = 94 WHERE idVariable = 'DBVERSION'");
+  ASSERT_EQ(texto("SELECT COUNT(*) FROM SubTipoHechoEconomico WHERE idTipo = 'CM'"), "0");
+  actualizar();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(catalogo(), nueva);
+  EXPECT_EQ(texto("SELECT Descripcion FROM TipoHechoEconomico WHERE idTipo = 'CM'"),
+            QString::fromUtf8("COMPRAS DE MERCANCÍA"));
 }
 
 TEST_P(EsquemaHechos, LasLlavesDelCatalogo) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "DocumentoEntradaSalida.h"
@@ -369,14 +370,30 @@ TEST_P(EnlacesPosteo, DosEstacionesConLaMismaEntradaGuardanUnaSolaCompra) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta")), 1);
 }
 
-// The goods exit the purchase window's "Agregar Nueva" opens for a saved
-// credit note keeps the note's number with it (and so is of kind 0); its
-// posting links it to the note as an exit, makes it the note's latest
-// exit, and the note is then classified as goods. A posting that fails
-// after the link, or whose link is refused, leaves neither the exit nor the
-// link.
-class EnlacesSalida : public Enlaces {
+// The goods document the purchase window's "Agregar Nueva" opens for a
+// saved purchase (a goods entry for an invoice, a goods exit for a credit
+// note) keeps the purchase's number with it (and so is of kind 0); its
+// posting links it to the purchase, makes it the purchase's latest entry
+// or exit, and the purchase is then classified as goods. A posting that
+// fails after the link, or whose link is refused, leaves neither the
+// document nor the link; two stations posting one each for the same
+// purchase at once both link theirs.
+class EnlacesDocumentoNuevo : public Enlaces {
  protected:
+  struct Sentido {
+    const char* caso;
+    bool entrada;
+    const char* tabla;
+    int tipo;       // of the link
+    double despues;  // A on hand after one document
+    // idEntrada,idSalida of the purchase that points to the document
+    QString apuntado(qint32 id) const {
+      return entrada ? QStringLiteral("%1,-").arg(id) : QStringLiteral("-,%1").arg(id);
+    }
+  };
+  static constexpr Sentido kSentidos[] = {{"the credit note's goods exit", false, "EgresoMercancia", 1, 3},
+                                          {"the invoice's goods entry", true, "IngresoMercancia", 0, 7}};
+
   void SetUp() override {
     Enlaces::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -390,11 +407,19 @@ class EnlacesSalida : public Enlaces {
     PrestarServicio<ServiciosSeguridad>(nullptr);
     Enlaces::TearDown();
   }
-  // Posts the exit of 2 A for purchase idCompra; its id, 0 when refused.
-  qint32 salida(qint32 idCompra, std::function<bool(const QString&)> antesDe = {}) {
-    return salidaEn(db_, idCompra, std::move(antesDe));
+  // Empties what the documents of a case wrote, for the next one.
+  void limpiar() {
+    for (const char* t : {"ComprasInventario", "MovimientoInventario_A", "EgresoMercancia", "IngresoMercancia"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    sql(QStringLiteral("UPDATE Compras SET idEntrada = NULL, idSalida = NULL, TipoHechoEconomicoCompra = NULL, "
+                       "SubTipoHechoEconomicoCompra = NULL"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5"));
   }
-  qint32 salidaEn(clsDB& db, qint32 idCompra, std::function<bool(const QString&)> antesDe) {
+  // Posts the document of 2 A for purchase idCompra; its id, 0 when refused.
+  qint32 documento(const Sentido& s, qint32 idCompra, std::function<bool(const QString&)> antesDe = {}) {
+    return documentoEn(db_, s, idCompra, std::move(antesDe));
+  }
+  qint32 documentoEn(clsDB& db, const Sentido& s, qint32 idCompra, std::function<bool(const QString&)> antesDe) {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = QStringLiteral("DEF");
     e.Contexto.Compania = sesion_.idCompania;
@@ -404,7 +429,7 @@ class EnlacesSalida : public Enlaces {
     e.Ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); };
     e.AntesDe = std::move(antesDe);
     DocumentoEntradaSalida d;
-    d.EsEntrada = false;
+    d.EsEntrada = s.entrada;
     d.TipoEntrada = 0;
     d.idCompra = idCompra;
     d.idProveedor = QStringLiteral("P01");
@@ -415,12 +440,13 @@ class EnlacesSalida : public Enlaces {
     r.Cantidad = Monto(2);
     r.idDeposito = QStringLiteral("PRINCIPAL");
     r.idUnidad = QStringLiteral("UND");
-    r.EsEntrada = false;
+    r.EsEntrada = s.entrada;
     r.PrecioUnitario = Monto(10);
     r.Total = Monto(20);
     d.Renglones << r;
     QString numero, error;
     if (!PosteoEntradaSalida(e).ValidarEntradaSalidaInventario(d, nullptr, db, numero, error)) {
+      std::lock_guard<std::mutex> g(m_);
       motivo_ = error;
       return 0;
     }
@@ -431,75 +457,116 @@ class EnlacesSalida : public Enlaces {
         .toDouble();
   }
   SeguridadAnotada seguridad_;
+  std::mutex m_;
   QString motivo_;
 };
 
-TEST_P(EnlacesSalida, LaSalidaDeUnaNotaDeCreditoQuedaEnlazadaAlValidarseYLaNotaClasificada) {
-  const qint32 nota = compra();
-  const qint32 id = salida(nota);
-  ASSERT_GT(id, 0) << motivo_.toStdString();
-  EXPECT_EQ(stock(), 3);
-  EXPECT_EQ(enlaces(nota), QStringLiteral("%1:1").arg(id));
-  EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,%1").arg(id));
-  // The purchase window's list shows it under the note.
-  QList<EnlacesCompraInventario::Documento> l;
-  ASSERT_TRUE(motor().LlenarListaMovimientosAnexos(nota, true, l));
-  EXPECT_EQ(ids(l), QString::number(id));
-  // What the window runs once the goods card closes keeps the note as
-  // goods.
-  ClasificacionCompra::Leida leida;
-  QString motivo;
-  ASSERT_EQ(ClasificacionCompra(db_, sesion_).Automatica(nota, true, &leida, motivo),
-            ClasificacionCompra::Resultado::Escrita)
-      << motivo.toStdString();
-  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = %1").arg(nota))
-                .toString(),
-            QLatin1String(ClasificacionCompra::kTipoMercancia));
-  // An exit of no purchase links nothing.
-  const qint32 suelta = salida(0);
-  ASSERT_GT(suelta, 0) << motivo_.toStdString();
-  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+TEST_P(EnlacesDocumentoNuevo, ElDocumentoDeUnaCompraQuedaEnlazadoAlValidarseYLaCompraClasificada) {
+  const qint32 compraId = compra();
+  for (const Sentido& s : kSentidos) {
+    SCOPED_TRACE(s.caso);
+    limpiar();
+    const qint32 id = documento(s, compraId);
+    ASSERT_GT(id, 0) << motivo_.toStdString();
+    EXPECT_EQ(stock(), s.despues);
+    EXPECT_EQ(enlaces(compraId), QStringLiteral("%1:%2").arg(id).arg(s.tipo));
+    EXPECT_EQ(entradaSalida(compraId), s.apuntado(id));
+    // The purchase window's list shows it under the purchase.
+    QList<EnlacesCompraInventario::Documento> l;
+    ASSERT_TRUE(motor().LlenarListaMovimientosAnexos(compraId, !s.entrada, l));
+    EXPECT_EQ(ids(l), QString::number(id));
+    // What the window runs once the goods card closes classifies the
+    // purchase as goods.
+    ClasificacionCompra::Leida leida;
+    QString motivo;
+    ASSERT_EQ(ClasificacionCompra(db_, sesion_).Automatica(compraId, true, &leida, motivo),
+              ClasificacionCompra::Resultado::Escrita)
+        << motivo.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = %1").arg(compraId))
+                  .toString(),
+              QLatin1String(ClasificacionCompra::kTipoMercancia));
+    // An exit of no purchase links nothing (an entry of none registers a
+    // purchase of its own).
+    if (s.entrada) continue;
+    const qint32 suelto = documento(s, 0);
+    ASSERT_GT(suelto, 0) << motivo_.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 1);
+    EXPECT_EQ(entradaSalida(compraId), s.apuntado(id));
+  }
 }
 
-TEST_P(EnlacesSalida, UnaSalidaQueNoSeCompletaNoDejaNiElEnlace) {
-  const qint32 nota = compra();
-  const struct {
-    const char* caso;
-    qint32 compra;
-    const char* falla;  // the step that fails; none: the link is refused
-  } casos[] = {{"a step after the link", nota, "revertido"}, {"the purchase is not there", nota + 100, nullptr}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    const QString paso = c.falla ? QString::fromLatin1(c.falla) : QString();
-    EXPECT_EQ(salida(c.compra, [&](const QString& p) { return p != paso; }), 0);
-    EXPECT_FALSE(motivo_.isEmpty());
-    EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
+TEST_P(EnlacesDocumentoNuevo, UnDocumentoQueNoSeCompletaNoDejaNiElEnlace) {
+  const qint32 compraId = compra();
+  for (const Sentido& s : kSentidos) {
+    SCOPED_TRACE(s.caso);
+    limpiar();
+    const struct {
+      const char* caso;
+      qint32 compra;
+      const char* falla;  // the step that fails; none: the link is refused
+    } casos[] = {{"a step after the link", compraId, "revertido"},
+                 {"the purchase is not there", compraId + 100, nullptr}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.caso);
+      const QString paso = c.falla ? QString::fromLatin1(c.falla) : QString();
+      EXPECT_EQ(documento(s, c.compra, [&](const QString& p) { return p != paso; }), 0);
+      EXPECT_FALSE(motivo_.isEmpty());
+      EXPECT_EQ(cuantos(QLatin1String(s.tabla)), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+      EXPECT_EQ(entradaSalida(compraId), QStringLiteral("-,-"));
+      EXPECT_EQ(stock(), 5);
+    }
+    // A station killed (kill -9) once the link is written, before the
+    // commit.
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      documentoEn(db, s, compraId, [&](const QString& p) {
+        if (p == QLatin1String("revertido")) detenerse();
+        return true;
+      });
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(cuantos(QLatin1String(s.tabla)), 0);
     EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
-    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
-    EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,-"));
+    EXPECT_EQ(entradaSalida(compraId), QStringLiteral("-,-"));
     EXPECT_EQ(stock(), 5);
+    // The next station's document is linked once.
+    const qint32 id = documento(s, compraId);
+    ASSERT_GT(id, 0) << motivo_.toStdString();
+    EXPECT_EQ(enlaces(compraId), QStringLiteral("%1:%2").arg(id).arg(s.tipo));
+    EXPECT_EQ(entradaSalida(compraId), s.apuntado(id));
   }
-  // A station killed (kill -9) once the link is written, before the commit.
-  EstacionMatable estacion;
-  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-    salidaEn(db, nota, [&](const QString& p) {
-      if (p == QLatin1String("revertido")) detenerse();
-      return true;
-    });
-  }));
-  ASSERT_TRUE(estacion.MatarAlDetenerse());
-  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
-  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 0);
-  EXPECT_EQ(entradaSalida(nota), QStringLiteral("-,-"));
-  EXPECT_EQ(stock(), 5);
-  // The next station's exit is linked once.
-  const qint32 id = salida(nota);
-  ASSERT_GT(id, 0) << motivo_.toStdString();
-  EXPECT_EQ(enlaces(nota), QStringLiteral("%1:1").arg(id));
+}
+
+TEST_P(EnlacesDocumentoNuevo, DosEstacionesConDocumentosDeLaMismaCompraEnlazanAmbos) {
+  const qint32 compraId = compra();
+  for (const Sentido& s : kSentidos) {
+    SCOPED_TRACE(s.caso);
+    limpiar();
+    qint32 ids[2] = {0, 0};
+    std::atomic<int> listas{0};
+    {
+      EstacionEnHilo una, otra;
+      for (int i = 0; i < 2; ++i)
+        (i == 0 ? una : otra).Lanzar(base(), [&, i](clsDB& db) {
+          ++listas;
+          while (listas.load() < 2) std::this_thread::yield();
+          ids[i] = documentoEn(db, s, compraId, {});
+        });
+    }
+    ASSERT_GT(ids[0], 0) << motivo_.toStdString();
+    ASSERT_GT(ids[1], 0) << motivo_.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario")), 2);
+    EXPECT_EQ(stock(), 5 + 2 * (s.despues - 5));
+    // The purchase points to one of the two, whichever committed last.
+    const QString apunta = entradaSalida(compraId);
+    EXPECT_TRUE(apunta == s.apuntado(ids[0]) || apunta == s.apuntado(ids[1])) << apunta.toStdString();
+  }
 }
 
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Enlaces);
 VELMORA_EN_CADA_MOTOR(EnlacesPosteo);
-VELMORA_EN_CADA_MOTOR(EnlacesSalida);
+VELMORA_EN_CADA_MOTOR(EnlacesDocumentoNuevo);

@@ -1,6 +1,7 @@
 // The report menu commands: every tag with its caption, its right and what
 // it runs; a refused right runs, asks and reads nothing; the "another like
-// it?" question after the repeatable reports; the price-list and
+// it?" question after the repeatable reports, left out after a report that
+// told it cannot be made as the data stand; the price-list and
 // minimum-stock questions, whose statements run on each engine.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include "RegistroServicios.h"
 #include "engine/VentanasReportes.h"
 #include "FixtureLanzador.h"
+#include "computed/ConstructorResumenKardex.h"
+#include "designs/CatalogoDisenos.h"
+#include "querybuilder/ConstructorDatosReporte1.h"
 #include "engine/CatalogoLanzador.h"
 
 namespace {
@@ -201,6 +205,51 @@ TEST_P(Comandos, OtroSemejanteRepiteConLoMismoHastaCancelar) {
     EXPECT_EQ(p.titulo, reportes_->NombreProducto());
   }
   EXPECT_EQ(guion_.sinGuion(), 0);
+}
+
+// A run that failed asks for another like it; one that told the user the
+// report cannot be made as the data stand does not.
+TEST_P(Comandos, SoloUnaCorridaQuePuedeRepetirseOfreceOtraSemejante) {
+  const struct {
+    const char* caso;
+    bool hecha;
+    bool repetible;
+    int preguntas;
+  } casos[] = {{"made", true, false, 1}, {"failed", false, true, 1}, {"cannot be made", false, false, 0}};
+  app_->Conceder(25060);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    corridas_.clear();
+    guion_.limpiar();
+    guion_.responder(vb::Cancel);
+    ComandosMenuReportes m = comandos();
+    m.CorrerReporte = [&](qint16 n, const PeticionReporte& p, std::shared_ptr<const AlcanceCompania>) {
+      corridas_.push_back({n, p.TituloR, p.Previsualizar, {}, nullptr});
+      return c.hecha;
+    };
+    m.CorridaRepetible = [&] { return c.repetible; };
+    EXPECT_EQ(m.Ejecutar(QStringLiteral("25060")), R::Hecho);
+    EXPECT_EQ(corridas_.size(), 1u);
+    EXPECT_EQ(preguntas(kOtroSemejante), c.preguntas);
+  }
+}
+
+// The installed service's "Resumen Movimiento Inventario" on a shop whose
+// inventory has no snapshot to start from: the user is told what it needs,
+// once, and is not asked for another like it.
+TEST_P(Comandos, ElResumenDeMovimientosSinPuntoDePartidaLoDiceUnaVezYNoOfreceOtro) {
+  // The report builders and designs as the program installs them.
+  ConstructorDatosReporte1::Instalar();
+  QString error;
+  ASSERT_GT(CatalogoDisenos::Registrar(QString(), error), 0) << error.toStdString();
+  app_->Conceder(25060);
+  ComandosMenuReportes c(*reportes_);
+  EXPECT_EQ(c.Ejecutar(QStringLiteral("25060")), R::Hecho);
+  EXPECT_FALSE(reportes_->UltimaCorridaRepetible());
+  ASSERT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_EQ(guion_.ultima().texto, ConstructorResumenKardex::TextoSinPuntoDePartida());
+  EXPECT_EQ(preguntas(kOtroSemejante), 0);
+  EXPECT_EQ(guion_.sinGuion(), 1);
 }
 
 // The price lists offered: only the real ones for 20094 (a choice is

@@ -8,7 +8,8 @@
 // given and answers that id (or none) and the descriptor of the test.
 // The station and the report service come from the shared fixture
 // (support_consultas); the program keeps its own company and the runs have
-// no company scope.
+// no company scope. Its inventory has a snapshot with stock, which the
+// general summary starts from.
 #include <QRegularExpression>
 #include <QString>
 
@@ -125,8 +126,10 @@ class PruebaRotacion : public consultas_prueba::PruebaEstacionReportes<Aplicacio
   void DatosPrevios() override {
     sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'Tornillo 3/8'), ('B', "
                        "'Tuerca \"fina\"')"));
+    sql(QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Inv, Fecha, TotalPiezas) VALUES ('2026-04-01 "
+                       "00:00:00', 'DEF', '2026-04-01 08:00:00', 12)"));
   }
-  void CompaniaPredeterminada() override {}
+  void CompaniaPredeterminada() override { app.Compania_().Inventario = QStringLiteral("DEF"); }
 
   static std::unique_ptr<ContextoCorridaReporte> Contexto(int n, int modo = 1) {
     auto c = std::make_unique<ContextoCorridaReporte>();

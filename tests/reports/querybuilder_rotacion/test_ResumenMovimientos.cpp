@@ -3,11 +3,14 @@
 // an instance of the report service until the service object ends, listed
 // joined with the items in warehouse, item and unit order with the
 // resulting quantity beside the one on record; a declined or failed window
-// binds nothing and leaves no rows. On each engine, reached through the
-// branch and through builder I.
+// binds nothing and leaves no rows; with no snapshot to start from the
+// general summary says what it needs, as a reason the same report asked
+// again would give again, and opens no window. On each engine, reached
+// through the branch and through builder I.
 #include <functional>
 
 #include "PruebaRotacion.h"
+#include "computed/ConstructorResumenKardex.h"
 #include "computed/clsReporteTemporal.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 #include "querybuilder/RamaResumenMovimientos.h"
@@ -169,6 +172,27 @@ TEST_P(ResumenMovimientos, SinCorridaNadaSeEnlazaNiQuedan) {
       EXPECT_EQ(FilasTemporales(), 0);
       CerrarServicio();
     }
+  }
+}
+
+TEST_P(ResumenMovimientos, SinInstantaneaDeLaQuePartirElGeneralDiceLoQueNecesitaYNoAbreLaVentana) {
+  sql(QStringLiteral("DELETE FROM InstantaneasInventario"));
+  for (const int clave : {63, 66}) {
+    SCOPED_TRACE(clave);
+    ventana = GuionVentana{};
+    ventana.filas = kFilas;
+    mensajes.limpiar();
+    mensajes.responder(vb::OK);
+    clsZelReportes& reportes = NuevoServicio();
+    auto ctx = Contexto(clave);
+    const bool general = clave == 63;
+    EXPECT_EQ(rama.Preparar(reportes, *ctx), !general);
+    EXPECT_EQ(ventana.creadas, general ? 0 : 1);
+    EXPECT_EQ(ctx->Motivo, general ? ConstructorResumenKardex::TextoSinPuntoDePartida() : QString());
+    EXPECT_EQ(ctx->SinRepetir, general);
+    // The run tells the reason; the branch itself asks nothing.
+    if (general) EXPECT_TRUE(mensajes.preguntas().empty());
+    CerrarServicio();
   }
 }
 

@@ -342,6 +342,11 @@ TEST_P(DescuentoVenta, UnFalloEnCadaPasoNoDejaNada) {
 }
 
 TEST_P(DescuentoVenta, LaAnulacionDejaUnAjustePorMovimiento) {
+  for (const char* i : {"A", "X"})
+    for (const char* tabla : {"ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual) VALUES ('DEF', '%1', 'UND', 3.5)",
+                              "ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES ('DEF', "
+                              "'%1', 'UND', 'DEF', 3.5)"})
+      sql(QStringLiteral("INSERT INTO ") + QString::fromLatin1(tabla).arg(QLatin1String(i)));
   clsRenglonFactura r;
   agregar(r, linea("A", "2"));
   agregar(r, compuesto("1"));
@@ -359,6 +364,14 @@ TEST_P(DescuentoVenta, LaAnulacionDejaUnAjustePorMovimiento) {
             1);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 6 AND idItem = 'X' AND Cant = 10 AND "
                                    "DiferenciaAjuste = 2")),
+            1);
+  // Each from what was there before the goods came back, costed by the
+  // goods put back.
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 6 AND idItem = 'A' AND CantAnterior = 3 AND "
+                                   "CostoTotalNeto = 7")),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 6 AND idItem = 'X' AND CantAnterior = 8 AND "
+                                   "CostoTotalNeto = 7")),
             1);
 }
 

@@ -7,7 +7,10 @@
 // left goes from what was there to what was left, and the listing costs
 // it by the stock moved. A transfer killed half-way leaves neither its
 // adjustment nor its rows; a sale and a transfer of two stations at once
-// leave a card that still ends on the stock.
+// leave a card that still ends on the stock. A sale annulled puts its
+// goods back by a system adjustment that goes from what the warehouse held
+// to what it holds, costed by the goods put back, whether killed half-way,
+// beside a transfer or beside another station's sales.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -29,6 +32,7 @@
 #include "engine/AlcanceCompania.h"
 #include "DocumentoEntradaSalida.h"
 #include "entradas/PosteoEntradaSalida.h"
+#include "existencia/DescuentoInventarioVenta.h"
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaListadoAjustes.h"
 #include "querybuilder/RamaMovimientoArticulo.h"
@@ -116,9 +120,39 @@ class KardexTraslado : public PruebaPosteo {
     s.Pagos.AgregarLinea(p);
     return s;
   }
-  void vender(clsDB& db, const char* cant, const QString& deposito = kPrincipal) {
+  qint32 vendida(clsDB& db, const char* cant, const QString& deposito = kPrincipal) {
     const ResultadoPosteoVenta r = posteo(db)->GuardarVenta(ventaDe(cant, deposito), nullptr);
-    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    return r.Guardado ? r.Encabezado.idVenta : 0;
+  }
+  void vender(clsDB& db, const char* cant, const QString& deposito = kPrincipal) {
+    ASSERT_GT(vendida(db, cant, deposito), 0);
+  }
+  // The annulment of a posted sale of A, as the sales window runs it in
+  // one transaction: the sale is marked, its goods go back into stock and
+  // its ledger rows are annulled. `antesDeConfirmar` runs just before the
+  // commit.
+  bool anular(clsDB& db, qint32 idVenta, const char* cant, QString* motivo = nullptr,
+              const std::function<void()>& antesDeConfirmar = {}) {
+    if (!db.vBeginTrans()) return false;
+    qint32 n = 0;
+    clsRenglonFactura renglones;
+    bool condensar = false;
+    for (const LineaVenta& l : ventaDe(cant, kPrincipal).Lineas) renglones.AgregarLinea(l, condensar);
+    DescuentoInventarioVenta d(renglones, db, contexto_);
+    const bool ok =
+        db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Anulado = 1 WHERE idVenta = ? AND Anulado <> 1"), &n,
+                            {idVenta}) &&
+        n == 1 && d.DescontarInventario(false, false, true) &&
+        db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET Valido = 1, Anulado = 1 WHERE idVenta = ?"),
+                            nullptr, {idVenta});
+    if (motivo) *motivo = d.Motivo();
+    if (!ok) {
+      db.vRollBackTrans();
+      return false;
+    }
+    if (antesDeConfirmar) antesDeConfirmar();
+    return db.vCommitTrans(false);
   }
   // A count of A's units of the default lot in the main warehouse.
   void contar(const char* fisica) {
@@ -205,10 +239,13 @@ class KardexTraslado : public PruebaPosteo {
     for (const auto& [mov, n] : veces) EXPECT_EQ(n, 1) << "movement " << mov;
   }
 
-  // The rows of report 41 of today for the adjustments of the system that
-  // a transfer wrote: before, after and difference, and "=" when the total
-  // is the unit cost times the difference.
-  QStringList listadoAjustesTraslados() {
+  // The rows of report 41 of today for the adjustments of the system whose
+  // rows the condition picks (a transfer's, reason 1; an annulment's, no
+  // reason): before, after and difference, and "=" when the total is the
+  // unit cost times the difference.
+  QStringList listadoAjustesTraslados() { return listadoAjustesSistema(QStringLiteral("MotivoAjuste = 1")); }
+  QStringList listadoAjustesAnulaciones() { return listadoAjustesSistema(QStringLiteral("MotivoAjuste IS NULL")); }
+  QStringList listadoAjustesSistema(const QString& condicion) {
     CorridaReporteDePrueba corrida(&db_, 41);
     corrida.app.Compania_().Codigo = QStringLiteral("DEF");
     ContextoCorridaReporte& c = corrida.contexto;
@@ -220,8 +257,8 @@ class KardexTraslado : public PruebaPosteo {
       EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores)) << db_.UltimoError().text().toStdString();
       for (; !rs.Eof(); rs.MoveNext()) {
         const qint32 id = rs.Entero(QStringLiteral("idAjuste"));
-        if (cuantos(QStringLiteral("MovimientoInventario_A WHERE idAjuste = %1 AND Tipo = 6 AND MotivoAjuste = 1")
-                        .arg(id)) == 0)
+        if (cuantos(QStringLiteral("MovimientoInventario_A WHERE idAjuste = %1 AND Tipo = 6 AND %2").arg(id).arg(condicion)) ==
+            0)
           continue;
         QStringList f;
         for (const char* col : {"cpoCANTIDADANTERIOR", "cpoCANTIDADNUEVA", "cpoDIFERENCIA"})
@@ -342,6 +379,99 @@ TEST_P(KardexTraslado, UnaVentaYUnTrasladoALaVezDejanLaTarjetaEnLaExistencia) {
   EXPECT_EQ(ventas, kVueltas) << motivoVenta.toStdString();
   EXPECT_EQ(traslados, kVueltas) << motivoTraslado.toStdString();
   EXPECT_EQ(existencias().at(QStringLiteral("PRINCIPAL/UND")), QStringLiteral("3.0000"));
+  EXPECT_EQ(saldosFinales(), existencias());
+  cadaMovimientoUnaVez();
+}
+
+// A sale annulled between other sales, a transfer after it: the goods come
+// back from what was left to what is there again, costed by what came
+// back, and the card still ends on the stock.
+TEST_P(KardexTraslado, UnaVentaAnuladaDevuelveLaExistenciaDesdeLoQueHabiaYLaCuestaPorLoDevuelto) {
+  mercancia(db_, true);
+  vender(db_, "3");
+  const qint32 anulada = vendida(db_, "4");
+  ASSERT_GT(anulada, 0);
+  vender(db_, "1");
+  QString motivo;
+  ASSERT_TRUE(anular(db_, anulada, "4", &motivo)) << motivo.toStdString();
+  // 8 of the default lot and the 3 of lot L1.
+  EXPECT_EQ(existencias().at(QStringLiteral("PRINCIPAL/UND")), QStringLiteral("11.0000"));
+  EXPECT_EQ(listadoAjustesAnulaciones(), (QStringList{"4.0000|8.0000|4.0000|="}));
+  ASSERT_TRUE(trasladar(db_, {renglon("2")}, traslado_, &motivo)) << motivo.toStdString();
+  EXPECT_EQ(listadoAjustesAnulaciones(), (QStringList{"4.0000|8.0000|4.0000|="}));
+  EXPECT_EQ(saldosFinales(), existencias());
+  cadaMovimientoUnaVez();
+}
+
+// A station killed (kill -9) once its annulment has put the goods back,
+// before the commit: the sale stays, no adjustment is kept and the stock is
+// as before; the annulment done again writes its row once.
+TEST_P(KardexTraslado, UnaAnulacionMuertaAMitadNoDejaNiAjusteNiExistencia) {
+  mercancia(db_, true);
+  const qint32 venta = vendida(db_, "5");
+  ASSERT_GT(venta, 0);
+  const std::map<QString, QString> antes = existencias();
+  const int ajustes = cuantos(QStringLiteral("AjusteInventario"));
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+    anular(db, venta, "5", nullptr, detenerse);
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  EXPECT_EQ(existencias(), antes);
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventario")), ajustes);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE Anulado = 1")), 0);
+  QString motivo;
+  ASSERT_TRUE(anular(db_, venta, "5", &motivo)) << motivo.toStdString();
+  EXPECT_EQ(listadoAjustesAnulaciones(), (QStringList{"7.0000|12.0000|5.0000|="}));
+  EXPECT_EQ(saldosFinales(), existencias());
+}
+
+// One station annuls its sales one by one while another keeps selling the
+// same units: every put-back row goes from the stock it found to the stock
+// it left, costed by what came back, and the card ends on the stock.
+TEST_P(KardexTraslado, AnulacionesYVentasDeDosEstacionesALaVezCuadranCadaAjuste) {
+  constexpr int kVueltas = 5;
+  mercancia(db_, true);
+  std::vector<qint32> vendidas;
+  for (int i = 0; i < kVueltas; ++i) vendidas.push_back(vendida(db_, "1"));
+  std::atomic<int> listas{0};
+  QString motivoVenta, motivoAnulacion;
+  int ventas = 0, anulaciones = 0;
+  {
+    EstacionEnHilo caja, oficina;
+    caja.Lanzar(base(), [&](clsDB& db) {
+      ++listas;
+      while (listas.load() < 2) std::this_thread::yield();
+      for (int i = 0; i < kVueltas; ++i) {
+        const ResultadoPosteoVenta r = posteo(db)->GuardarVenta(ventaDe("1", kPrincipal), nullptr);
+        if (r.Guardado)
+          ++ventas;
+        else
+          motivoVenta = r.Motivo;
+      }
+    });
+    oficina.Lanzar(base(), [&](clsDB& db) {
+      ++listas;
+      while (listas.load() < 2) std::this_thread::yield();
+      for (qint32 id : vendidas) {
+        QString motivo;
+        if (anular(db, id, "1", &motivo))
+          ++anulaciones;
+        else
+          motivoAnulacion = motivo;
+      }
+    });
+  }
+  EXPECT_EQ(ventas, kVueltas) << motivoVenta.toStdString();
+  EXPECT_EQ(anulaciones, kVueltas) << motivoAnulacion.toStdString();
+  EXPECT_EQ(existencias().at(QStringLiteral("PRINCIPAL/UND")), QStringLiteral("10.0000"));
+  const QStringList filas = listadoAjustesAnulaciones();
+  ASSERT_EQ(filas.size(), kVueltas);
+  for (const QString& f : filas) {
+    const QStringList c = f.split(u'|');
+    EXPECT_EQ((*Monto::leerInvariante(c[0]) + *Monto::leerInvariante(c[2])).toStringFijo(), c[1]) << f.toStdString();
+    EXPECT_EQ(c[3], QStringLiteral("=")) << f.toStdString();
+  }
   EXPECT_EQ(saldosFinales(), existencias());
   cadaMovimientoUnaVez();
 }

@@ -137,12 +137,13 @@ TEST_P(EsquemaTraslados, LaActualizacionCorreOtraVezSinPerderNada) {
 }
 
 // The ledger rows as they stood before: a transfer's system adjustment of
-// its source with nothing before it and costed by what it left, beside
-// other system rows (a sale's goods put back, a snapshot, a serial count
+// its source with nothing before it and costed by what it left, and the
+// goods a sale's annulment put back (a line's and a component's) recorded
+// the same way, beside other system rows (a snapshot, a serial count
 // correction), a user's count and a transfer's row already complete; the
-// upgrade completes only the first kind, from each row's own figures, and
-// a second run changes nothing.
-TEST_P(EsquemaTraslados, LaActualizacionCompletaElAjusteDeSistemaDeLosTrasladosAnteriores) {
+// upgrade completes only the transfer's and the annulment's, from each
+// row's own figures, and a second run changes nothing.
+TEST_P(EsquemaTraslados, LaActualizacionCompletaLosAjustesDeSistemaDeTrasladosYAnulacionesAnteriores) {
   crearNueva();
   sql("INSERT INTO AjusteInventario (idAjuste, Inv, Sistema, AjusteRealizado) VALUES (1, 'DEF', 1, 1), "
       "(2, 'DEF', 1, 1), (3, 'DEF', 0, 1)");
@@ -155,7 +156,8 @@ TEST_P(EsquemaTraslados, LaActualizacionCompletaElAjusteDeSistemaDeLosTrasladosA
       "(4, 'DEF', 'DEF', 'DEF', 6, 2, NULL, 0, 12, 3, 2, 24, 1), "
       "(5, 'DEF', 'DEF', 'DEF', 6, 2, NULL, 0, 12, 0, 2, 24, 1), "
       "(6, 'DEF', 'DEF', 'DEF', 6, 2, 2, 0, 9, 0, 2, 18, 1), "
-      "(7, 'DEF', 'DEF', 'DEF', 5, 3, 1, 0, 4, -1, 2, -2, 1)");
+      "(7, 'DEF', 'DEF', 'DEF', 5, 3, 1, 0, 4, -1, 2, -2, 1), "
+      "(8, 'DEF', 'DEF', 'DEF', 6, 2, 0, 0, 10, 4, 1.5, 15, 1)");
   const auto figuras = [&] {
     QStringList r;
     QSqlQuery q(db());
@@ -171,6 +173,8 @@ TEST_P(EsquemaTraslados, LaActualizacionCompletaElAjusteDeSistemaDeLosTrasladosA
   const QStringList antes = figuras();
   QStringList despues = antes;
   despues[0] = QStringLiteral("97.0000|77.0000|-20.0000|-116.7540");
+  despues[3] = QStringLiteral("9.0000|12.0000|3.0000|6.0000");
+  despues[7] = QStringLiteral("6.0000|10.0000|4.0000|6.0000");
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
     sql("UPDATE Valores SET ValorLargo = 89 WHERE idVariable = 'DBVERSION'");

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "MensajesConTransaccion.h"
@@ -20,6 +21,9 @@
 #include "modelo/ui/ModeloLineasPos.h"
 #include "posteo/PosteoVenta.h"
 #include "touch/ui/PanelBotonesTouch.h"
+#include "restaurante/CuentaTouchRestaurant.h"
+#include "fichas/FabricaFichas.h"
+#include "restaurante/ui/VentanasRestauranteQt.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -681,6 +685,85 @@ TEST_P(frmPos03Cuenta, TheCloseBoxLetsALeftAccountWindowGo) {
     EXPECT_EQ(mensajes.preguntas().size(), 1u);
     EXPECT_EQ(guarda.isNull(), c.borrada);
     delete guarda.data();
+  }
+}
+
+// A new sale at a cash counter (an ambient of kind 0, or 1 with its
+// kitchen ticket) is a plain sale in that ambient, paid or returned with
+// the window's own buttons, and its close box ends it; a bar's new sale
+// and a stored account are accounts. Through the restaurant's own opening
+// of the program's touch window.
+TEST_P(frmPos03Cuenta, ACashCounterSellsInTheWindowsOwnModeAndItsCloseBoxEndsTheSale) {
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('CAJA', 0)");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('CAJAC', 1)");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('BAR', 3)");
+  entorno_->permisos.insert(frmPos03::kPermisoVentana);
+  FabricaFichas::Registrar(VentanasRestauranteQt::kFichaPosTouch,
+                           [this](qint32) -> FichaRegistro* { return new frmPos03(entorno_, &db_); });
+  struct Quitar {
+    ~Quitar() { FabricaFichas::Quitar(VentanasRestauranteQt::kFichaPosTouch); }
+  } quitar;
+  const int stored = cuenta();
+  struct Caso {
+    const char* nombre;
+    qint32 modo, idVenta;
+    const char* ambiente;
+    qint32 tipo;
+    bool enCuenta;  // the window is on an account
+  };
+  const Caso casos[] = {
+      {"counter", 0, 0, "CAJA", 0, false},
+      {"counter with its kitchen ticket", 0, 0, "CAJAC", 1, false},
+      {"bar", 0, 0, "BAR", 3, true},
+      {"stored account", 1, stored, "SALON", -1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CuentaTouchRestaurant t;
+    t.Modo = c.modo;
+    t.idVenta = c.idVenta;
+    t.Ambiente = QString::fromLatin1(c.ambiente);
+    t.TipoAmbiente = c.tipo;
+    t.Mesero = QStringLiteral("MESERO1");
+    bool visto = false, enCuenta = false, efectivo = false, devolucion = false, esperando = true;
+    QString ambiente;
+    QPointer<frmPos03> abierta;
+    // The window is read once it shows, then left by its close box; one
+    // still waited for later is unloaded so the case ends.
+    QTimer lectura;
+    QObject::connect(&lectura, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* pos = qobject_cast<frmPos03*>(w); pos && pos->isVisible() && !visto) {
+          visto = true;
+          abierta = pos;
+          enCuenta = pos->ModoCuenta();
+          ambiente = pos->AmbienteCuenta();
+          efectivo = pos->bVenta_[0]->isVisibleTo(pos);
+          devolucion = pos->bDev_[1]->isVisibleTo(pos);
+          pos->close();
+          return;
+        }
+      if (visto && abierta && esperando) {
+        esperando = false;
+        abierta->Descargar();
+      }
+    });
+    lectura.start(10);
+    QString razon;
+    EXPECT_TRUE(VentanasRestauranteQt().MostrarPuntoDeVentaTouch(t, razon)) << razon.toStdString();
+    lectura.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(enCuenta, c.enCuenta);
+    EXPECT_EQ(ambiente, QString::fromLatin1(c.ambiente));
+    EXPECT_EQ(efectivo, !c.enCuenta);
+    EXPECT_EQ(devolucion, !c.enCuenta);
+    // The close box ended the wait, and the window went with it.
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(abierta.isNull());
+    // Nothing was sold, and the counters kept no account.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE VentaRealizada = 1")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE Ambiente IN ('CAJA', 'CAJAC')")).toInt(), 0);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "MensajesConTransaccion.h"
 #include "PruebaPos03.h"
+#include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
@@ -24,6 +25,7 @@
 #include "restaurante/CuentaTouchRestaurant.h"
 #include "fichas/FabricaFichas.h"
 #include "restaurante/ui/VentanasRestauranteQt.h"
+#include "venta/ICobrosVenta.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -765,6 +767,64 @@ TEST_P(frmPos03Cuenta, ACashCounterSellsInTheWindowsOwnModeAndItsCloseBoxEndsThe
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE VentaRealizada = 1")).toInt(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE Ambiente IN ('CAJA', 'CAJAC')")).toInt(), 0);
   }
+}
+
+// The cash side of a payment on account: the box open, nothing paid yet,
+// and the amount question handed to the test.
+class CobrosAbonoPos03 : public ICobrosVenta {
+ public:
+  bool CajaAbierta() override { return true; }
+  bool MontoPagadoVenta(clsDB&, qint32, Monto& p) override {
+    p = Monto();
+    return true;
+  }
+  bool PedirMonto(const QString&, Monto&) override {
+    if (alPedir) alPedir();
+    return false;
+  }
+  std::function<void()> alPedir;
+};
+
+// A payment on account reads the account again before its amount is asked,
+// with the window's list on screen: the list shows the lines as read then
+// (a dish another station added among them), never the ones the reading
+// replaced.
+TEST_P(frmPos03Cuenta, TheListShowsTheAccountReadAgainForAPaymentOnAccount) {
+  entorno_->permisos.insert(frmPos03::kPermisoValidarCuenta);
+  CobrosAbonoPos03 cobros;
+  PrestarServicio<ICobrosVenta>(&cobros);
+  struct Retiro {
+    ~Retiro() { PrestarServicio<ICobrosVenta>(nullptr); }
+  } retiro;
+  frmPos03& f = ventana();
+  // A stored account of two lines, opened at its table.
+  const int id = cuenta();
+  const auto linea = [&](const char* item) {
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, "
+                       "PrecioTotalNeto, idDeposito) VALUES (2, '%1', %2, 1, 5, 5, 'DEF')")
+            .arg(QLatin1String(item))
+            .arg(id));
+  };
+  linea("CAFE");
+  linea("TORTA");
+  f.ModoRestaurant(1, QStringLiteral("SALON"), QString(), QStringLiteral("M1"), id);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+  // Meanwhile another station adds a dish to it.
+  linea("CAFE");
+  QStringList mostradas;
+  bool pedido = false;
+  cobros.alPedir = [&] {
+    pedido = true;
+    QApplication::processEvents();
+    EXPECT_EQ(f.modeloVenta_->Renglones(), &f.Venta().Renglones());
+    for (int fila = 0; fila < f.modeloVenta_->rowCount(); ++fila) mostradas << f.modeloVenta_->CodigoFila(fila);
+  };
+  mensajes_.responder(vb::OK);
+  f.bAccion_Click(frmPos03::kAbonoCuenta);
+  cobros.alPedir = nullptr;
+  EXPECT_TRUE(pedido);
+  EXPECT_EQ(mostradas, (QStringList{"CAFE", "TORTA", "CAFE"}));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se completó el abono a cuenta"));
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

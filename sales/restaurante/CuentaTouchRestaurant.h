@@ -28,4 +28,8 @@ struct CuentaTouchRestaurant {
   // account into the stored one (Modo 1, idVenta). False with the reason
   // when the table could not be taken; the window is then not shown.
   std::function<bool(CuentaTouchRestaurant& cuenta, QString& razon)> OcuparMesa;
+
+  // A new sale at a cash counter (ambient kinds 0 and 1): a plain sale in
+  // that ambient, not an account.
+  bool VentaDeMostrador() const { return Modo == 0 && !CambioArticulo && (TipoAmbiente == 0 || TipoAmbiente == 1); }
 };

@@ -73,11 +73,14 @@ void clsRegistroVenta::Limpiar() {
   restoDevuelta_.reset();
   retencionIVA_ = Monto();
   encabezado_ = EncabezadoVenta{};
+  // The lines replaced stay until whoever shows them has moved on.
+  std::unique_ptr<clsRenglonFactura> anteriores = std::move(renglones_);
   renglones_ = fabrica_ ? fabrica_() : nullptr;
   if (!renglones_) renglones_ = NuevosRenglones();
   ConfigurarRenglones();
   renglones_->SetSumarImpuestoAImporte(SumarImpuestoAImporte);
   sello_ = clsRegTS{};
+  if (anteriores && AlRenovarRenglones) AlRenovarRenglones();
 }
 
 std::unique_ptr<clsRenglonFactura> clsRegistroVenta::NuevosRenglones() const {
@@ -133,6 +136,7 @@ bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
     descuentoGlobal_ = encabezado_.OtroDescuento;
     if (seriales)
       seriales->SetSoloLectura(RenglonesComoSoloLectura || encabezado_.VentaRealizada || encabezado_.Anulado);
+    if (AlRenovarRenglones) AlRenovarRenglones();
     return true;
   }
   // Limpiar makes new lines, with a serial set of their own.

@@ -67,6 +67,12 @@ class clsRegistroVenta {
   // Reads the stored sale again; false for a document without a row (the
   // database is not touched then).
   bool ReAbrirOK();
+  // Told each time the document's lines are another collection (a clearing)
+  // or were read again (an opening), while the collection they replace is
+  // still there: a window showing the lines moves onto the new ones before
+  // the old go. A payment on account or an annulment reads the sale again
+  // between its questions, with the window's list on screen.
+  std::function<void()> AlRenovarRenglones;
 
   bool CargadoDB() const { return encabezado_.CargadoDB(); }
   clsRenglonFactura& Renglones() { return *renglones_; }

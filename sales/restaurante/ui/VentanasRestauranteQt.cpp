@@ -1,6 +1,7 @@
 #include "restaurante/ui/VentanasRestauranteQt.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -11,6 +12,24 @@
 #include "touch/ui/frmPos03.h"
 #include "restaurante/ui/frmSeleccionarMesa.h"
 #include "restaurante/ui/frmVistaComprobante.h"
+
+namespace {
+
+// Ends the wait for a window once the program hides it (a window only
+// minimised stays awaited).
+class FinAlOcultar : public QObject {
+ public:
+  explicit FinAlOcultar(QEventLoop& espera) : espera_(espera) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && !e->spontaneous()) espera_.quit();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QEventLoop& espera_;
+};
+
+}  // namespace
 
 bool VentanasRestauranteQt::SeleccionarMesa(const std::vector<MesaLibre>& mesas, qint32& elegida) {
   elegida = -1;
@@ -59,16 +78,33 @@ bool VentanasRestauranteQt::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant
   poner("Permiso615", cuenta.Permiso615);
   // The touch sale window takes the account through its own member; the
   // properties above serve any other window registered under its card.
-  if (auto* pos = qobject_cast<frmPos03*>(f.data()))
-    pos->ModoRestaurant(cuenta.Modo, cuenta.Ambiente, cuenta.Mesero, cuenta.Mesa, cuenta.idVenta, cuenta.CambioArticulo,
-                        cuenta.Cliente);
+  if (auto* pos = qobject_cast<frmPos03*>(f.data())) PonerCuenta(*pos, cuenta);
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->setWindowModality(Qt::ApplicationModal);
   QEventLoop espera;
   QObject::connect(f, &QObject::destroyed, &espera, &QEventLoop::quit);
+  // The counter's close box only hides its window (as it does for the
+  // till's hub); here the sale is over with it, and the window goes.
+  FinAlOcultar fin(espera);
+  if (cuenta.VentaDeMostrador()) f->installEventFilter(&fin);
   f->show();
   espera.exec();
+  if (f) {
+    f->removeEventFilter(&fin);
+    delete f.data();
+  }
   return true;
+}
+
+void VentanasRestauranteQt::PonerCuenta(frmPos03& pos, const CuentaTouchRestaurant& cuenta) {
+  // A new sale at a cash counter (with or without its kitchen ticket) is no
+  // account: the window sells there as it does anywhere, paid, returned or
+  // held with its own buttons.
+  if (cuenta.VentaDeMostrador())
+    pos.AmbienteCuenta(cuenta.Ambiente);
+  else
+    pos.ModoRestaurant(cuenta.Modo, cuenta.Ambiente, cuenta.Mesero, cuenta.Mesa, cuenta.idVenta,
+                       cuenta.CambioArticulo, cuenta.Cliente);
 }
 
 bool VentanasRestauranteQt::MostrarComprobante(const QString& titulo, const QStringList& lineas, QString&) {

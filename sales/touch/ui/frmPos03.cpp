@@ -378,6 +378,12 @@ void frmPos03::PrepararVenta() {
     // Without a fiscal printer the sale takes its number from the system
     // series when it is realised.
     mVenta->NumerarDocumentoSistema = true;
+    // A payment on account or an annulment reads the account again while
+    // its questions are on screen: the list moves onto the lines read before
+    // the ones it showed go.
+    mVenta->AlRenovarRenglones = [this] {
+      if (modeloVenta_) modeloVenta_->Repintar(&mVenta->Renglones(), 0, true);
+    };
     clsRenglonFactura& r = mVenta->Renglones();
     r.SetesPOS(true);
     r.SetEsBotonera(true);

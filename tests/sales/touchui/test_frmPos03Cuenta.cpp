@@ -10,16 +10,22 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "MensajesConTransaccion.h"
 #include "PruebaPos03.h"
+#include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "posteo/PosteoVenta.h"
 #include "touch/ui/PanelBotonesTouch.h"
+#include "restaurante/CuentaTouchRestaurant.h"
+#include "fichas/FabricaFichas.h"
+#include "restaurante/ui/VentanasRestauranteQt.h"
+#include "venta/ICobrosVenta.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -682,6 +688,143 @@ TEST_P(frmPos03Cuenta, TheCloseBoxLetsALeftAccountWindowGo) {
     EXPECT_EQ(guarda.isNull(), c.borrada);
     delete guarda.data();
   }
+}
+
+// A new sale at a cash counter (an ambient of kind 0, or 1 with its
+// kitchen ticket) is a plain sale in that ambient, paid or returned with
+// the window's own buttons, and its close box ends it; a bar's new sale
+// and a stored account are accounts. Through the restaurant's own opening
+// of the program's touch window.
+TEST_P(frmPos03Cuenta, ACashCounterSellsInTheWindowsOwnModeAndItsCloseBoxEndsTheSale) {
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('CAJA', 0)");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('CAJAC', 1)");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('BAR', 3)");
+  entorno_->permisos.insert(frmPos03::kPermisoVentana);
+  FabricaFichas::Registrar(VentanasRestauranteQt::kFichaPosTouch,
+                           [this](qint32) -> FichaRegistro* { return new frmPos03(entorno_, &db_); });
+  struct Quitar {
+    ~Quitar() { FabricaFichas::Quitar(VentanasRestauranteQt::kFichaPosTouch); }
+  } quitar;
+  const int stored = cuenta();
+  struct Caso {
+    const char* nombre;
+    qint32 modo, idVenta;
+    const char* ambiente;
+    qint32 tipo;
+    bool enCuenta;  // the window is on an account
+  };
+  const Caso casos[] = {
+      {"counter", 0, 0, "CAJA", 0, false},
+      {"counter with its kitchen ticket", 0, 0, "CAJAC", 1, false},
+      {"bar", 0, 0, "BAR", 3, true},
+      {"stored account", 1, stored, "SALON", -1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CuentaTouchRestaurant t;
+    t.Modo = c.modo;
+    t.idVenta = c.idVenta;
+    t.Ambiente = QString::fromLatin1(c.ambiente);
+    t.TipoAmbiente = c.tipo;
+    t.Mesero = QStringLiteral("MESERO1");
+    bool visto = false, enCuenta = false, efectivo = false, devolucion = false, esperando = true;
+    QString ambiente;
+    QPointer<frmPos03> abierta;
+    // The window is read once it shows, then left by its close box; one
+    // still waited for later is unloaded so the case ends.
+    QTimer lectura;
+    QObject::connect(&lectura, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* pos = qobject_cast<frmPos03*>(w); pos && pos->isVisible() && !visto) {
+          visto = true;
+          abierta = pos;
+          enCuenta = pos->ModoCuenta();
+          ambiente = pos->AmbienteCuenta();
+          efectivo = pos->bVenta_[0]->isVisibleTo(pos);
+          devolucion = pos->bDev_[1]->isVisibleTo(pos);
+          pos->close();
+          return;
+        }
+      if (visto && abierta && esperando) {
+        esperando = false;
+        abierta->Descargar();
+      }
+    });
+    lectura.start(10);
+    QString razon;
+    EXPECT_TRUE(VentanasRestauranteQt().MostrarPuntoDeVentaTouch(t, razon)) << razon.toStdString();
+    lectura.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(enCuenta, c.enCuenta);
+    EXPECT_EQ(ambiente, QString::fromLatin1(c.ambiente));
+    EXPECT_EQ(efectivo, !c.enCuenta);
+    EXPECT_EQ(devolucion, !c.enCuenta);
+    // The close box ended the wait, and the window went with it.
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(abierta.isNull());
+    // Nothing was sold, and the counters kept no account.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE VentaRealizada = 1")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas WHERE Ambiente IN ('CAJA', 'CAJAC')")).toInt(), 0);
+  }
+}
+
+// The cash side of a payment on account: the box open, nothing paid yet,
+// and the amount question handed to the test.
+class CobrosAbonoPos03 : public ICobrosVenta {
+ public:
+  bool CajaAbierta() override { return true; }
+  bool MontoPagadoVenta(clsDB&, qint32, Monto& p) override {
+    p = Monto();
+    return true;
+  }
+  bool PedirMonto(const QString&, Monto&) override {
+    if (alPedir) alPedir();
+    return false;
+  }
+  std::function<void()> alPedir;
+};
+
+// A payment on account reads the account again before its amount is asked,
+// with the window's list on screen: the list shows the lines as read then
+// (a dish another station added among them), never the ones the reading
+// replaced.
+TEST_P(frmPos03Cuenta, TheListShowsTheAccountReadAgainForAPaymentOnAccount) {
+  entorno_->permisos.insert(frmPos03::kPermisoValidarCuenta);
+  CobrosAbonoPos03 cobros;
+  PrestarServicio<ICobrosVenta>(&cobros);
+  struct Retiro {
+    ~Retiro() { PrestarServicio<ICobrosVenta>(nullptr); }
+  } retiro;
+  frmPos03& f = ventana();
+  // A stored account of two lines, opened at its table.
+  const int id = cuenta();
+  const auto linea = [&](const char* item) {
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, "
+                       "PrecioTotalNeto, idDeposito) VALUES (2, '%1', %2, 1, 5, 5, 'DEF')")
+            .arg(QLatin1String(item))
+            .arg(id));
+  };
+  linea("CAFE");
+  linea("TORTA");
+  f.ModoRestaurant(1, QStringLiteral("SALON"), QString(), QStringLiteral("M1"), id);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+  // Meanwhile another station adds a dish to it.
+  linea("CAFE");
+  QStringList mostradas;
+  bool pedido = false;
+  cobros.alPedir = [&] {
+    pedido = true;
+    QApplication::processEvents();
+    EXPECT_EQ(f.modeloVenta_->Renglones(), &f.Venta().Renglones());
+    for (int fila = 0; fila < f.modeloVenta_->rowCount(); ++fila) mostradas << f.modeloVenta_->CodigoFila(fila);
+  };
+  mensajes_.responder(vb::OK);
+  f.bAccion_Click(frmPos03::kAbonoCuenta);
+  cobros.alPedir = nullptr;
+  EXPECT_TRUE(pedido);
+  EXPECT_EQ(mostradas, (QStringList{"CAFE", "TORTA", "CAFE"}));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se completó el abono a cuenta"));
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

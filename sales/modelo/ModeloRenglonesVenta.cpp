@@ -89,7 +89,11 @@ QString ModeloRenglonesVenta::DescripcionReporte(const LineaVenta& l) const {
   for (const ComponenteCompuesto& c : l.Componentes)
     if (!c.Opcion.isEmpty()) d += QStringLiteral(" ") + c.Cant.toString() + QStringLiteral(" ") + c.Opcion;
   if (l.IndiceServicio > 0) {
-    const QString s = Servicios().DescripcionRenglonVenta(l.IndiceServicio);
+    // A posted line already carries its service's text in its own, as it
+    // is stored: it is not told twice.
+    const QString guardado = Servicios().TextoGuardadoRenglonVenta(l.IndiceServicio);
+    const bool yaLoDice = l.TieneDescripcionPersonal && !guardado.isEmpty() && l.Descripcion.endsWith(guardado);
+    const QString s = yaLoDice ? QString() : Servicios().DescripcionRenglonVenta(l.IndiceServicio);
     // The service's text brings its own line breaks.
     if (!s.isEmpty()) d += (s.startsWith(QLatin1Char('\r')) || s.startsWith(QLatin1Char('\n')) ? QString()
                                                                                              : QStringLiteral("\r\n")) +

@@ -230,8 +230,10 @@ TEST_P(VentaServicios, ElPrecioDeLaVentaDejaUnaSolaCuotaConImpuesto) {
     EXPECT_EQ(x.CAL_Importe, esperado);
     EXPECT_EQ(k.FechaVencimiento, entorno_->FechaHoraServidor().addDays(30));
 
-    // Edited through the sale line, the same happens.
+    // Edited through the sale line (taxed as its service line), the same
+    // happens.
     LineaVenta v = linea("SV", "2");
+    v.Exento = c.exento;
     v.PrecioUnitario = Monto(80);
     v.DescuentoUnitario = Monto(20);
     s->Editar(1, v);
@@ -448,6 +450,61 @@ TEST_P(VentaServicios, ElServidorDeLaVentaSePreasignaAlServicio) {
   RegistroServicios::Retirar<IEditorLineaServicio>();
   EXPECT_EQ(editor->vistos, (QStringList{QString(), QStringLiteral("DRA01"), QStringLiteral("TEC1")}));
   EXPECT_EQ(s->DescripcionRenglonVenta(2), QStringLiteral("\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."));
+}
+
+// A service line added at the sale is taxed as its sale line: a price
+// exempt of tax leaves the line and every instalment of its plan without
+// tax, whatever the item's class gave the editor; edited through a sale
+// line taxed again, the plan takes the tax back.
+TEST_P(VentaServicios, ElServicioAgregadoTomaElImpuestoDelRenglonDeVenta) {
+  class Editor : public IEditorLineaServicio {
+   public:
+    bool Disponible() const override { return true; }
+    bool Editar(const Preparacion&, typeLineaServicio& r) override {
+      // As the item's class taxes it: two instalments of 50 plus 16 %.
+      r = servicio("P1");
+      r.Exento = false;
+      r.Financiamiento.Cuotas.resize(2);
+      for (typeCuotaServicio& c : r.Financiamiento.Cuotas) {
+        c.MontoCuota = Monto(50);
+        c.MontoCuotaMasImpuesto = Monto(58);
+      }
+      r.Financiamiento.MontoInicial = Monto(58);
+      r.Financiamiento.MontoTotal = Monto(116);
+      return true;
+    }
+  };
+  const struct {
+    bool exento;
+    int cuota, total;
+  } casos[] = {{true, 50, 100}, {false, 58, 116}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.exento);
+    RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<Editor>());
+    auto s = servicios(estacion_, {});
+    LineaVenta v = linea("SV", "1");
+    v.PrecioUnitario = Monto(100);
+    v.Exento = c.exento;
+    ASSERT_EQ(s->Agregar(v, QString()), 1);
+    RegistroServicios::Retirar<IEditorLineaServicio>();
+    const auto plan = [&](bool exento, int cuota, int total) {
+      const typeLineaServicio x = s->Coleccion().DevolverLineaServicioT(1);
+      EXPECT_EQ(x.Exento, exento);
+      ASSERT_EQ(x.Financiamiento.Cuotas.size(), 2u);
+      for (const typeCuotaServicio& k : x.Financiamiento.Cuotas) {
+        EXPECT_EQ(k.MontoCuota, Monto(50));
+        EXPECT_EQ(k.MontoCuotaMasImpuesto, Monto(cuota));
+      }
+      EXPECT_EQ(x.Financiamiento.MontoInicial, Monto(cuota));
+      EXPECT_EQ(x.Financiamiento.MontoTotal, Monto(total));
+      EXPECT_EQ(x.CAL_Importe, Monto(total));
+    };
+    plan(c.exento, c.cuota, c.total);
+    // The sale line's tax changed: its service line follows.
+    v.Exento = !c.exento;
+    s->Editar(1, v);
+    plan(!c.exento, c.exento ? 58 : 50, c.exento ? 116 : 100);
+  }
 }
 
 // A sale line that bills a service line priced again at the sale, with the

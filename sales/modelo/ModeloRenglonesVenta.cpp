@@ -100,8 +100,10 @@ QString ModeloRenglonesVenta::DescripcionReporte(const LineaVenta& l) const {
                           s;
   } else if (l.InfoCuota.idOrden > 0 && !l.InfoCuota.Linea.Personal.isEmpty()) {
     // A line that bills a saved order names its staff as the till's own
-    // service lines do.
-    d += QStringLiteral("\r\nPor: ") + l.InfoCuota.Linea.Personal;
+    // service lines do; a visit of the sale's own, realised, already says
+    // them in its stored text and makes the order it now points at.
+    const QString por = QStringLiteral("\r\nPor: ") + l.InfoCuota.Linea.Personal;
+    if (!(l.TieneDescripcionPersonal && l.Descripcion.endsWith(por))) d += por;
   }
   if (lineas_.EsBotonera()) d = l.Cant.toString() + QStringLiteral(" ") + d;
   return d;

@@ -181,8 +181,9 @@ TEST_F(ModeloRenglones, ElTextoDelServicioEsElDeLaVenta) {
 }
 
 // A visit's line the posting already wrote its patient and staff into
-// (a sale validated, a kept sale reopened) shows them once; a line that
-// does not carry them yet shows them under its text.
+// (a sale validated, a kept sale reopened, a realised visit now pointing
+// at the order it made) shows them once; a line that does not carry them
+// yet shows them under its text.
 TEST_F(ModeloRenglones, ElTextoGuardadoDelServicioNoSeRepite) {
   class ServicioVisita : public IEditorRenglonServicio {
    public:
@@ -198,10 +199,15 @@ TEST_F(ModeloRenglones, ElTextoGuardadoDelServicioNoSeRepite) {
     const char* descripcion;
     bool personal;
     const char* vista;
+    // The line bills the order (its staff DRA01 (ODONT).) instead of a
+    // service line of the sale.
+    bool deOrden = false;
   } casos[] = {
       {"sin guardar", "Consulta", false, "Consulta\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
       {"guardada", "Consulta (LUIS)\r\nPor: DRA01 (ODONT)", true, "Consulta (LUIS)\r\nPor: DRA01 (ODONT)"},
       {"texto propio", "Consulta larga", true, "Consulta larga\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
+      {"orden guardada", "Consulta (LUIS)", true, "Consulta (LUIS)\r\nPor: DRA01 (ODONT).", true},
+      {"visita realizada", "Consulta\r\nPor: DRA01 (ODONT).", true, "Consulta\r\nPor: DRA01 (ODONT).", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -209,7 +215,11 @@ TEST_F(ModeloRenglones, ElTextoGuardadoDelServicioNoSeRepite) {
     LineaVenta& l = Agregar();
     l.Descripcion = QString::fromUtf8(c.descripcion);
     l.TieneDescripcionPersonal = c.personal;
-    l.IndiceServicio = 1;
+    l.IndiceServicio = c.deOrden ? 0 : 1;
+    if (c.deOrden) {
+      l.InfoCuota.idOrden = 7;
+      l.InfoCuota.Linea.Personal = QStringLiteral("DRA01 (ODONT).");
+    }
     lineas.SetEditorServicios(std::make_shared<ServicioVisita>());
     ModeloRenglonesVenta m(lineas, Estilo::Reporte);
     EXPECT_EQ(Celda(m, ModeloRenglonesVenta::ColDescripcion).toString(), QString::fromUtf8(c.vista));

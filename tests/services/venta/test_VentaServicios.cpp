@@ -6,6 +6,7 @@
 // once; the price a sale line gives its service line.
 #include <gtest/gtest.h>
 
+#include "ImpuestosDelPais.h"
 #include "PruebaVentaServicios.h"
 #include "almacen/CargaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
@@ -454,14 +455,15 @@ TEST_P(VentaServicios, ElServidorDeLaVentaSePreasignaAlServicio) {
 
 // A service line added at the sale is taxed as its sale line: a price
 // exempt of tax leaves the line and every instalment of its plan without
-// tax, whatever the item's class gave the editor; edited through a sale
-// line taxed again, the plan takes the tax back.
+// tax, whatever the item's class gave the editor; a taxed one bears the
+// general rate of the company's country; edited through a sale line taxed
+// the other way, the plan follows. A company of each country.
 TEST_P(VentaServicios, ElServicioAgregadoTomaElImpuestoDelRenglonDeVenta) {
   class Editor : public IEditorLineaServicio {
    public:
     bool Disponible() const override { return true; }
     bool Editar(const Preparacion&, typeLineaServicio& r) override {
-      // As the item's class taxes it: two instalments of 50 plus 16 %.
+      // As the item's class taxed it once: two instalments of 50 plus 16 %.
       r = servicio("P1");
       r.Exento = false;
       r.Financiamiento.Cuotas.resize(2);
@@ -474,36 +476,46 @@ TEST_P(VentaServicios, ElServicioAgregadoTomaElImpuestoDelRenglonDeVenta) {
       return true;
     }
   };
-  const struct {
-    bool exento;
-    int cuota, total;
-  } casos[] = {{true, 50, 100}, {false, 58, 116}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.exento);
-    RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<Editor>());
-    auto s = servicios(estacion_, {});
-    LineaVenta v = linea("SV", "1");
-    v.PrecioUnitario = Monto(100);
-    v.Exento = c.exento;
-    ASSERT_EQ(s->Agregar(v, QString()), 1);
-    RegistroServicios::Retirar<IEditorLineaServicio>();
-    const auto plan = [&](bool exento, int cuota, int total) {
-      const typeLineaServicio x = s->Coleccion().DevolverLineaServicioT(1);
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    sql(QStringLiteral("DELETE FROM Correlativo WHERE Serie <> 'DEF'"));
+    {
+      // The wizard's registration, as the installation's owner runs it.
+      clsDB duenio;
+      duenio.Conexion(db());
+      ASSERT_TRUE(impuestos_pais::RegistrarCompania(duenio, pais));
+      duenio.Conexion(QSqlDatabase());
+    }
+    const Monto conImpuesto = *impuestos_pais::Tasas(pais).at(0).conImpuesto(Monto(50));
+    const auto plan = [&](ServiciosVentaRenglones& s, bool exento) {
+      const typeLineaServicio x = s.Coleccion().DevolverLineaServicioT(1);
+      const Monto cuota = exento ? Monto(50) : conImpuesto;
       EXPECT_EQ(x.Exento, exento);
       ASSERT_EQ(x.Financiamiento.Cuotas.size(), 2u);
       for (const typeCuotaServicio& k : x.Financiamiento.Cuotas) {
         EXPECT_EQ(k.MontoCuota, Monto(50));
-        EXPECT_EQ(k.MontoCuotaMasImpuesto, Monto(cuota));
+        EXPECT_EQ(k.MontoCuotaMasImpuesto, cuota);
       }
-      EXPECT_EQ(x.Financiamiento.MontoInicial, Monto(cuota));
-      EXPECT_EQ(x.Financiamiento.MontoTotal, Monto(total));
-      EXPECT_EQ(x.CAL_Importe, Monto(total));
+      EXPECT_EQ(x.Financiamiento.MontoInicial, cuota);
+      EXPECT_EQ(x.Financiamiento.MontoTotal, cuota + cuota);
+      EXPECT_EQ(x.CAL_Importe, cuota + cuota);
     };
-    plan(c.exento, c.cuota, c.total);
-    // The sale line's tax changed: its service line follows.
-    v.Exento = !c.exento;
-    s->Editar(1, v);
-    plan(!c.exento, c.exento ? 58 : 50, c.exento ? 116 : 100);
+    for (const bool exento : {true, false}) {
+      SCOPED_TRACE(exento);
+      RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<Editor>());
+      auto s = servicios(estacion_, {});
+      LineaVenta v = linea("SV", "1");
+      v.PrecioUnitario = Monto(100);
+      v.Exento = exento;
+      ASSERT_EQ(s->Agregar(v, QString()), 1);
+      RegistroServicios::Retirar<IEditorLineaServicio>();
+      plan(*s, exento);
+      // The sale line's tax changed: its service line follows.
+      v.Exento = !exento;
+      s->Editar(1, v);
+      plan(*s, !exento);
+    }
   }
 }
 

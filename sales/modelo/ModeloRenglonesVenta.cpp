@@ -89,15 +89,21 @@ QString ModeloRenglonesVenta::DescripcionReporte(const LineaVenta& l) const {
   for (const ComponenteCompuesto& c : l.Componentes)
     if (!c.Opcion.isEmpty()) d += QStringLiteral(" ") + c.Cant.toString() + QStringLiteral(" ") + c.Opcion;
   if (l.IndiceServicio > 0) {
-    const QString s = Servicios().DescripcionRenglonVenta(l.IndiceServicio);
+    // A posted line already carries its service's text in its own, as it
+    // is stored: it is not told twice.
+    const QString guardado = Servicios().TextoGuardadoRenglonVenta(l.IndiceServicio);
+    const bool yaLoDice = l.TieneDescripcionPersonal && !guardado.isEmpty() && l.Descripcion.endsWith(guardado);
+    const QString s = yaLoDice ? QString() : Servicios().DescripcionRenglonVenta(l.IndiceServicio);
     // The service's text brings its own line breaks.
     if (!s.isEmpty()) d += (s.startsWith(QLatin1Char('\r')) || s.startsWith(QLatin1Char('\n')) ? QString()
                                                                                              : QStringLiteral("\r\n")) +
                           s;
   } else if (l.InfoCuota.idOrden > 0 && !l.InfoCuota.Linea.Personal.isEmpty()) {
     // A line that bills a saved order names its staff as the till's own
-    // service lines do.
-    d += QStringLiteral("\r\nPor: ") + l.InfoCuota.Linea.Personal;
+    // service lines do; a visit of the sale's own, realised, already says
+    // them in its stored text and makes the order it now points at.
+    const QString por = QStringLiteral("\r\nPor: ") + l.InfoCuota.Linea.Personal;
+    if (!(l.TieneDescripcionPersonal && l.Descripcion.endsWith(por))) d += por;
   }
   if (lineas_.EsBotonera()) d = l.Cant.toString() + QStringLiteral(" ") + d;
   return d;

@@ -68,7 +68,13 @@ bool ServiciosRenglones::VerificarIntegridadInfoCuotaServiciosOK(const clsRenglo
     clsRecordset rs;
     const Monto* esperado = c.Linea.Cuota(cuota);
     const bool leida = db.AbrirRs(rs, sql, {.avisarError = avisarError});
-    if (!leida || rs.Eof() || esperado == nullptr || rs.MontoCampo(QStringLiteral("Monto")) != *esperado) {
+    const Monto guardado = leida && !rs.Eof() ? rs.MontoCampo(QStringLiteral("Monto")) : Monto();
+    // An instalment bills what its plan holds now: a kept sale opened
+    // again reads its order afresh, so its line's own price (one
+    // instalment, given back by a return as it was billed) is what tells
+    // whether the plan changed since the instalment was taken.
+    const bool otroMonto = c.idCuota >= 0 && l.PrecioUnitario != guardado;
+    if (!leida || rs.Eof() || esperado == nullptr || guardado != *esperado || otroMonto) {
       razon = MensajeCuotasCambiadas();
       if (avisarError) avisar(razon);
       return false;

@@ -69,6 +69,21 @@ bool hayInsumosSinSalida(const clsRenglonServicio& r) {
   return false;
 }
 
+// Whether a sale kept to be realised later bills instalment cuota of
+// service line detalle: it bills the amount the plan holds now.
+bool cuotaEnVentaEnEspera(clsDB& db, qint32 detalle, qint32 cuota) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  return db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT C.idMovimientoInventario FROM MovimientoInventario_A_ServicioCuota C "
+                                        "INNER JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                        "C.idMovimientoInventario INNER JOIN Ventas V ON V.idVenta = M.idVenta WHERE "
+                                        "C.idOrdenServicioDetalle = ? AND C.idCuota = ? AND V.Borrador = ") +
+                             s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse(),
+                         {detalle, cuota}, {.avisarError = false}) &&
+         !rs.Eof();
+}
+
 }  // namespace
 
 QString basServicios::TextoNoFinanciado() {
@@ -284,9 +299,11 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
   const typeLineaServicio* ahora = renglones.Linea(renglon);
   const bool facturada = ahora && cuota <= ahora->Financiamiento.NumeroCuotas() &&
                          ahora->Financiamiento.Cuotas[static_cast<size_t>(cuota)].idVenta != 0;
-  if (planCambiado && !facturada && ahora && ahora->idOrdenServicioDetalle == antes.idOrdenServicioDetalle) {
-    // No sale took the re-split instalment: the plan goes back to what it
-    // was, while nothing it re-split was paid meanwhile.
+  if (planCambiado && !facturada && ahora && ahora->idOrdenServicioDetalle == antes.idOrdenServicioDetalle &&
+      !cuotaEnVentaEnEspera(db_, antes.idOrdenServicioDetalle, cuota)) {
+    // No sale took the re-split instalment, not even one kept to be
+    // realised later: the plan goes back to what it was, while nothing it
+    // re-split was paid meanwhile.
     const std::vector<typeCuotaServicio>& previas = antes.Financiamiento.Cuotas;
     const std::vector<typeCuotaServicio>& cuotas = ahora->Financiamiento.Cuotas;
     bool intacta = true;

@@ -219,7 +219,15 @@ EdicionRenglonServicio::Carga EdicionRenglonServicio::CargarItem(const PeticionC
       precio = p.PrecioPredeterminado;
       cant = Monto(1);
       l.idLista = kListaPredeterminada;
-      encontrado = consultas.ClaseImpuestoItem(c.fila.idItem, l.ClaseI, l.Exento);
+      // The sale has already resolved its line's tax (a price exempt of
+      // tax included): the service line it bills is taxed the same.
+      if (p.FijarImpuesto) {
+        l.Exento = p.ExentoFijado;
+        l.ClaseI = p.ClaseIFijada;
+        encontrado = true;
+      } else {
+        encontrado = consultas.ClaseImpuestoItem(c.fila.idItem, l.ClaseI, l.Exento);
+      }
     } else {
       encontrado = ubicarPrecio(p, c.unidad, l, porcentual);
     }

@@ -60,6 +60,10 @@ class EdicionRenglonServicio {
     Monto Precio;
     bool PredeterminarPrecio = false;
     Monto PrecioPredeterminado;
+    // The tax the line takes instead of its item's class: the sale line's.
+    bool FijarImpuesto = false;
+    bool ExentoFijado = false;
+    qint32 ClaseIFijada = 0;
     bool PermitirNuevoPrecio = false;
     std::shared_ptr<ISelectorPrecio> Selector;
   };

@@ -31,6 +31,10 @@ class IEditorLineaServicio {
     bool PermitirFinanciamiento = true;
     bool PredeterminarPrecio = false;
     Monto PrecioPredeterminado;
+    // The tax the line takes whatever its item's class says.
+    bool FijarImpuesto = false;
+    bool ExentoFijado = false;
+    qint32 ClaseIFijada = 0;
     // The window the editor is shown over; may be none.
     QObject* Padre = nullptr;
     // The collection's connection, which the editor reads items, prices

@@ -20,12 +20,20 @@ qint32 ServiciosVentaRenglones::Agregar(const LineaVenta& l, const QString& serv
   // The price the sale gives the line is the service's.
   o.FijarPrecioUnitario = true;
   o.PrecioUnitarioFijado = l.PrecioUnitario;
-  return coleccion_.PromptAgregar(o);
+  // Taxed as the sale line is: a price exempt of tax leaves the visit and
+  // its instalments without tax.
+  o.FijarImpuesto = true;
+  o.ExentoFijado = l.Exento;
+  o.ClaseIFijada = l.ClaseI;
+  const qint32 n = coleccion_.PromptAgregar(o);
+  if (n > 0) coleccion_.AplicarImpuestoRenglonVenta(n, l.Exento, l.ClaseI);
+  return n;
 }
 
 void ServiciosVentaRenglones::Editar(qint32 indice, const LineaVenta& l) {
   if (indice < 1 || indice > coleccion_.Renglones()) return;
   const typeLineaServicio antes = coleccion_.DevolverLineaServicioT(indice);
+  if (antes.Exento != l.Exento || antes.ClaseI != l.ClaseI) coleccion_.AplicarImpuestoRenglonVenta(indice, l.Exento, l.ClaseI);
   if (antes.PrecioUnitario != l.PrecioUnitario || antes.DescuentoUnitario != l.DescuentoUnitario ||
       antes.Cant != l.Cant)
     coleccion_.CambiarPrecioDesdeRenglonVentas(indice, l.PrecioUnitario, l.DescuentoUnitario, l.Cant);

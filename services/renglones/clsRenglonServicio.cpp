@@ -135,6 +135,9 @@ qint32 clsRenglonServicio::PromptAgregar(const OpcionesAgregar& o) {
   p.ParaAgregar = true;
   p.PredeterminarPrecio = o.FijarPrecioUnitario;
   p.PrecioPredeterminado = o.PrecioUnitarioFijado;
+  p.FijarImpuesto = o.FijarImpuesto;
+  p.ExentoFijado = o.ExentoFijado;
+  p.ClaseIFijada = o.ClaseIFijada;
   p.ClientePacientePrecargar = idCliente_;
   p.PacientePacientePrecargar = idPaciente_;
   p.QuitarPBPaciente = o.OcultarPBPaciente;

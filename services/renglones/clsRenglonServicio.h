@@ -49,6 +49,11 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
     QString ServidorPredeterminado;
     bool FijarPrecioUnitario = false;
     Monto PrecioUnitarioFijado;
+    // The tax of the sale line the service line is billed by, when it is
+    // one: the line and its plan are taxed as the sale taxes it.
+    bool FijarImpuesto = false;
+    bool ExentoFijado = false;
+    qint32 ClaseIFijada = 0;
     bool OcultarPBPaciente = false;
   };
 
@@ -345,6 +350,10 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // the line's total refreshed. False for an index outside.
   bool CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto& NuevoPrecio, const Monto& NuevoDescuento,
                                        const Monto& Cant);
+  // The sale line's tax on its service line: the line's total and every
+  // instalment of its plan taxed as the sale taxes it, the amounts before
+  // tax kept. False for an index outside.
+  bool AplicarImpuestoRenglonVenta(qint32 id, bool Exento, qint32 ClaseI);
   // The text of line id under the sale line: the person served (Paciente
   // when given, else the line's) and the staff with their roles.
   QString DescripcionRenglonVenta(qint32 id, const QString& paciente = QString()) const;

@@ -449,6 +449,35 @@ bool clsRenglonServicio::CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto&
   return true;
 }
 
+bool clsRenglonServicio::AplicarImpuestoRenglonVenta(qint32 id, bool Exento, qint32 ClaseI) {
+  if (!indiceValido(id)) return fallo(QStringLiteral("El renglón de servicio no existe."));
+  typeLineaServicio& l = linea(id);
+  l.Exento = Exento;
+  l.ClaseI = ClaseI;
+  l.MontoExento = Exento ? l.Neto() : Monto();
+  CompletarRenglonT(l);
+  typeFinanciamientoServicio& f = l.Financiamiento;
+  f.Exento = Exento;
+  f.ClaseI = ClaseI;
+  f.MontoTotal = l.CAL_Importe;
+  if (f.Cuotas.empty()) return true;
+  const TasaImpuesto r = Exento ? TasaImpuesto() : Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(ClaseI, db_);
+  // Each instalment keeps its share before tax; the last takes what the
+  // rounding leaves, so the plan adds up to the line's total.
+  Monto resto = f.MontoTotal;
+  for (size_t k = 0; k < f.Cuotas.size(); ++k) {
+    typeCuotaServicio& c = f.Cuotas[k];
+    if (k + 1 == f.Cuotas.size())
+      c.MontoCuotaMasImpuesto = resto;
+    else
+      c.MontoCuotaMasImpuesto = Exento ? c.MontoCuota : r.conImpuesto(c.MontoCuota).value_or(c.MontoCuota);
+    resto -= c.MontoCuotaMasImpuesto;
+  }
+  f.MontoInicial = f.Cuotas.front().MontoCuotaMasImpuesto;
+  f.MontoRestante = f.MontoTotal - f.MontoInicial;
+  return true;
+}
+
 QString clsRenglonServicio::DescripcionRenglonVenta(qint32 id, const QString& paciente) const {
   if (!indiceValido(id)) return {};
   const typeLineaServicio& l = linea(id);

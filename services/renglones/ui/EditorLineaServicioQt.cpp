@@ -26,6 +26,9 @@ bool EditorLineaServicioQt::Editar(const Preparacion& p, typeLineaServicio& acep
   if (p.ParaAgregar) {
     f.PredeterminarPrecio = p.PredeterminarPrecio;
     f.PrecioPredeterminado = p.PrecioPredeterminado;
+    f.FijarImpuesto = p.FijarImpuesto;
+    f.ExentoFijado = p.ExentoFijado;
+    f.ClaseIFijada = p.ClaseIFijada;
     f.PacientePacientePrecargar = p.PacientePacientePrecargar;
     f.QuitarPBPaciente = p.QuitarPBPaciente;
     f.Limpiar();

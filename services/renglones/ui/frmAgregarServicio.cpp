@@ -485,6 +485,9 @@ bool frmAgregarServicio::CargarItem(bool& cancel, bool codigoDado, const QString
   p.Precio = precio;
   p.PredeterminarPrecio = PredeterminarPrecio;
   p.PrecioPredeterminado = PrecioPredeterminado;
+  p.FijarImpuesto = FijarImpuesto;
+  p.ExentoFijado = ExentoFijado;
+  p.ClaseIFijada = ClaseIFijada;
   p.PermitirNuevoPrecio = PermitirAgregarNuevoPrecio;
   p.Selector = selectorPrecio_;
   const EdicionRenglonServicio::Carga c = motor_->CargarItem(p, renglon_);

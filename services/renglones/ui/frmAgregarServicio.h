@@ -70,6 +70,9 @@ class frmAgregarServicio : public QDialog {
   QString ServidorPredeterminadoPrecargar;
   bool PredeterminarPrecio = false;
   Monto PrecioPredeterminado;
+  bool FijarImpuesto = false;
+  bool ExentoFijado = false;
+  qint32 ClaseIFijada = 0;
 
   // --- Members.
   bool ModoInstalacion() const { return modoInstalacion_; }

@@ -180,6 +180,52 @@ TEST_F(ModeloRenglones, ElTextoDelServicioEsElDeLaVenta) {
   EXPECT_EQ(Celda(m, ModeloRenglonesVenta::ColDescripcion).toString(), QStringLiteral("Martillo\r\nTécnico 2"));
 }
 
+// A visit's line the posting already wrote its patient and staff into
+// (a sale validated, a kept sale reopened, a realised visit now pointing
+// at the order it made) shows them once; a line that does not carry them
+// yet shows them under its text.
+TEST_F(ModeloRenglones, ElTextoGuardadoDelServicioNoSeRepite) {
+  class ServicioVisita : public IEditorRenglonServicio {
+   public:
+    QString DescripcionRenglonVenta(qint32) const override {
+      return QStringLiteral("\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT).");
+    }
+    QString TextoGuardadoRenglonVenta(qint32) const override {
+      return QStringLiteral(" (LUIS)\r\nPor: DRA01 (ODONT)");
+    }
+  };
+  const struct {
+    const char* caso;
+    const char* descripcion;
+    bool personal;
+    const char* vista;
+    // The line bills the order (its staff DRA01 (ODONT).) instead of a
+    // service line of the sale.
+    bool deOrden = false;
+  } casos[] = {
+      {"sin guardar", "Consulta", false, "Consulta\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
+      {"guardada", "Consulta (LUIS)\r\nPor: DRA01 (ODONT)", true, "Consulta (LUIS)\r\nPor: DRA01 (ODONT)"},
+      {"texto propio", "Consulta larga", true, "Consulta larga\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
+      {"orden guardada", "Consulta (LUIS)", true, "Consulta (LUIS)\r\nPor: DRA01 (ODONT).", true},
+      {"visita realizada", "Consulta\r\nPor: DRA01 (ODONT).", true, "Consulta\r\nPor: DRA01 (ODONT).", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    lineas.Limpiar();
+    LineaVenta& l = Agregar();
+    l.Descripcion = QString::fromUtf8(c.descripcion);
+    l.TieneDescripcionPersonal = c.personal;
+    l.IndiceServicio = c.deOrden ? 0 : 1;
+    if (c.deOrden) {
+      l.InfoCuota.idOrden = 7;
+      l.InfoCuota.Linea.Personal = QStringLiteral("DRA01 (ODONT).");
+    }
+    lineas.SetEditorServicios(std::make_shared<ServicioVisita>());
+    ModeloRenglonesVenta m(lineas, Estilo::Reporte);
+    EXPECT_EQ(Celda(m, ModeloRenglonesVenta::ColDescripcion).toString(), QString::fromUtf8(c.vista));
+  }
+}
+
 TEST_F(ModeloRenglones, LosNumerosVanALaDerecha) {
   Agregar();
   ModeloRenglonesVenta m(lineas, Estilo::Reporte);

@@ -250,6 +250,9 @@ TEST_P(ServiciosRenglonesPrueba, AnInstalmentChangedByAnotherStationStopsTheSale
     bool quitada;
     bool antesDeGuardar;
     bool alGuardarLineas;
+    // The sale read the order again after the change (a kept sale opened
+    // again): only its line's price still tells the amount it took.
+    bool releida = false;
   };
   const Caso casos[] = {
       {"unchanged", "", 1, false, true, true},
@@ -264,6 +267,9 @@ TEST_P(ServiciosRenglonesPrueba, AnInstalmentChangedByAnotherStationStopsTheSale
        -1, false, false, false},
       {"whole line, another instalment changed", "UPDATE OrdenServiciosDetalleCuotas SET MontoCuota = 1 WHERE idCuota = 2",
        -1, false, true, true},
+      {"amount changed, kept sale read again", "UPDATE OrdenServiciosDetalleCuotas SET MontoCuota = 51 WHERE idCuota = 1",
+       1, false, false, false, true},
+      {"unchanged, kept sale read again", "", 1, false, true, true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -278,6 +284,9 @@ TEST_P(ServiciosRenglonesPrueba, AnInstalmentChangedByAnotherStationStopsTheSale
     ASSERT_TRUE(s.AgregarRenglonCuotaServicio(cuota(orden_, ordenes_->lineas[0], c.cuotaLinea), true));
     if (c.quitada) r.MarcarQuitado(1, {}, {}, {});
     if (*c.cambio) sql(QString::fromLatin1(c.cambio));
+    if (c.releida)
+      r.LineaEditable(1).InfoCuota.Linea.Cuotas[1] =
+          *Monto::desdeVariant(valor(QStringLiteral("SELECT MontoCuota FROM OrdenServiciosDetalleCuotas WHERE idCuota = 1")));
     mensajes_.limpiar();
     QString razon;
     EXPECT_EQ(ServiciosRenglones::VerificarIntegridadInfoCuotaServiciosOK(r, db_, true, false, razon), c.antesDeGuardar);

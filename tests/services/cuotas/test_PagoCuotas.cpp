@@ -267,10 +267,12 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
 
 // Invoicing a different amount: the sale window loads the instalment from
 // the stored plan, so the re-split is stored before it opens; when no sale
-// took it, the plan goes back to what it was.
+// took it, the plan goes back to what it was. A sale kept to be realised
+// later took it too: the plan keeps what that sale bills.
 TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
-  for (const bool vende : {false, true}) {
-    SCOPED_TRACE(vende);
+  enum class Venta { Ninguna, Realizada, Guardada };
+  for (const Venta venta : {Venta::Ninguna, Venta::Guardada, Venta::Realizada}) {
+    SCOPED_TRACE(static_cast<int>(venta));
     auto v = ventanaEn(db_);
     v->cuota = 1;
     cuotasEntorno_->montoTecleado = Monto(40);
@@ -279,20 +281,36 @@ TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
     v->alAbrirFicha = [&](const ArgumentosAbrirFicha& a) {
       durante = cuotas();
       const QVariantMap info = a.InfoAdic03.toMap();
-      EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 1);
-      // The sale's posting marks the instalment it invoiced.
-      if (vende) facturar(info.value(QStringLiteral("NumeroCuota")).toInt(), 88);
+      const qint32 n = info.value(QStringLiteral("NumeroCuota")).toInt();
+      EXPECT_EQ(n, 1);
+      // The sale's posting marks the instalment it invoiced; a kept sale
+      // only names it on its line.
+      if (venta == Venta::Realizada) facturar(n, 88);
+      if (venta == Venta::Guardada) {
+        sql("INSERT INTO Ventas (idVenta, idCliente, Borrador, Anulado, VentaRealizada) VALUES (89, 'CLI1', 1, 0, 0)");
+        sql("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES ('REPARA', 'REPARACION', 2)");
+        sql("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem, idVenta, Cant) VALUES "
+            "(901, 'REPARA', 89, 1)");
+        sql(QStringLiteral("INSERT INTO MovimientoInventario_A_ServicioCuota (idMovimientoInventario, idOrden, "
+                           "idOrdenServicioDetalle, idCuota) VALUES (901, %1, %2, %3)")
+                .arg(idOrden_)
+                .arg(detalle_)
+                .arg(n));
+      }
     };
     pagar(*v);
     // The initial payment still owed is left as it is: only the
     // instalments after it are re-split.
-    EXPECT_EQ(durante, (QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|NULL|NULL"),
-                                    QStringLiteral("2|160|NULL|NULL")}));
+    const QStringList repartidas{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|NULL|NULL"),
+                                 QStringLiteral("2|160|NULL|NULL")};
+    EXPECT_EQ(durante, repartidas);
     const QStringList esperadas =
-        vende ? QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|88|NULL"),
-                            QStringLiteral("2|160|NULL|NULL")}
-              : QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
-                            QStringLiteral("2|100|NULL|NULL")};
+        venta == Venta::Realizada ? QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|88|NULL"),
+                                                QStringLiteral("2|160|NULL|NULL")}
+        : venta == Venta::Guardada
+            ? repartidas
+            : QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
+                          QStringLiteral("2|100|NULL|NULL")};
     EXPECT_EQ(cuotas(), esperadas);
     EXPECT_TRUE(cuentas_->llamadas.empty());
   }

@@ -271,6 +271,40 @@ TEST_P(EdicionRenglon, ItemCargadoConPrecioYCantidad) {
   EXPECT_EQ(precios_->preferidas, (QStringList{QString(), QStringLiteral("LISTA1")}));
 }
 
+// A line priced by the sale is taxed as the sale line is (a price exempt
+// of tax, another class); left to itself it takes its item's class.
+TEST_P(EdicionRenglon, PrecioDeLaVentaTomaSuImpuesto) {
+  sql("UPDATE Items SET Exento = 0, ClaseI = 1 WHERE idItem = 'SRVLIMP'");
+  const struct {
+    const char* caso;
+    bool fijar, exento;
+    qint32 clase;
+    bool exentoLinea;
+    qint32 claseLinea;
+  } casos[] = {
+      {"impuesto del articulo", false, false, 0, false, 1},
+      {"precio exento de la venta", true, true, 0, true, 0},
+      {"otra clase de la venta", true, false, 2, false, 2},
+  };
+  for (const auto& c : casos) {
+    auto mo = motor();
+    typeLineaServicio l;
+    l.Tipo = typeLineaServicio::kServicios;
+    EdicionRenglonServicio::PeticionCarga p;
+    p.Tipo = l.Tipo;
+    p.Codigo = QStringLiteral("SRVLIMP");
+    p.PredeterminarPrecio = true;
+    p.PrecioPredeterminado = Monto(75);
+    p.FijarImpuesto = c.fijar;
+    p.ExentoFijado = c.exento;
+    p.ClaseIFijada = c.clase;
+    ASSERT_EQ(mo->CargarItem(p, l).resultado, EdicionRenglonServicio::Resultado::Cargado) << c.caso;
+    EXPECT_EQ(l.Exento, c.exentoLinea) << c.caso;
+    EXPECT_EQ(l.ClaseI, c.claseLinea) << c.caso;
+    EXPECT_EQ(l.PrecioUnitario, Monto(75)) << c.caso;
+  }
+}
+
 TEST_P(EdicionRenglon, LineaDesdeRenglonConservaSusMontos) {
   auto mo = motor();
   typeLineaServicio l;

@@ -6,6 +6,7 @@
 // once; the price a sale line gives its service line.
 #include <gtest/gtest.h>
 
+#include "ImpuestosDelPais.h"
 #include "PruebaVentaServicios.h"
 #include "almacen/CargaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
@@ -230,8 +231,10 @@ TEST_P(VentaServicios, ElPrecioDeLaVentaDejaUnaSolaCuotaConImpuesto) {
     EXPECT_EQ(x.CAL_Importe, esperado);
     EXPECT_EQ(k.FechaVencimiento, entorno_->FechaHoraServidor().addDays(30));
 
-    // Edited through the sale line, the same happens.
+    // Edited through the sale line (taxed as its service line), the same
+    // happens.
     LineaVenta v = linea("SV", "2");
+    v.Exento = c.exento;
     v.PrecioUnitario = Monto(80);
     v.DescuentoUnitario = Monto(20);
     s->Editar(1, v);
@@ -448,6 +451,72 @@ TEST_P(VentaServicios, ElServidorDeLaVentaSePreasignaAlServicio) {
   RegistroServicios::Retirar<IEditorLineaServicio>();
   EXPECT_EQ(editor->vistos, (QStringList{QString(), QStringLiteral("DRA01"), QStringLiteral("TEC1")}));
   EXPECT_EQ(s->DescripcionRenglonVenta(2), QStringLiteral("\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."));
+}
+
+// A service line added at the sale is taxed as its sale line: a price
+// exempt of tax leaves the line and every instalment of its plan without
+// tax, whatever the item's class gave the editor; a taxed one bears the
+// general rate of the company's country; edited through a sale line taxed
+// the other way, the plan follows. A company of each country.
+TEST_P(VentaServicios, ElServicioAgregadoTomaElImpuestoDelRenglonDeVenta) {
+  class Editor : public IEditorLineaServicio {
+   public:
+    bool Disponible() const override { return true; }
+    bool Editar(const Preparacion&, typeLineaServicio& r) override {
+      // As the item's class taxed it once: two instalments of 50 plus 16 %.
+      r = servicio("P1");
+      r.Exento = false;
+      r.Financiamiento.Cuotas.resize(2);
+      for (typeCuotaServicio& c : r.Financiamiento.Cuotas) {
+        c.MontoCuota = Monto(50);
+        c.MontoCuotaMasImpuesto = Monto(58);
+      }
+      r.Financiamiento.MontoInicial = Monto(58);
+      r.Financiamiento.MontoTotal = Monto(116);
+      return true;
+    }
+  };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    sql(QStringLiteral("DELETE FROM Correlativo WHERE Serie <> 'DEF'"));
+    {
+      // The wizard's registration, as the installation's owner runs it.
+      clsDB duenio;
+      duenio.Conexion(db());
+      ASSERT_TRUE(impuestos_pais::RegistrarCompania(duenio, pais));
+      duenio.Conexion(QSqlDatabase());
+    }
+    const Monto conImpuesto = *impuestos_pais::Tasas(pais).at(0).conImpuesto(Monto(50));
+    const auto plan = [&](ServiciosVentaRenglones& s, bool exento) {
+      const typeLineaServicio x = s.Coleccion().DevolverLineaServicioT(1);
+      const Monto cuota = exento ? Monto(50) : conImpuesto;
+      EXPECT_EQ(x.Exento, exento);
+      ASSERT_EQ(x.Financiamiento.Cuotas.size(), 2u);
+      for (const typeCuotaServicio& k : x.Financiamiento.Cuotas) {
+        EXPECT_EQ(k.MontoCuota, Monto(50));
+        EXPECT_EQ(k.MontoCuotaMasImpuesto, cuota);
+      }
+      EXPECT_EQ(x.Financiamiento.MontoInicial, cuota);
+      EXPECT_EQ(x.Financiamiento.MontoTotal, cuota + cuota);
+      EXPECT_EQ(x.CAL_Importe, cuota + cuota);
+    };
+    for (const bool exento : {true, false}) {
+      SCOPED_TRACE(exento);
+      RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<Editor>());
+      auto s = servicios(estacion_, {});
+      LineaVenta v = linea("SV", "1");
+      v.PrecioUnitario = Monto(100);
+      v.Exento = exento;
+      ASSERT_EQ(s->Agregar(v, QString()), 1);
+      RegistroServicios::Retirar<IEditorLineaServicio>();
+      plan(*s, exento);
+      // The sale line's tax changed: its service line follows.
+      v.Exento = !exento;
+      s->Editar(1, v);
+      plan(*s, !exento);
+    }
+  }
 }
 
 // A sale line that bills a service line priced again at the sale, with the

@@ -22,4 +22,7 @@ struct ColumnaReport {
   // A free value; the column fitting of the search lists keeps a text
   // column's defined size here until the column has been fitted.
   QVariant tag;
+  // The widest the fitting makes the column, in pixels; 0: as wide as its
+  // widest text.
+  int anchoMaximoAjuste = 0;
 };

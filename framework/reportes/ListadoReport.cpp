@@ -1,6 +1,7 @@
 #include "reportes/ListadoReport.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QMutex>
 #include <cmath>
 #include <optional>
@@ -138,10 +139,17 @@ void ListadoReport::ColumnasDesdeRecordset(ModeloReport& grid, const clsRecordse
     const QString nombre = rs.NombreCampo(i);
     const int tipo = rs.Tipo(nombre);
     const bool texto = EsCampoTexto(tipo);
-    ColumnaReport& c = grid.AgregarColumna(i, nombre, AnchoColumnaCampo(rs, i, factor), texto);
-    if (texto)
+    // A text with no size the engine gives (one the query composes, as a
+    // document's kind and whole number, or a long text) is fitted to what
+    // it shows too, after the sized ones and no wider than a text of 50.
+    const bool sinTamano = tipo == 201 || tipo == 203;
+    ColumnaReport& c = grid.AgregarColumna(i, nombre, AnchoColumnaCampo(rs, i, factor), texto || sinTamano);
+    if (texto) {
       c.tag = rs.DefinedSize(nombre);
-    else if (tipo == 131 || tipo == 20 || tipo == 6 || tipo == 3)
+    } else if (sinTamano) {
+      c.tag = 1;
+      c.anchoMaximoAjuste = static_cast<int>(std::nearbyint(50.0f * 9 * factor));
+    } else if (tipo == 131 || tipo == 20 || tipo == 6 || tipo == 3)
       ColumnaMoneda(c);
     c.visible = i > 0;
   }
@@ -188,6 +196,8 @@ void ListadoReport::AjustarColumnas(ModeloReport& grid) {
     if (mejor < 0) return;
     grid.ColumnaEditable(mejor).tag = QString();
     grid.AjustarColumnaAlContenido(mejor);
+    ColumnaReport& c = grid.ColumnaEditable(mejor);
+    if (c.anchoMaximoAjuste > 0) c.ancho = std::min(c.ancho, c.anchoMaximoAjuste);
   }
 }
 

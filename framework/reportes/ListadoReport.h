@@ -42,7 +42,8 @@ class ListadoReport {
   // even.
   static qint32 AnchoColumnaCampo(const clsRecordset& rs, int campo, float factor);
   // One column per field, captioned with its name; the first (the key a
-  // search returns) hidden. Empties the grid first.
+  // search returns) hidden. Empties the grid first. A text with no size
+  // the engine gives is fitted too, no wider than a text of 50.
   static void ColumnasDesdeRecordset(ModeloReport& grid, const clsRecordset& rs, float factor);
   // One record per row from the recordset's current position to its end,
   // then the rows rebuilt and the grid refreshed.

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "IInfoFiscalCliente.h"
+#include "SeccionesPlantilla.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
@@ -40,6 +41,52 @@ bool nombraReporteZ(const QString& t) {
 }
 
 }  // namespace
+
+namespace {
+
+// The template's text outside its tags ("<ct cpoCLIENTE_RIF 40>" names a
+// column, never a word to print), the person's id caption replaced.
+QByteArray traducirTextoPlantilla(const QByteArray& seccion, const QString& persona) {
+  static const QRegularExpression etiqueta(QStringLiteral("\\bRIF\\s*/\\s*C\\.?\\s*I\\.?\\s*:"));
+  // Byte for byte: the template keeps the code page it was written in.
+  const QString t = QString::fromLatin1(seccion);
+  QString r;
+  r.reserve(t.size());
+  qsizetype i = 0;
+  while (i < t.size()) {
+    const qsizetype abre = t.indexOf(u'<', i);
+    QString texto = t.mid(i, abre < 0 ? -1 : abre - i);
+    for (qsizetype desde = 0;;) {
+      const QRegularExpressionMatch m = etiqueta.match(texto, desde);
+      if (!m.hasMatch()) break;
+      QString nuevo = persona + u':';
+      if (nuevo.size() < m.capturedLength()) nuevo += QString(m.capturedLength() - nuevo.size(), u' ');
+      texto.replace(m.capturedStart(), m.capturedLength(), nuevo);
+      desde = m.capturedStart() + nuevo.size();
+    }
+    r += texto;
+    if (abre < 0) break;
+    const qsizetype cierra = t.indexOf(u'>', abre);
+    r += t.mid(abre, cierra < 0 ? -1 : cierra - abre + 1);
+    if (cierra < 0) break;
+    i = cierra + 1;
+  }
+  return r.toLatin1();
+}
+
+}  // namespace
+
+void PalabrasPaisDiseno::Aplicar(SeccionesPlantilla& plantilla, const Palabras& p) {
+  if (p.identificacion.isEmpty() || p.identificacion.compare(kRIF, Qt::CaseInsensitive) == 0) return;
+  // A ticket's columns are few: the caption without the spaces a page's
+  // label has ("RNC/CI", "NIT/CC").
+  QString persona = p.identificacionPersona;
+  persona.remove(u' ');
+  if (persona.isEmpty()) persona = p.identificacion;
+  for (QByteArray* s : {&plantilla.EncabezadoInforme, &plantilla.EncabezadoPagina, &plantilla.Detalle,
+                        &plantilla.PiePagina, &plantilla.PieInforme})
+    *s = traducirTextoPlantilla(*s, persona);
+}
 
 double PalabrasPaisDiseno::PuntosQueCaben(const ControlReporte& c, const QString& texto) {
   // In half points, from the box's own letters down.

@@ -3,6 +3,7 @@
 
 class ReporteGrafico;
 struct ControlReporte;
+struct SeccionesPlantilla;
 
 // The built-in designs are worded as a Venezuelan shop's documents and
 // books read ("RIF", "RIF / C.I.", "IVA", "Reporte Z"); a company of another
@@ -39,6 +40,12 @@ class PalabrasPaisDiseno {
   // kPuntosMinimos.
   static constexpr double kPuntosMinimos = 4;
   static void Aplicar(ReporteGrafico& r, const Palabras& p);
+
+  // A text template's own words (what stands outside its tags) in those
+  // words: the caption of a customer's id ("RIF/CI:") becomes the
+  // country's, padded to the caption it replaces so the line keeps its
+  // columns. A Venezuelan template stays as it is.
+  static void Aplicar(SeccionesPlantilla& plantilla, const Palabras& p);
 
   // The letters, in points, at which `texto` fits the box on one line: its
   // own when it fits, smaller down to kPuntosMinimos when it does not.

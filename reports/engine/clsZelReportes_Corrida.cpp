@@ -322,6 +322,9 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     d_->motivo = QStringLiteral("la plantilla no se pudo cargar");
     return false;
   }
+  // The ticket's captions in the words of the run's company's country.
+  if (contexto.Alcance)
+    PalabrasPaisDiseno::Aplicar(impresora.Estado().Plantilla, PalabrasPaisDiseno::DePais(contexto.Alcance->CompaniaPais));
   impresora.NombreDocumento(t.NombreReporte);
   impresora.NombreCompania(peticion.NombreCompania);
   impresora.sFechaImpresion(CadenasReportes::texto(kCadenaFechaImpresion) + QLatin1Char(' ') +

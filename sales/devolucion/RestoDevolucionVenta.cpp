@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "lineas/LineaVenta.h"
 
 namespace {
@@ -151,14 +152,19 @@ bool RestoDevolucionVenta::TomaTodo(const Cantidades& resto, const std::vector<L
 
 QString RestoDevolucionVenta::Referencia(qint32 idVenta) {
   QString t = QStringLiteral("la venta %1").arg(idVenta);
+  // The document by its whole number, as the customer's paper reads it
+  // (its series prefix, a Dominican NCF).
   clsRecordset rs;
   if (db_.AbrirRsParam(rs,
-                       QStringLiteral("SELECT Tipo, Numero FROM Documentos WHERE idVenta = ? AND Tipo IN (0, 1) ORDER BY "
-                                      "Tipo"),
+                       QStringLiteral("SELECT D.Tipo, D.Numero, D.PrefijoNumero, C.idPais FROM (Documentos D INNER JOIN "
+                                      "Ventas V ON V.idVenta = D.idVenta) LEFT JOIN Companias C ON C.idCompania = "
+                                      "V.idCompania WHERE D.idVenta = ? AND D.Tipo IN (0, 1) ORDER BY D.Tipo"),
                        {idVenta}, silencio()) &&
       !rs.Eof())
     t += (rs.Valor(0).toInt() == 0 ? QStringLiteral(" (factura ") : QStringLiteral(" (nota de entrega ")) +
-         QStringLiteral("%1").arg(rs.Valor(1).toLongLong(), 5, 10, QLatin1Char('0')) + QLatin1Char(')');
+         FormatoNumeroDocumento::Texto(rs.Valor(2).toString().trimmed(), rs.Valor(1).toLongLong(),
+                                       rs.Valor(3).toString().trimmed()) +
+         QLatin1Char(')');
   return t;
 }
 

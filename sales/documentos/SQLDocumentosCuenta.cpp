@@ -13,9 +13,12 @@ void SQLDocumentosCuenta::SQLColumnasDocumentosCuenta(const clsSQLSyntaxEngine& 
         nombresLegibles ? sx.nC(QStringLiteral("Docum ") + n) : QStringLiteral("cpoD") + n;
     const QString d = QStringLiteral("D") + n;
     // A kind without its abbreviation shows nothing; a document without a
-    // prefix (the default series stores none) still shows its number.
+    // prefix (the default series stores none) still shows its number. A
+    // space keeps the abbreviation off a prefix that starts with a letter
+    // ("ND B0300000001", not "NDB0300000001"), as the register's list
+    // names a sale's document.
     sql += QStringLiteral(", ") +
-           sx.Concat({QStringLiteral("DF") + n + QStringLiteral(".Abreviatura"),
+           sx.Concat({QStringLiteral("DF") + n + QStringLiteral(".Abreviatura"), sx.Strg(QStringLiteral(" "), false),
                       FormatoNumeroDocumento::SQL(sx, d + QStringLiteral(".PrefijoNumero"), d + QStringLiteral(".Numero"))}) +
            u' ' + nombre;
   }

@@ -33,11 +33,23 @@ bool esComprobante(const QString& prefijo, const QString& pais) {
   return FormatoNumeroDocumento::Digitos(prefijo.trimmed(), pais) != FormatoNumeroDocumento::kDigitos;
 }
 
+// What the shop was about to do: issue an invoice, or one of its notes.
+QString documentoPorEmitir(qint32 idDocumento) {
+  switch (idDocumento) {
+    case 5:
+      return QStringLiteral("emitir la nota de débito");
+    case 6:
+      return QStringLiteral("emitir la nota de crédito");
+    default:
+      return QStringLiteral("facturar");
+  }
+}
+
 QString sinComprobante(const PedidoCorrelativo& p) {
   return QStringLiteral("La serie de comprobantes fiscales de este cliente no está configurada en la sede %1: la "
                         "serie %2 no emite comprobantes fiscales. Agregue la serie en \"Definir Correlativos\" "
-                        "antes de facturar.")
-      .arg(p.idSedeCompania, p.Serie);
+                        "antes de %3.")
+      .arg(p.idSedeCompania, p.Serie, documentoPorEmitir(p.idDocumento));
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ bool clsRegistroVenta::BotonValidarEnabled() const {
 
 bool clsRegistroVenta::BotonClonarEnabled() const {
   const PermisosVenta& p = permisos();
-  return p.PermitirNuevaVenta && p.PermitirClonar && CargadoDB();
+  return p.PermitirNuevaVenta && p.PermitirClonar && CargadoDB() && !EsNotaDeCuenta();
 }
 
 void clsRegistroVenta::TipoVentanaVenta(qint32 tipo) {

@@ -88,7 +88,12 @@ class clsRegistroVenta {
   bool AnularPreguntarUsuario() const { return false; }
   bool BotonValidarEnabled() const;
   bool BotonSerialesEnabled() const { return renglones_->Renglones() >= 1; }
-  bool BotonAnularEnabled() const { return CargadoDB() && !encabezado_.Anulado; }
+  // A note in the sales window is a debit or credit note made in the
+  // accounts, shown to issue its document: it belongs to the customer's
+  // account, where a credit note undoes it, and is neither annulled nor
+  // cloned here.
+  bool EsNotaDeCuenta() const { return CargadoDB() && encabezado_.EsNota; }
+  bool BotonAnularEnabled() const { return CargadoDB() && !encabezado_.Anulado && !EsNotaDeCuenta(); }
   bool BotonRetencionesEnabled() const { return !encabezado_.Anulado && !encabezado_.VentaRealizada; }
   bool BotonAbonoClienteEnabled() const { return BotonValidarEnabled() && TieneCliente() && CargadoDB(); }
   bool BotonClonarEnabled() const;

@@ -4,6 +4,7 @@
 // `llamadas`. When shown it runs `alMostrar` and hides itself, as a card
 // does when the user ends its show.
 #include <QComboBox>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -40,6 +41,9 @@ class FichaDePrueba : public FichaRegistro {
   // --- Configuration.
   QSet<QString> registros{QStringLiteral("A1"), QStringLiteral("B2")};
   QSet<QString> conError{QStringLiteral("ERR")};
+  // Keys that name another record's key (a document number opens its
+  // customer's card): the card loads that record and hands its key back.
+  QHash<QString, QString> reescritas;
   bool llenarCodigoOk = true;
   bool aceptaClaveAgregar = false;
   bool aceptaInfo = true;
@@ -97,6 +101,7 @@ class FichaDePrueba : public FichaRegistro {
       return true;
     }
     Agregar(false);
+    if (reescritas.contains(a.id)) a.id = reescritas.value(a.id);
     const bool hay = registros.contains(a.id.toUpper().trimmed());
     CampoMostrar(hay);
     if (hay) cargada = a.id;

@@ -25,7 +25,9 @@
 #include "campos/ReglasCampos.h"
 #include "consultas/ui/VentanaConsultaRIFInternet.h"
 #include "clsDB.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
@@ -138,7 +140,7 @@ void frmClientes::construir() {
   raiz->setContentsMargins(0, 0, 0, 0);
   auto* arriba = new QFormLayout;
   descripcion_ = caja(QStringLiteral("txtDescripcion"), QStringLiteral("Descripción o nombre del elemento"));
-  rif_ = caja(QStringLiteral("txtRIF"), QStringLiteral("Número de RIF"));
+  rif_ = caja(QStringLiteral("txtRIF"), QStringLiteral("Número de ") + TextosPais::NombreIdentificacion(pais()));
   personeria_ = combo(QStringLiteral("cmbPersoneriaCliente"), QStringLiteral("Indicar si es Persona Natural o Jurídica"));
   verificar_ = new QPushButton(QStringLiteral("Consultar"));
   verificar_->setObjectName(QStringLiteral("bIntVerificarContribuyente"));
@@ -214,7 +216,8 @@ void frmClientes::construir() {
     vendedor_ = combo(QStringLiteral("cmbVendedor"), QStringLiteral("Seleccione el vendedor principal de este Cliente"));
     esquema_ = combo(QStringLiteral("cmbEsquemaRetencion"),
                      QStringLiteral("Seleccione un esquema de retenciones de Impuesto si aplica"));
-    exentoIVA_ = marca(QStringLiteral("chkFacturarExentoIVA"), QStringLiteral("Facturar exento de IVA"));
+    exentoIVA_ = marca(QStringLiteral("chkFacturarExentoIVA"),
+                     QStringLiteral("Facturar exento de ") + ImpuestosPais::SiglasFilas(pais()));
     f->addRow(QStringLiteral("Días de Crédito:"), diasCredito_);
     f->addRow(QStringLiteral("Días de Tolerancia:"), diasTolerancia_);
     f->addRow(QStringLiteral("Límite de Crédito:"), limite_);

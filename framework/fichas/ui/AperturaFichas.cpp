@@ -178,8 +178,10 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
         ap.avisar(l.ErrorAlAbrir ? TextosFichas::texto(TextosFichas::kErrorMostrarRegistro) : noEncontrado);
       return r;
     }
+    // The key as the card handed it back: a card opened on a document's
+    // number names the record it loaded (a sale its customer's code).
     if (QComboBox* cmb = ficha->cmbCodigo()) {
-      CamposFormulario::ponerTexto(cmb, a.Clave.toUpper().trimmed());
+      CamposFormulario::ponerTexto(cmb, l.id.toUpper().trimmed());
       cmb->setEnabled(false);
     }
     ap.presentar(Dueno::Padre, [&](FichaRegistro& f) {
@@ -221,7 +223,7 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
   l.id = a.Clave;
   l.AvisarError = false;
   if (ficha->Local_LlenarForm(l)) {
-    SeleccionTextoCombo::Seleccionar(ficha->cmbCodigo(), a.Clave, true, true);
+    SeleccionTextoCombo::Seleccionar(ficha->cmbCodigo(), l.id, true, true);
     ficha->DejarRegistro(true);
   } else if (l.ErrorAlAbrir) {
     ap.avisar(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro));

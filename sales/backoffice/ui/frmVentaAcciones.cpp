@@ -240,7 +240,7 @@ void frmVenta::PreguntarAccionAlCerrar() {
 }
 
 void frmVenta::bAnular_Click() {
-  if (!VentaActual) return;
+  if (!VentaActual || !VentaActual->BotonAnularEnabled()) return;
   bool devolucion = false, parcial = false, eliminada = false;
   const std::shared_ptr<clsRegistroVenta> venta = VentaActual;
   const bool ok = venta->Anular(devolucion, parcial, *this, eliminada, false);

@@ -120,6 +120,23 @@ TEST_F(AbrirFicha, VariosConClaveExistenteSeleccionaYPasaAlPrimerCampo) {
   EXPECT_TRUE(obs.codigoHabilitadoAlMostrar);
 }
 
+// A card opened on a key it rewrites (a sale's number opens the sale, whose
+// code box holds its customer's code) shows in its code box the key it
+// handed back, in either mode, not the number it was given.
+TEST_F(AbrirFicha, LaCajaMuestraLaClaveQueLaFichaDevolvioDeLaQueSeLeDio) {
+  preparar = [](FichaDePrueba& f) { f.reescritas.insert(QStringLiteral(" 41"), QStringLiteral("B2")); };
+  for (const bool unico : {true, false}) {
+    SCOPED_TRACE(unico ? "single record" : "several records");
+    obs = {};
+    ArgumentosAbrirFicha a = args(unico, QStringLiteral(" 41"));
+    a.DevolverClave = unico;
+    const ResultadoAbrirFicha r = abrir(a);
+    ASSERT_TRUE(r.Abierta);
+    EXPECT_EQ(obs.codigoAlMostrar, QStringLiteral("B2"));
+    if (unico) EXPECT_EQ(r.Clave, QStringLiteral("B2"));
+  }
+}
+
 TEST_F(AbrirFicha, NumeroSinVentanaNoAbreNadaNiAvisa) {
   for (const qint32 numero : {97, -1, 27, 10, 1000}) {
     ArgumentosAbrirFicha a = args(false, QString());

@@ -3,6 +3,8 @@
 // a refill, reading it, colouring.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QColor>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -272,6 +274,30 @@ TEST_P(ListadoReportDesdeRecordset, UnaConsultaConAliasMuestraMontosYFechasComoL
   EXPECT_EQ(g.Registro(0).ItemEn(2)->TextoMostrado(), QStringLiteral("jue 05/03/2020 10:15:00"));
   EXPECT_EQ(g.Registro(0).ItemEn(3)->TextoMostrado(), QStringLiteral("1.234,50"));
   EXPECT_EQ(g.Columna(3).alineacion, ColumnaReport::kAlinearDerecha);
+}
+
+// A text the query composes (a document's kind and whole number, a date
+// spelled as text) has no size an engine gives: it is fitted to what it
+// shows like any text column, never left cut at a fixed width.
+TEST_P(ListadoReportDesdeRecordset, UnTextoCompuestoSeAjustaASuContenido) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs,
+                          QStringLiteral("SELECT A.Clave, ") +
+                              s.Concat({s.Strg(QStringLiteral("ND ")), s.Strg(QStringLiteral("B03")),
+                                        s.FormatoNumero_Ceros(QStringLiteral("A.Clave"), {}, 8)}) +
+                              QStringLiteral(" AS ") + s.nC(QStringLiteral("Docum 1")) +
+                              QStringLiteral(" FROM Articulos A ORDER BY A.Clave"),
+                          {.avisarError = false}));
+  ModeloReport g;
+  ListadoReport::ColumnasDesdeRecordset(g, rs, 1.0f);
+  ListadoReport::AgregarFilaRecordset(g, rs);
+  ASSERT_EQ(g.CantidadRegistros(), 3);
+  EXPECT_EQ(g.Registro(0).ItemEn(1)->TextoMostrado(), QStringLiteral("ND B0300000001"));
+  ListadoReport::AjustarColumnas(g);
+  const QFontMetrics fm(g.FuenteTexto());
+  EXPECT_GE(g.Columna(1).ancho, fm.horizontalAdvance(QStringLiteral("ND B0300000001")));
+  EXPECT_LE(g.Columna(1).ancho, 450) << "fitted wider than a text of 50";
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoReportDesdeRecordset);

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "PruebaCorridaReportes.h"
+#include "engine/AlcanceCompania.h"
 #include "engine/DisenosIntegrados.h"
 #include "querybuilder/RamaTextoPlano.h"
 #include "clsRecordset.h"
@@ -96,6 +97,34 @@ TEST_P(CorridaReporte, SinImpresorasElTextoVaALaVistaPrevia) {
     EXPECT_EQ(lineas, (QStringList{"VENTAS", "[ANA   ]", "[CARLA ]"}));
   }
   spooler->listaFalla = false;
+}
+
+// A text ticket's caption of the customer's id is the company's country's,
+// padded to the caption it replaces so the line keeps its columns; the
+// columns its tags name are never touched.
+TEST_P(CorridaReporte, ElTicketDeTextoNombraLaIdentificacionDelPais) {
+  QFile f(plantilla);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write("<enc_i>RIF/CI: |<br></enc_i><enc_p></enc_p><pie_p></pie_p><detalle>[<ct Cliente 6>]<br></detalle>"
+          "<pie_i></pie_i>");
+  f.close();
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  const struct {
+    const char* pais;
+    const char* encabezado;
+  } casos[] = {{"VE", "RIF/CI: |"}, {"DO", "RNC/CI: |"}, {"CO", "NIT/CC: |"}, {"MX", "RFC:    |"}, {"PA", "RUC:    |"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    spooler->trabajos.clear();
+    PeticionReporte p = Peticion({{"TotalMinimo", 100}});
+    auto alcance = std::make_shared<AlcanceCompania>();
+    alcance->CompaniaPais = QString::fromLatin1(c.pais);
+    p.Alcance = alcance;
+    ASSERT_TRUE(Reportes().Reporte(7, p));
+    const QString texto = Impreso();
+    EXPECT_TRUE(texto.contains(QString::fromLatin1(c.encabezado))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("[CARLA ]"))) << texto.toStdString();
+  }
 }
 
 // A ticket seen on a workstation without a printer goes by its own name:

@@ -180,6 +180,41 @@ TEST_P(ListadosCuentas, ElComprobanteDePagoMuestraSuTituloSobreLaCompaniaYCadaDa
   }
 }
 
+// The statement and the collection plan print each movement's first
+// document under its own caption and whole, the widest a country spells
+// (a Dominican note's NCF) as well as the plain ones.
+TEST_P(ListadosCuentas, ElEstadoDeCuentaYLaPlanificacionMuestranElDocumentoEntero) {
+  ejecutar(U("CREATE TABLE Movs (cpoidACTOR VARCHAR(10), cpoNOMBREACTOR VARCHAR(40), cpoTELEFONOACTOR VARCHAR(20), "
+             "cpoCompania VARCHAR(10), cpoetiquetaCompania VARCHAR(20), cpoIDZONACOBRADOR VARCHAR(10), "
+             "cpoNOMBREZONACOBRADOR VARCHAR(20), cpoRUTATELEFONO VARCHAR(20), cpoRUTASEDE VARCHAR(20), "
+             "cpoRUTAREPRESENTANTE VARCHAR(20), cpoCODIGOMOVIMIENTO INTEGER, cpoDESCRIPCION VARCHAR(40), "
+             "cpoDESCRIPCIONGENERAL VARCHAR(40), cpoSALDO DECIMAL(19,4), cpoDEBE DECIMAL(19,4), cpoORIGEN "
+             "VARCHAR(10), cpoHABER DECIMAL(19,4), cpoVENCE DATE, cpoD1 VARCHAR(40), cpoCONTADOR INTEGER)"));
+  const char* documentos[] = {"ND B0300000001", "NC B0400000012", "FAC 00042", "FAC SETT00007"};
+  int n = 0;
+  for (const char* doc : documentos)
+    ejecutar(U("INSERT INTO Movs VALUES ('C1', 'CLIENTE', '0212', 'A', 'Compañía:', 'Z', 'ZONA', '0212', 'S', 'R', %1, "
+               "'AJUSTE DE PRECIO MARTILLOS', 'AJUSTE DE PRECIO MARTILLOS', 118, 118, 'NDVENTA', 0, '2027-02-02', "
+               "'%2', 1)")
+                 .arg(++n)
+                 .arg(U(doc)));
+  for (const char* diseno : {"arpt1EstadoDeCuenta1", "artp1CuentasPlanificacionCobranzas"}) {
+    SCOPED_TRACE(diseno);
+    auto r = correrSobre(diseno, U("SELECT * FROM Movs ORDER BY cpoCODIGOMOVIMIENTO"));
+    ASSERT_TRUE(r);
+    const DocumentoReporte& d = r->Documento();
+    EXPECT_EQ(textos(d, U("lblcpoD1")).value(0), U("Docum 1"));
+    const QList<Visto> v = vistos(d, U("fldcpoD1"));
+    ASSERT_EQ(v.size(), 4);
+    for (const Visto& x : v) {
+      const QRectF t = tinta(x.e);
+      EXPECT_TRUE(x.e.caja.adjusted(-1, -1, 1, 1).contains(t))
+          << "\"" << x.e.texto.toStdString() << "\" needs " << t.width() << "x" << t.height() << " in "
+          << x.e.caja.width() << "x" << x.e.caja.height();
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(ListadosCuentas);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "BusquedaDePrueba.h"
 #include "PruebaItems.h"
 #include "devolucion/DepositoDevolucion.h"
+#include "devolucion/RestoDevolucionVenta.h"
 #include "devolucion/VentaAfectadaDevolucion.h"
 
 namespace {
@@ -206,6 +207,29 @@ TEST_P(VentaAfectada, ExigirInsisteHastaQueLaDevolucionTengaSuFactura) {
     EXPECT_EQ(pedidos_, c.pedidos);
     EXPECT_EQ(enlace(devolucion_), c.enlace);
     EXPECT_EQ(mensajes_.sinGuion(), 0);
+  }
+}
+
+// What the till tells of a sale already returned names its document as the
+// customer's paper reads it: a Dominican NCF whole, a series prefix kept.
+TEST_P(VentaAfectada, LaVentaDevueltaSeNombraPorElNumeroDeSuDocumento) {
+  const struct {
+    const char* pais;
+    const char* prefijo;
+    int tipo;
+    const char* documento;
+  } casos[] = {{"DO", "B02", 0, "factura B0200000123"}, {"DO", "B01", 0, "factura B0100000123"},
+               {"VE", "A-", 0, "factura A-00123"},       {"CO", "SETT", 0, "factura SETT00123"},
+               {"PA", "", 0, "factura 00123"},           {"MX", "", 1, "nota de entrega 00123"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.documento);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1'").arg(QLatin1String(c.pais)));
+    sql(QStringLiteral("UPDATE Documentos SET Tipo = %1, PrefijoNumero = %2 WHERE idVenta = %3")
+            .arg(c.tipo)
+            .arg(*c.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijo)) : QStringLiteral("NULL"))
+            .arg(unica_));
+    EXPECT_EQ(RestoDevolucionVenta(db_).Referencia(unica_),
+              QStringLiteral("la venta %1 (%2)").arg(unica_).arg(QLatin1String(c.documento)));
   }
 }
 

@@ -5,7 +5,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <string>
+
 #include "EsquemaDePrueba.h"
+#include "PaisDePrueba.h"
 #include "IDatosMonedas.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
@@ -108,7 +111,7 @@ TEST_P(ConsultasDocumentosPrueba, LasColumnasDeDocumentosDeUnMovimiento) {
     const QString d2 = c.legibles ? QStringLiteral("Docum 2") : QStringLiteral("cpoD2");
     const QString d3 = c.legibles ? QStringLiteral("Docum 3") : QStringLiteral("cpoD3");
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(d1).toString(), QStringLiteral("FACA-00042"));
+    EXPECT_EQ(q.value(d1).toString(), QStringLiteral("FAC A-00042"));
     EXPECT_TRUE(q.value(d2).isNull());
     EXPECT_TRUE(q.value(d3).isNull());
     if (c.sedes) {
@@ -117,11 +120,58 @@ TEST_P(ConsultasDocumentosPrueba, LasColumnasDeDocumentosDeUnMovimiento) {
     ASSERT_TRUE(q.next());
     // No abbreviation for the kind: the dialect leaves the whole text out.
     EXPECT_TRUE(q.value(d1).isNull());
-    EXPECT_EQ(q.value(d2).toString(), QStringLiteral("FACA-00042"));
+    EXPECT_EQ(q.value(d2).toString(), QStringLiteral("FAC A-00042"));
     if (c.sedes) {
       EXPECT_TRUE(q.value(QStringLiteral("SedeCliente")).isNull()) << "a payment was joined to a sale's branch";
     }
     EXPECT_FALSE(q.next());
+  }
+}
+
+// A movement's document reads as the customer's paper does in each
+// country: its kind's abbreviation, a space, and the whole number with its
+// series prefix (a Dominican voucher's NCF of eight digits), so that an
+// abbreviation never runs into a prefix that starts with a letter.
+TEST_P(ConsultasDocumentosPrueba, UnMovimientoNombraSuDocumentoEnteroEnCadaPais) {
+  struct Caso {
+    const char* pais;
+    int tipo;
+    const char* prefijo;  // nullptr: the default series stores none
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"VE", 0, "A-", "FAC A-00042"},         {"DO", 5, "B03", "ND B0300000042"},
+      {"DO", 6, "B04", "NC B0400000042"},     {"DO", 0, "B01", "FAC B0100000042"},
+      {"MX", 0, "F", "FAC F00042"},           {"CO", 6, "SETT", "NC SETT00042"},
+      {"PA", 0, nullptr, "FAC 00042"},
+  };
+  sql(QStringLiteral("INSERT INTO Ventas (idCliente, idSede, GranTotal) VALUES ('DEF', 'DEF', 10)"));
+  const qint32 venta = ultimo("SELECT MAX(idVenta) FROM Ventas");
+  PaisDePrueba compania;
+  int serie = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + " " + c.texto);
+    compania.pais = QLatin1String(c.pais);
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    // Each document in a series of its own: one number per series.
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie) VALUES (%1, %2, 42, %3, "
+                       "'S%4')")
+            .arg(venta)
+            .arg(c.tipo)
+            .arg(c.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijo)) : QStringLiteral("NULL"))
+            .arg(++serie));
+    const qint32 doc = ultimo("SELECT MAX(idFactura) FROM Documentos");
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
+                       "Doc1) VALUES ('CXCOBRAR', 'DEF', 'VENTA', %1, %2)")
+            .arg(venta)
+            .arg(doc));
+    QString s = QStringLiteral("SELECT MC.idMovimientoCuenta");
+    SQLDocumentosCuenta::SQLColumnasDocumentosCuenta(db_.Sintaxis(), s, false, false);
+    s += QStringLiteral(" FROM MovimientoCuenta MC");
+    SQLDocumentosCuenta::SQLUnirDocumentosCuenta(db_.Sintaxis(), s, false);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s) && q.next()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    EXPECT_EQ(q.value(QStringLiteral("cpoD1")).toString(), QLatin1String(c.texto));
   }
 }
 

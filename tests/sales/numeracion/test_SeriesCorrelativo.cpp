@@ -401,6 +401,7 @@ TEST_P(SeriesCorrelativoPrueba, SinSerieDeComprobantesLaFacturaNoTomaNumero) {
   EXPECT_FALSE(numerar(p, n, &motivo));
   EXPECT_TRUE(motivo.contains(QStringLiteral("\"Definir Correlativos\""))) << motivo.toStdString();
   EXPECT_TRUE(motivo.contains(QStringLiteral("serie DEF"))) << motivo.toStdString();
+  EXPECT_TRUE(motivo.endsWith(QStringLiteral("antes de facturar."))) << motivo.toStdString();
   EXPECT_TRUE(prompt_.vistos.empty()) << "asked for a number it then refused";
   EXPECT_EQ(siguiente(0), 1);
   EXPECT_EQ(siguienteControl(), 1);
@@ -515,6 +516,10 @@ TEST_P(SeriesCorrelativoPrueba, UnaNotaDominicanaTomaSuSerieDeComprobantes) {
         EXPECT_FALSE(motivo.isEmpty());
         if (!*c.ofrecidas) {
           EXPECT_TRUE(motivo.contains(QStringLiteral("\"Definir Correlativos\""))) << motivo.toStdString();
+          // The refusal speaks of the note the shop was issuing.
+          EXPECT_TRUE(motivo.endsWith(tipo == 5 ? QStringLiteral("antes de emitir la nota de débito.")
+                                                : QStringLiteral("antes de emitir la nota de crédito.")))
+              << motivo.toStdString();
           EXPECT_TRUE(prompt_.vistos.empty()) << "asked for a number it then refused";
         }
         EXPECT_EQ(siguienteControl(), control);

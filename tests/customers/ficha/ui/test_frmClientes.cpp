@@ -32,6 +32,9 @@
 #include "IdentificacionesDePaises.h"
 #include "identity/FabricaIdentidadFiscal.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The tag services as the card uses them: what it asks to show and when it
@@ -259,6 +262,28 @@ TEST_P(FichaClientesPrueba, CadaPaisRechazaSuIdentificacionInvalidaYGuardaLaVali
     EXPECT_EQ(columna(QStringLiteral("RIF"), codigo).toString(), QString::fromLatin1(c.guardado));
     EXPECT_EQ(columna(QStringLiteral("TipoCliente"), codigo).toInt(), 1);
     f.hide();
+  }
+}
+
+// The card speaks of the company's own tax and tax id: the free-zone mark
+// names the country's tax, the tax id's box the country's id.
+TEST_P(FichaClientesPrueba, LaFichaNombraElImpuestoYLaIdentificacionDeSuPais) {
+  FabricaIdentidadFiscal fabrica;
+  PrestarServicio<ServiciosIdentidadFiscal>(&fabrica);
+  struct Caso {
+    const char* pais;
+    const char* impuesto;
+  };
+  const Caso casos[] = {{"VE", "IVA"}, {"DO", "ITBIS"}, {"MX", "IVA"}, {"CO", "IVA"}, {"PA", "ITBMS"}};
+  for (const IdentificacionDePais& id : kIdentificacionesDePaises) {
+    SCOPED_TRACE(id.pais);
+    const auto c = std::find_if(std::begin(casos), std::end(casos),
+                                [&](const Caso& x) { return QLatin1String(x.pais) == QLatin1String(id.pais); });
+    ASSERT_NE(c, std::end(casos));
+    compania_.pais = QString::fromLatin1(id.pais);
+    frmClientes f;
+    EXPECT_EQ(f.chkFacturarExentoIVA()->text(), QStringLiteral("Facturar exento de ") + QLatin1String(c->impuesto));
+    EXPECT_EQ(f.txtRIF()->statusTip(), QStringLiteral("Número de ") + QLatin1String(id.nombre));
   }
 }
 

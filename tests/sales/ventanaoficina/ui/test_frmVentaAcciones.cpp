@@ -16,6 +16,7 @@
 #include "ServiciosCuentas.h"
 #include "ServiciosNube.h"
 #include "SeguridadOficinaPrueba.h"
+#include "dialogos/DialogosInstalados.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/clsImpuesto.h"
 #include "encabezado/EncabezadoVenta.h"
@@ -305,6 +306,44 @@ TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) 
   f.bAbonoCliente_Click();
   EXPECT_TRUE(f.VentaActual && f.VentaActual->CargadoDB()) << "an advance not stored cleared the sale";
   RegistroServicios::Retirar<ServiciosCuentas>();
+}
+
+// A debit or credit note made in the accounts opens in the sales window to
+// issue its document, and there it is neither annulled nor cloned: the
+// note belongs to the customer's account (a credit note there undoes it),
+// and a clone would be a sale of the note's concept. A sale keeps both.
+TEST_P(frmVentaAcciones, ANoteOfTheAccountsIsNeitherAnnulledNorClonedInTheSalesWindow) {
+  static int reversos = 0;
+  DialogosInstalados::InstalarOpciones([](bool, qint32, qint32, const QString&, const QString&, const QString&,
+                                          const QString&, const QString&) -> qint32 {
+    ++reversos;
+    return 0;
+  });
+  entorno_->permisos.insert(617);
+  sql("INSERT INTO Items (idItem) VALUES ('P1')");
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, CostoUnitario, "
+                                    "CostoTotalNeto, PrecioUnitario, PrecioTotalNeto) VALUES (2, 'P1', %1, 1, 0, 0, "
+                                    "10, 10)")
+                         .arg(id_)));
+  for (const bool nota : {false, true}) {
+    SCOPED_TRACE(nota ? "a note of the accounts" : "a sale");
+    sql(nota ? "UPDATE Ventas SET EsNota = 1" : "UPDATE Ventas SET EsNota = 0");
+    frmVenta& f = conVentaGuardada();
+    f.RepintarLineaVenta(f.LineaVacia, false, true);
+    f.ActualizarBotonAbonoCliente();
+    EXPECT_EQ(f.bAnular_->isEnabled(), !nota);
+    EXPECT_EQ(f.bAbonoCliente_->text(), QStringLiteral("C&lonar Venta"));
+    EXPECT_EQ(f.bAbonoCliente_->isEnabled(), !nota);
+    if (!nota) continue;
+    reversos = 0;
+    mensajes.limpiar();
+    f.bAnular_Click();
+    EXPECT_EQ(reversos, 0) << "the note was offered for annulment or return";
+    EXPECT_TRUE(mensajes.preguntas().empty());
+    EXPECT_EQ(valor("SELECT Anulado FROM Ventas").toInt(), 0);
+  }
+  DialogosInstalados::InstalarOpciones(nullptr);
 }
 
 // A sale charged in advance is not saved again from the hold path, and it

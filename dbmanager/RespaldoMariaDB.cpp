@@ -616,13 +616,15 @@ QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QStri
 }
 
 QStringList RespaldoMariaDB::LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error,
-                                           Desenlace* desenlace) {
+                                           Desenlace* desenlace, bool* revisado) {
   const QString nombre = QStringLiteral("zel_restos_%1").arg(quintptr(&catalogo));
   QStringList r;
   {
     QSqlDatabase db;
     QSqlError e;
-    if (AperturaConexion::abrir(db, nombre, cadenaConexion, &e))
+    const bool abierta = AperturaConexion::abrir(db, nombre, cadenaConexion, &e);
+    if (revisado) *revisado = abierta;
+    if (abierta)
       r = LimpiarRestos(db, catalogo, error, desenlace);
     else if (error)
       *error = AperturaConexion::textoError(e);

@@ -95,8 +95,10 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   enum class Desenlace { Ninguno, Deshecha, Terminada };
   static QStringList LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error = nullptr,
                                    Desenlace* desenlace = nullptr);
+  // The same through a connection of its own; *revisado is false when the
+  // server did not answer it, so nothing could be looked at.
   static QStringList LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error = nullptr,
-                                   Desenlace* desenlace = nullptr);
+                                   Desenlace* desenlace = nullptr, bool* revisado = nullptr);
   // Whether the working database still waits for a swap to be finished or
   // undone (its views and triggers may be off it): no; its restore's
   // session still on the server; or left by a restore that is gone.

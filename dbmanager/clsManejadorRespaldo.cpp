@@ -338,8 +338,10 @@ void clsManejadorRespaldo::GuardarPassword(const QString& password) {
       password.isEmpty() ? QString() : SecretosInstalacion::sellar(password.toLower()), eCadena);
 }
 
-QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo) {
+QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo,
+                                                                     bool* revisado) {
   (void)reparacionInstalada;
+  if (revisado) *revisado = true;
   // The option files earlier versions left in the temporary folder hold a
   // password in clear.
   RespaldoMariaDB::QuitarOpcionesAbandonadas();
@@ -349,7 +351,8 @@ QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QStri
   if (base.isEmpty()) return {};
   QString error;
   RespaldoMariaDB::Desenlace desenlace = RespaldoMariaDB::Desenlace::Ninguno;
-  const QStringList quitados = RespaldoMariaDB::LimpiarRestos(cadenaDeRespaldo(cadena, true), base, &error, &desenlace);
+  const QStringList quitados =
+      RespaldoMariaDB::LimpiarRestos(cadenaDeRespaldo(cadena, true), base, &error, &desenlace, revisado);
   if (!error.isEmpty())
     RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo revisar lo que dejó una restauración interrumpida"),
                                          error, false);
@@ -359,8 +362,14 @@ QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QStri
   return std::exchange(quitadosPendientes(), QStringList());
 }
 
-QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo) {
-  const QStringList quitados = LimpiarRestauracionesInterrumpidas(cadena, catalogo);
+QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo,
+                                                           bool* revisado) {
+  bool alcanzado = true;
+  const QStringList quitados = LimpiarRestauracionesInterrumpidas(cadena, catalogo, &alcanzado);
+  if (revisado) *revisado = alcanzado;
+  // Nobody can say yet whether another station put it right: the record
+  // of this computer's restore waits for a start that reaches the server.
+  if (!alcanzado) return {};
   QString aviso = RestauracionEnCurso::TomarAviso();
   QFile f(archivoRestauracionEnCurso());
   if (f.open(QIODevice::ReadOnly)) {

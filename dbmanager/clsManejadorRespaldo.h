@@ -185,13 +185,18 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // login); the names removed, with what the connections this process
   // opened removed since the last call (each finishes or undoes what it
   // finds: RestauracionEnCurso). Nothing for the embedded database.
-  static QStringList LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo);
+  // *revisado is false when the server did not answer.
+  static QStringList LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo,
+                                                        bool* revisado = nullptr);
   // What the start tells of a restore interrupted half-way: what this
   // start (or a connection it opened) finished or undid, and, when the
   // restore was this computer's, that it was interrupted even if another
   // station put the database right meanwhile. Empty when there is nothing
-  // to tell; each thing is told once.
-  static QString AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo);
+  // to tell; each thing is told once. While the server does not answer
+  // nothing is told (*revisado false): what became of the restore is not
+  // known yet, and it is told at the first start that reaches the server.
+  static QString AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo,
+                                               bool* revisado = nullptr);
 
   // The default backup folder: the setting "DB"/"Ruta Respaldos", else
   // "Respaldos" in the common data folder.

@@ -142,12 +142,12 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
   }
   // A restore of this server database killed half-way left its working
   // databases (a full copy of the data among them) on the server: the
-  // first start after it removes them and says so, once.
+  // first start after it removes them and says so, once. While the server
+  // does not answer it is looked at again at the next connection.
   static bool revisada = false;
   if (!revisada && CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"),
                                                                                Qt::CaseInsensitive) == 0) {
-    revisada = true;
-    const QString aviso = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena, catalogo);
+    const QString aviso = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena, catalogo, &revisada);
     if (!aviso.isEmpty()) ServicioMensajes::MsgBox(aviso, vb::Information, EstadoDBCnxManager::actual().NombreProducto);
   }
   Nombre = nombre;

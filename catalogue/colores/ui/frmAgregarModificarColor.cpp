@@ -17,6 +17,13 @@ frmAgregarModificarColor::frmAgregarModificarColor(clsDB& db, QWidget* parent) :
   selector_ = new QColorDialog(this);
   selector_->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
   selector_->setWindowFlags(Qt::Widget);
+  // The picker is a part of this window, not a window of its own: what
+  // would close it alone (Esc in it) closes the whole window, and it stays
+  // in its place for the next time the window opens.
+  connect(selector_, &QDialog::finished, this, [this](int resultado) {
+    selector_->show();
+    if (resultado == QDialog::Rejected) reject();
+  });
   descripcion_ = new QLineEdit(this);
   descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   descripcion_->setMaxLength(50);

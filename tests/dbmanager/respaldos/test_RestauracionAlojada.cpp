@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -390,6 +391,40 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
   }
   if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", tmpAntes);
+}
+
+// The computer whose restore was killed starts again while the server does
+// not answer: it cannot know what became of the restore, so it says nothing
+// of it yet rather than that another station put it right. Once the server
+// answers it puts the database right itself and says both things, once.
+TEST_F(RestauracionAlojada, AStartThatCannotReachTheServerTellsOfItsInterruptedRestoreOnlyOnceItDoes) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
+                                                 "idVariable = 'PRUEBA_RESPALDO'")));
+  const Estado propio = estado();
+  RestauracionEnCurso::TomarAviso();
+  auto sesiones = [&] {
+    return filasDe(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE USER = '%1'").arg(login_)).size();
+  };
+  const qsizetype antes = sesiones();
+  ASSERT_TRUE(RestauracionMatadaEnPaso("apartada", [&] { m_.Restaurar(hecho, false); }));
+  // The server has seen the killed restore's sessions go.
+  for (int i = 0; i < 100 && sesiones() > antes; ++i) QThread::msleep(50);
+
+  QString sinServidor = cadena_;
+  sinServidor.replace(QRegularExpression(QStringLiteral("Port=[0-9]+")), QStringLiteral("Port=1"));
+  const QString sinRespuesta = clsManejadorRespaldo::AvisoRestauracionInterrumpida(sinServidor, base_);
+  EXPECT_TRUE(sinRespuesta.isEmpty()) << sinRespuesta.toStdString();
+
+  const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
+  EXPECT_TRUE(inicio.contains(QStringLiteral("La restauración del archivo matado.zip que se hacía en este equipo")))
+      << inicio.toStdString();
+  EXPECT_TRUE(inicio.contains(QStringLiteral("sigue con los datos que tenía antes"))) << inicio.toStdString();
+  EXPECT_FALSE(inicio.contains(QStringLiteral("Otro equipo"))) << inicio.toStdString();
+  EXPECT_TRUE(clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_).isEmpty()) << "told once";
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+  EXPECT_EQ(estado(), propio);
 }
 
 // A restore that meets another program's open work on the database waits

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
@@ -31,12 +32,14 @@ class CalculadoraFija : public ICalculadoraRetencionISLR {
 };
 
 // The rights the user holds, and each right asked with whether a
-// transaction was open then.
+// transaction was open then. Stations posting at once in their own threads
+// ask it together.
 class DerechosPagoGrabados : public ServiciosSeguridad {
  public:
   explicit DerechosPagoGrabados(clsDB& db) : db_(db) { PrestarServicio<ServiciosSeguridad>(this); }
   ~DerechosPagoGrabados() override { PrestarServicio<ServiciosSeguridad>(nullptr); }
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
     preguntas.push_back({permiso, db_.NivelTransaccion() > 0});
     return propios.count(permiso) > 0;
   }
@@ -49,6 +52,7 @@ class DerechosPagoGrabados : public ServiciosSeguridad {
 
  private:
   clsDB& db_;
+  std::mutex mutex_;
 };
 
 class PruebaPagoCuenta : public PruebaCaja {

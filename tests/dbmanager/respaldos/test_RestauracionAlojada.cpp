@@ -393,6 +393,39 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
   else qputenv("TMPDIR", tmpAntes);
 }
 
+// Another station, whose connection put a killed restore right and told
+// what became of the data, says nothing more of it at its own start: the
+// restore's work tables it removed were part of what it told.
+TEST_F(RestauracionAlojada, AStationThatPutAKilledRestoreRightTellsItOnce) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  RestauracionEnCurso::TomarAviso();
+  for (const char* paso : {"apartada", "intercambiada"}) {
+    SCOPED_TRACE(paso);
+    ASSERT_TRUE(RestauracionMatadaEnPaso(paso, [&] { m_.Restaurar(hecho, false); }));
+    // The record of a restore under way is the killed computer's, not
+    // this one's.
+    QFile::remove(QDir(clsManejadorRespaldo::CarpetaRespaldosPredeterminada())
+                      .filePath(QStringLiteral(".restauracion-en-curso")));
+    bool dentro = false;
+    for (int i = 0; i < 150 && !dentro; ++i) {
+      QSqlDatabase otra;
+      QSqlError e;
+      dentro = AperturaConexion::abrir(otra, QStringLiteral("segunda_estacion"), cadena_, &e);
+      if (!dentro) QThread::msleep(100);
+      otra.close();
+      otra = QSqlDatabase();
+      QSqlDatabase::removeDatabase(QStringLiteral("segunda_estacion"));
+    }
+    ASSERT_TRUE(dentro);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+    const QString aviso = RestauracionEnCurso::TomarAviso();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("se interrumpió antes de terminar"))) << aviso.toStdString();
+    const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
+    EXPECT_TRUE(inicio.isEmpty()) << inicio.toStdString();
+  }
+}
+
 // The computer whose restore was killed starts again while the server does
 // not answer: it cannot know what became of the restore, so it says nothing
 // of it yet rather than that another station put it right. Once the server

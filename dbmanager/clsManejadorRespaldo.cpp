@@ -183,6 +183,18 @@ RestauracionEnCurso::Interrumpida reanudarInterrumpida(QSqlDatabase& db, const Q
       estado = RespaldoMariaDB::EstadoIntercambio(db, base);
     }
   }
+  // A swap made in the working database itself (a hosted database, by
+  // this same login) is this login's to put right: when it is still not
+  // done, another program's open work on a table held it, and the station
+  // waits as for a restore under way instead of for the server computer.
+  if (estado == RestauracionEnCurso::Interrumpida::SinTerminar) {
+    QSqlQuery propia(db);
+    propia.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                                  "TABLE_NAME LIKE ?"));
+    propia.addBindValue(base);
+    propia.addBindValue(QStringLiteral("vrd%\\_definiciones"));
+    if (propia.exec() && propia.next() && propia.value(0).toInt() > 0) estado = RestauracionEnCurso::Interrumpida::EnCurso;
+  }
   if (antes.isValid()) espera.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(antes.toLongLong()));
   if (!error.isEmpty())
     RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo revisar lo que dejó una restauración interrumpida"),

@@ -398,19 +398,29 @@ bool rehacerJuego(QSqlDatabase db, const QString& definiciones, const QString& c
     sentencias = faltan;
     QSqlQuery(db).exec(QStringLiteral("SET SESSION foreign_key_checks = 0"));
   }
+  // A statement that waited in vain for another program's lock is not
+  // tried again here: it would only wait again, and the next connection
+  // tries the whole set anew.
+  bool esperaAgotada = false;
   for (int vuelta = 0; vuelta < 4 && !sentencias.isEmpty(); ++vuelta) {
     QList<QPair<QString, QString>> otraVez;
     for (const auto& [modo, sentencia] : std::as_const(sentencias)) {
       QSqlQuery c(db);
       if (!modo.isEmpty() && modoValido(modo)) c.exec(QStringLiteral("SET SESSION sql_mode = '") + modo + u'\'');
+      if (c.exec(sentencia)) continue;
+      const int numero = AperturaConexion::numeroError(c.lastError());
       // A trigger that is already there stays as it is.
-      if (!c.exec(sentencia) && AperturaConexion::numeroError(c.lastError()) != 1359) otraVez.append({modo, sentencia});
+      if (numero == 1359) continue;
+      if (numero == kEsperaBloqueoAgotada)
+        esperaAgotada = true;
+      else
+        otraVez.append({modo, sentencia});
     }
     sentencias = otraVez;
   }
   QSqlQuery(db).exec(QStringLiteral("SET SESSION sql_mode = ") + kMariaDB.Strg(modoSesion, false));
   QSqlQuery(db).exec(QStringLiteral("SET SESSION foreign_key_checks = 1"));
-  return sentencias.isEmpty();
+  return sentencias.isEmpty() && !esperaAgotada;
 }
 
 // Drops these tables and views of `catalogo`, all in one statement each

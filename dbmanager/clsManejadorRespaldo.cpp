@@ -123,6 +123,12 @@ QStringList& quitadosPendientes() {
   static QStringList q;
   return q;
 }
+// Those of them whose clean-up told no outcome of the restore: the outcome
+// told names the rest.
+QStringList& quitadosSinDesenlace() {
+  static QStringList q;
+  return q;
+}
 
 QString textoDesenlace(const QString& base, RespaldoMariaDB::Desenlace d) {
   if (d == RespaldoMariaDB::Desenlace::Terminada)
@@ -140,6 +146,7 @@ void anotarDesenlace(const QString& base, RespaldoMariaDB::Desenlace d, const QS
         QStringLiteral("Bases de datos de una restauración interrumpida eliminadas: ") + quitados.join(QStringLiteral(", ")));
     QMutexLocker l(&candadoQuitados());
     quitadosPendientes() += quitados;
+    if (d == RespaldoMariaDB::Desenlace::Ninguno) quitadosSinDesenlace() += quitados;
   }
   if (d == RespaldoMariaDB::Desenlace::Ninguno) return;
   const QString texto = QStringLiteral("Una restauración de la base de datos %1 se interrumpió antes de terminar (el "
@@ -175,6 +182,18 @@ RestauracionEnCurso::Interrumpida reanudarInterrumpida(QSqlDatabase& db, const Q
       quitados += RespaldoMariaDB::LimpiarRestos(otra, base, &error, &desenlace);
       estado = RespaldoMariaDB::EstadoIntercambio(db, base);
     }
+  }
+  // A swap made in the working database itself (a hosted database, by
+  // this same login) is this login's to put right: when it is still not
+  // done, another program's open work on a table held it, and the station
+  // waits as for a restore under way instead of for the server computer.
+  if (estado == RestauracionEnCurso::Interrumpida::SinTerminar) {
+    QSqlQuery propia(db);
+    propia.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                                  "TABLE_NAME LIKE ?"));
+    propia.addBindValue(base);
+    propia.addBindValue(QStringLiteral("vrd%\\_definiciones"));
+    if (propia.exec() && propia.next() && propia.value(0).toInt() > 0) estado = RestauracionEnCurso::Interrumpida::EnCurso;
   }
   if (antes.isValid()) espera.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(antes.toLongLong()));
   if (!error.isEmpty())
@@ -340,6 +359,11 @@ void clsManejadorRespaldo::GuardarPassword(const QString& password) {
 
 QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo,
                                                                      bool* revisado) {
+  return limpiarInterrumpidas(cadena, catalogo, revisado, nullptr);
+}
+
+QStringList clsManejadorRespaldo::limpiarInterrumpidas(const QString& cadena, const QString& catalogo, bool* revisado,
+                                                       QStringList* sinDesenlace) {
   (void)reparacionInstalada;
   if (revisado) *revisado = true;
   // The option files earlier versions left in the temporary folder hold a
@@ -359,13 +383,18 @@ QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QStri
   anotarDesenlace(base, desenlace, quitados);
   // With what the connections opened meanwhile finished or undid.
   QMutexLocker l(&candadoQuitados());
+  QStringList sinContar = std::exchange(quitadosSinDesenlace(), QStringList());
+  if (sinDesenlace) *sinDesenlace = std::move(sinContar);
   return std::exchange(quitadosPendientes(), QStringList());
 }
 
 QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& cadena, const QString& catalogo,
                                                            bool* revisado) {
   bool alcanzado = true;
-  const QStringList quitados = LimpiarRestauracionesInterrumpidas(cadena, catalogo, &alcanzado);
+  // Only what no outcome was told of is named on its own below: a clean-up
+  // that finished or undid the restore said so already, or says it here.
+  QStringList quitados;
+  limpiarInterrumpidas(cadena, catalogo, &alcanzado, &quitados);
   if (revisado) *revisado = alcanzado;
   // Nobody can say yet whether another station put it right: the record
   // of this computer's restore waits for a start that reaches the server.

@@ -203,6 +203,10 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   static QString CarpetaRespaldosPredeterminada();
 
  private:
+  // LimpiarRestauracionesInterrumpidas; *sinDesenlace gets the names no
+  // outcome of a restore was told with.
+  static QStringList limpiarInterrumpidas(const QString& cadena, const QString& catalogo, bool* revisado,
+                                          QStringList* sinDesenlace);
   bool ProbarConexion();
   bool AvisarNoImplementado();
   bool falla(const QString& texto);

@@ -1,6 +1,8 @@
 #include "aplicacion/Aplicacion.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 #include <cstdio>
 #include <exception>
@@ -27,6 +29,7 @@
 #include "eventos/TiposEvento.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "mantenimiento/TareasDB.h"
+#include "mensajes/IMensajesConEspera.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "opciones/clsOpcionManager.h"
@@ -35,6 +38,8 @@
 #include "texto/TablaCadenas.h"
 #include "textocompleto/clsFTS.h"
 #include "RegistroServicios.h"
+#include "RestauracionEnCurso.h"
+#include "AperturaConexion.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosClientes.h"
 #include "ServiciosCompania.h"
@@ -54,6 +59,40 @@ const QString kVariableReinicioOpciones = QStringLiteral("TARDB002");
 constexpr qint32 kFichaVentasOficina = 32;
 // Filter text the standard look-up queries are asked with.
 const QString kFiltroBusquedaEstandar = QStringLiteral("alllllllll");
+
+// How often the notice of a restore under way asks whether it is over.
+constexpr int kSondeoRestauracionMs = 3000;
+
+// The opening of `db` was refused because another station restores its
+// database: the notice says so and closes by itself once a connection is
+// no longer refused for it (the restore is over, or something else keeps
+// the station out, told at the next try). False when the person gave up.
+bool esperarRestauracion(clsDB& db, const QString& producto) {
+  const QString cadena = db.CadenaDeConexion();
+  const QString motivo = db.UltimoError().nativeErrorCode();
+  const std::function<bool()> terminada = [cadena, motivo] {
+    static int n = 0;
+    const QString nombre = QStringLiteral("velmora_arranque_restauracion_%1").arg(++n);
+    bool abierta = false;
+    {
+      QSqlDatabase prueba;
+      QSqlError e;
+      abierta = AperturaConexion::abrir(prueba, nombre, cadena, &e) || !RestauracionEnCurso::EsRechazo(e) ||
+                e.nativeErrorCode() != motivo;
+      if (prueba.isOpen()) prueba.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return abierta;
+  };
+  const QString texto = AperturaConexion::textoError(db.UltimoError()) + QStringLiteral("\r\n\r\n") +
+                        QStringLiteral("Este aviso se cierra solo cuando la restauración termine.");
+  const int estilo = vb::Information | vb::RetryCancel;
+  auto* conEspera = dynamic_cast<IMensajesConEspera*>(&ServicioMensajes::actual());
+  const int respuesta = conEspera ? conEspera->MsgBoxHasta(texto, estilo, producto, terminada, kSondeoRestauracionMs,
+                                                           vb::Retry)
+                                  : ServicioMensajes::MsgBox(texto, estilo, producto);
+  return respuesta == vb::Retry;
+}
 
 // Every published member traps its own errors: what the forwarded routine
 // raises comes back as the member's failure value.
@@ -366,6 +405,13 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
       if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, producto) != vb::Yes) return false;
       MostrarAsistenteConexion();
       continue;
+    }
+    // The server answers but keeps the station out while another one
+    // restores the database: the station waits for it, told so, and goes
+    // on with the restored data; it is neither the server nor the network.
+    if (RestauracionEnCurso::EsRechazo(bd_->db().UltimoError())) {
+      if (esperarRestauracion(bd_->db(), producto)) continue;
+      return false;
     }
     // A connection saved on this computer that does not open is a server
     // that does not answer (stopped, or out of reach) or refuses it: that is

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSqlError>
 #include <QTcpServer>
 #include <functional>
+#include <utility>
 
 #include "ArranqueDePrueba.h"
 #include "ServidorMariaDB.h"
@@ -17,6 +19,7 @@
 #include "IManejadorRespaldo.h"
 #include "FabricaManejadorRespaldo.h"
 #include "RegistroServicios.h"
+#include "RestauracionEnCurso.h"
 #include "monedas/clsDatosMonedas.h"
 
 namespace {
@@ -385,6 +388,65 @@ TEST_F(PruebaArranque, ASavedConnectionThatDoesNotAnswerIsToldAsSuchNotAsAMissin
     EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 1);
     actualizacion.pruebaConecta = [] { return false; };
   }
+}
+
+// A station that starts while another one restores the server's database:
+// the server answers, it only keeps the station out. The station says so,
+// waits for the restore instead of sending the person to check the server
+// and the network, and goes on to the database once it is over.
+TEST_F(PruebaArranque, AStartDuringAServerRestoreWaitsToldSoAndGoesOnWhenItEnds) {
+  VELMORA_REQUIERE_MARIADB();
+  auto& servidor = ServidorMariaDB::compartido();
+  const QString base = servidor.crearBaseDeDatos();
+  ASSERT_FALSE(base.isEmpty());
+  // The restoring station, another program: not one of this process's
+  // sessions.
+  const QString nombre = QStringLiteral("otra_estacion_restaurando");
+  {
+    QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+    otra.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+    otra.setUserName(servidor.usuario());
+    otra.setDatabaseName(base);
+    ASSERT_TRUE(otra.open()) << otra.lastError().text().toStdString();
+    QSqlQuery q(otra);
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(RestauracionEnCurso::NombreBloqueo(base));
+    ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1) << q.lastError().text().toStdString();
+  }
+  CadenaConexion c;
+  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
+  c.establecer(QStringLiteral("Socket"), servidor.socket());
+  c.establecer(QStringLiteral("Database"), base);
+  c.establecer(QStringLiteral("User ID"), servidor.usuario());
+  fuente.cadena = c.texto();
+  fijarOpcion(eUtilizado, 1);
+
+  // The restore ends while its notice is on the screen.
+  class RestauracionQueTermina : public MensajesGuionados {
+   public:
+    std::function<void()> alAvisar;
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+      if (alAvisar && texto.contains(QStringLiteral("Se está restaurando"))) std::exchange(alAvisar, {})();
+      return MensajesGuionados::MsgBox(texto, estilo, titulo);
+    }
+  } avisos;
+  avisos.alAvisar = [&] { QSqlDatabase::database(nombre, false).close(); };
+  avisos.responder(vb::Retry).responder(vb::No);
+  {
+    auto app = arrancar();
+    EXPECT_FALSE(app->AplicacionOK());
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  ServicioMensajes::establecer(&mensajes);
+  EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 0) << pasos.join(u' ').toStdString();
+  ASSERT_EQ(avisos.preguntas().size(), 2u);
+  EXPECT_TRUE(avisos.preguntas()[0].texto.contains(QStringLiteral("Se está restaurando la base de datos %1").arg(base)))
+      << avisos.preguntas()[0].texto.toStdString();
+  // Then the database itself answers: this one has no tables yet.
+  EXPECT_TRUE(avisos.preguntas()[1].texto.contains(QStringLiteral("no tiene sus tablas")))
+      << avisos.preguntas()[1].texto.toStdString();
+  servidor.eliminarBaseDeDatos(base);
 }
 
 TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -391,6 +392,98 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
   }
   if (tmpAntes.isEmpty()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", tmpAntes);
+}
+
+// A restore killed while taking the triggers off waits for another
+// program that holds a table with a trigger open. While that program goes
+// on, a second station that connects is kept out, told that the database is
+// being restored (its login could put it right, only the other program's
+// work holds it), and is not held much past one lock wait at each try;
+// once the other program ends, the station gets in on whole data.
+TEST_F(RestauracionAlojada, KilledWhileAnotherProgramHoldsATableWithATriggerOtherStationsWaitToldSo) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
+                                                 "idVariable = 'PRUEBA_RESPALDO'")));
+  const Estado propio = estado();
+  RestauracionEnCurso::TomarAviso();
+  QSqlQuery t(admin_);
+  t.prepare(QStringLiteral("SELECT EVENT_OBJECT_TABLE FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
+                           "ORDER BY EVENT_OBJECT_TABLE LIMIT 1"));
+  t.addBindValue(base_);
+  ASSERT_TRUE(t.exec() && t.next()) << t.lastError().text().toStdString();
+  const QString tabla = t.value(0).toString();
+  admin(QStringLiteral("START TRANSACTION"));
+  admin(QStringLiteral("SELECT COUNT(*) FROM `%1`.`%2`").arg(base_, tabla));
+  ASSERT_TRUE(RestauracionMatadaTrasPaso("cargada", [&] { m_.Restaurar(hecho, false); }, [&] {
+    return !filasDe(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE 'DROP TRIGGER%' "
+                                   "AND STATE LIKE '%metadata lock%'"))
+                .isEmpty();
+  }));
+  // The server has seen the killed restore go.
+  for (int i = 0; i < 100 && !filasDe(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                                     "'DROP TRIGGER%'"))
+                                  .isEmpty();
+       ++i)
+    QThread::msleep(50);
+
+  QElapsedTimer reloj;
+  reloj.start();
+  QSqlDatabase otra;
+  QSqlError e;
+  EXPECT_FALSE(AperturaConexion::abrir(otra, QStringLiteral("segunda_estacion"), cadena_, &e));
+  EXPECT_LT(reloj.elapsed(), 12000) << "one lock wait at most";
+  EXPECT_TRUE(RestauracionEnCurso::EsRechazo(e));
+  EXPECT_TRUE(AperturaConexion::textoError(e).startsWith(QStringLiteral("Se está restaurando la base de datos")))
+      << AperturaConexion::textoError(e).toStdString();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("segunda_estacion"));
+
+  admin(QStringLiteral("COMMIT"));
+  bool dentro = false;
+  for (int i = 0; i < 50 && !dentro; ++i) {
+    dentro = AperturaConexion::abrir(otra, QStringLiteral("segunda_estacion"), cadena_, &e);
+    if (!dentro) QThread::msleep(100);
+    otra.close();
+    otra = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("segunda_estacion"));
+  }
+  ASSERT_TRUE(dentro) << AperturaConexion::textoError(e).toStdString();
+  EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+  EXPECT_EQ(estado(), propio);
+}
+
+// Another station, whose connection put a killed restore right and told
+// what became of the data, says nothing more of it at its own start: the
+// restore's work tables it removed were part of what it told.
+TEST_F(RestauracionAlojada, AStationThatPutAKilledRestoreRightTellsItOnce) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  RestauracionEnCurso::TomarAviso();
+  for (const char* paso : {"apartada", "intercambiada"}) {
+    SCOPED_TRACE(paso);
+    ASSERT_TRUE(RestauracionMatadaEnPaso(paso, [&] { m_.Restaurar(hecho, false); }));
+    // The record of a restore under way is the killed computer's, not
+    // this one's.
+    QFile::remove(QDir(clsManejadorRespaldo::CarpetaRespaldosPredeterminada())
+                      .filePath(QStringLiteral(".restauracion-en-curso")));
+    bool dentro = false;
+    for (int i = 0; i < 150 && !dentro; ++i) {
+      QSqlDatabase otra;
+      QSqlError e;
+      dentro = AperturaConexion::abrir(otra, QStringLiteral("segunda_estacion"), cadena_, &e);
+      if (!dentro) QThread::msleep(100);
+      otra.close();
+      otra = QSqlDatabase();
+      QSqlDatabase::removeDatabase(QStringLiteral("segunda_estacion"));
+    }
+    ASSERT_TRUE(dentro);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+    const QString aviso = RestauracionEnCurso::TomarAviso();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("se interrumpió antes de terminar"))) << aviso.toStdString();
+    const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
+    EXPECT_TRUE(inicio.isEmpty()) << inicio.toStdString();
+  }
 }
 
 // The computer whose restore was killed starts again while the server does

@@ -7,6 +7,9 @@ bool CosteoComisionServicio::Costear(clsDB& db, const InfoCuotaServicio& info, q
   costos = CostosComisionServicio{};
   clsComisionServicio motor(db);
   motor.Fallar = Fallar;
+  // An instalment the sale bills is one sale line of quantity 1 and bears
+  // the instalment's whole cost; a whole service line is costed per unit.
+  motor.CostoCuotaEntera = true;
   if (!motor.DatoEntradaCuotaServicio(
           {info.idOrden, info.Linea.idOrdenServicioDetalle, info.idCuota < 0 ? -1 : info.idCuota}, idVenta,
           ventaEsSalida)) {

@@ -38,6 +38,10 @@ class clsComisionServicio {
 
   // Estimate only: only the estimate (Est_) columns of the staff rows.
   bool SoloEstimar = false;
+  // The costs of one given instalment are those of the whole instalment
+  // rather than per unit of its line: a sale line that bills one instalment
+  // is a single unit standing for all of it.
+  bool CostoCuotaEntera = false;
   // The steps of a run, each asked before its statements (tests of a
   // failure at each step); false makes that step fail. Unset: none fails.
   static constexpr const char* kPasos[] = {"cuotas", "ajustes", "personal", "participacion", "fila",

@@ -172,7 +172,8 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
         !DistribuirComisionPersonal(c, pool, utilidad, modo, conTDC, servidores, tdcPersonal, escribirPersonal))
       return false;
 
-    const auto unitario = (c.CostoBase + insumosLab + pool).dividir(c.Cant);
+    const Monto costo = c.CostoBase + insumosLab + pool;
+    const auto unitario = cuotaDada_ && CostoCuotaEntera ? std::optional<Monto>(costo) : costo.dividir(c.Cant);
     if (!unitario)
       return fallo(QStringLiteral("El costo unitario del servicio ") + c.idItem + QStringLiteral(" se desborda."));
     if (c.Exento)

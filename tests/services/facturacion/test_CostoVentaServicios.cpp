@@ -2,8 +2,9 @@
 // commission engine the program installs: a service line costs what the
 // engine gives it (its own costs and its servers' pool), a part what it
 // cost; the sale's stored lines, its header and the sales summary tell the
-// same cost and the same profit, whether the sale bills a saved order or
-// makes its own; a return of it gives back the same cost.
+// same cost and the same profit, whether the sale bills a saved order, one
+// instalment of a financed line or makes its own; a return of it gives back
+// the same cost.
 #include "PruebaFacturacion.h"
 #include "comisiones/CosteoComisionServicio.h"
 #include "querybuilder/TotalesResumenVentas.h"
@@ -45,6 +46,49 @@ class CostoVentaServicios : public PruebaFacturacion {
                        "Exento, idLista, idDeposito) VALUES (%1, 2, 'X', 1, 14.5, 1.2, 1, 'DEF', 'PRINCIPAL')")
             .arg(o));
     return o;
+  }
+
+  // A saved order of DEF: three visits SV at 28 financed as a down
+  // payment of 24 and two instalments of 30, served by MEC01; exempt, no
+  // costs of their own, so each instalment's pool is half of it.
+  qint32 ordenFinanciada() {
+    sql(QStringLiteral("UPDATE ItemServicios SET ServicioMonto = 0.5 WHERE idItem = 'SV'"));
+    sql(QStringLiteral("INSERT INTO OrdenServicios (idCliente, Valido) VALUES ('DEF', 1)"));
+    const qint32 o = valor(QStringLiteral("SELECT MAX(idOrden) FROM OrdenServicios")).toInt();
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem, Cant, PrecioUnitario, Exento, "
+                       "idLista, idDeposito) VALUES (%1, 0, 'SV', 3, 28, 1, 'DEF', 'PRINCIPAL')")
+            .arg(o));
+    const qint32 d = valor(QStringLiteral("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle")).toInt();
+    const char* montos[] = {"24", "30", "30"};
+    for (int c = 0; c < 3; ++c) {
+      sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, "
+                         "MontoCuotaMasImpuesto, EsInicial, CostoBase, CostoInsumos, CostoLab) VALUES (%1, %2, %3, "
+                         "%3, %4, 0, 0, 0)")
+              .arg(d)
+              .arg(c)
+              .arg(QLatin1String(montos[c]))
+              .arg(c == 0 ? 1 : 0));
+      sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, "
+                         "idRol, EsPrimerPersonal) VALUES (%1, %2, 'MEC01', 'MEC', 1)")
+              .arg(d)
+              .arg(c));
+    }
+    return o;
+  }
+
+  // The cash sale of one instalment of the order's first line, as the
+  // touch till and the office bill it.
+  SolicitudPosteoVenta ventaCuota(qint32 o, qint32 cuota) {
+    ServicioCuotaSolicitud s;
+    s.Orden.idOrden = o;
+    s.Orden.idCliente = QStringLiteral("DEF");
+    s.NumeroLinea = 1;
+    s.NumeroCuota = cuota;
+    std::optional<SolicitudPosteoVenta> v = cargarVenta(estacion_, s.AMapa());
+    EXPECT_TRUE(v.has_value());
+    if (!v) return {};
+    enEfectivo(*v);
+    return *v;
   }
 
   // The cash sale of the order, loaded whole as the tills and the office
@@ -105,6 +149,10 @@ TEST_P(CostoVentaServicios, LaVentaGuardaElCostoDelMotorEnSusRenglonesYSuEncabez
        {"SV|19|19", "X|1.2|1.2"}, {"SV|9"}},
       {"the sale's own visit with its filter", [this] { return ventaPropia(); }, "20.4", "19.6", {"SV|20.4|20.4"},
        {"SV|8.4"}},
+      // The instalment's one sale line bears the whole instalment's cost,
+      // not a third of it.
+      {"an instalment of three visits", [this] { return ventaCuota(ordenFinanciada(), 1); }, "15", "15",
+       {"SV|15|15"}, {"SV|15"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -111,6 +111,18 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       if (!pagado->esCero()) {
         Contado = true;
         SoloPagoEfectivo = false;
+        // Paid on account beyond what the sale now comes to (lines moved
+        // to another account or taken off): no payment is asked for and
+        // the posting hands the rest back as change, which the cashier
+        // would otherwise learn of only from the customer's display.
+        const Monto total = TotalesDocumentoVenta::EnCentimos(TotalesVentaParaRepintar().Total);
+        if (!EsDevolucion() && total < *pagado) {
+          const auto dinero = [](const Monto& m) { return FormatoValores::formatear(m, QStringLiteral("#,##0.00")); };
+          AvisarUsuario(QStringLiteral("Lo abonado a esta venta (%1) supera su total (%2): entregue al cliente %3 "
+                                       "de vuelto.")
+                            .arg(dinero(*pagado), dinero(total), dinero(*pagado - total)),
+                        vb::Information);
+        }
       }
     }
 

@@ -442,6 +442,21 @@ const CasoOrden kCasosOrden[] = {
      Unir({"pagado 40", "costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta, kPreparar},
           TrasGuardar(40)),
      true},
+    // Paid on account beyond the sale's total (lines moved elsewhere): the
+    // cashier is told the change the posting hands back, before it posts.
+    {"abonos_que_superan_el_total",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });
+       t.servicios.pagado = M("30");
+       t.servicios.recibeEfectivo = true;
+       t.llamada.soloEfectivo = true;
+       t.mensajes.responder(vb::OK);
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"pagado 40", "msg Lo abonado a esta venta (30,00) supera su total (23,20): entregue al cliente 6,80 de vuelto.", "costo", "ventana.ActualizarVisor", "caja", "seriales", kConfirmarVenta,
+           kPreparar},
+          TrasGuardar(40)),
+     true},
     {"sin_abonos_previos_se_pregunta",
      [](ValidarVenta& t) {
        t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });

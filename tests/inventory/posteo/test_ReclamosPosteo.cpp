@@ -97,7 +97,9 @@ TEST_P(ReclamosPosteo, LaCompraSeEnlazaEnLaMismaTransaccion) {
                         .arg(idCompra_)
                         .arg(d.idDocumento)),
             1);
-  EXPECT_TRUE(valor(QStringLiteral("SELECT idEntrada FROM Compras WHERE idCompra = %1").arg(idCompra_)).isNull());
+  // ...and becomes the purchase's latest entry.
+  EXPECT_EQ(valor(QStringLiteral("SELECT idEntrada FROM Compras WHERE idCompra = %1").arg(idCompra_)).toInt(),
+            d.idDocumento);
   // A failure after the link takes the link back with everything else.
   const QString antes = foto();
   DocumentoEntradaSalida otra = PosteoLineasMercancia::Documento(*col, e, Monto());

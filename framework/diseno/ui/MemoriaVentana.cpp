@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QHeaderView>
 #include <QWidget>
 
 #include "diseno/ui/Zel_ManejoVentanas.h"
@@ -29,9 +30,15 @@ MemoriaVentana* MemoriaVentana::De(const QWidget* ventana) {
 MemoriaVentana* MemoriaVentana::RecordarLista(QAbstractItemView* lista, const QList<int>& anchosPorDefecto, bool touch,
                                               const QString& sufijo) {
   if (!lista) return this;
-  listas_.append({lista, anchosPorDefecto, touch, sufijo});
+  // With no defaults given, the widths the window gave the columns before
+  // naming the list are its defaults: fitting a list still empty would
+  // leave each column only as wide as its caption.
+  QList<int> anchos = anchosPorDefecto;
+  const QHeaderView* h = anchos.isEmpty() ? ZelC_ConfiguracionesVentana::Encabezado(lista) : nullptr;
+  for (int i = 0; h && i < h->count(); ++i) anchos << h->sectionSize(i);
+  listas_.append({lista, anchos, touch, sufijo});
   if (restaurada_ && !ZelC_ConfiguracionesVentana::CargarListView(lista, sufijo, touch, modulo_))
-    Zel_ManejoVentanas::EstablecerAnchosColumnas(lista, anchosPorDefecto);
+    Zel_ManejoVentanas::EstablecerAnchosColumnas(lista, anchos);
   return this;
 }
 

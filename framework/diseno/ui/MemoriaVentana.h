@@ -25,7 +25,8 @@ class MemoriaVentana : public QObject {
   static MemoriaVentana* De(const QWidget* ventana);
 
   // anchosPorDefecto: pixels, from the first column; applied when no
-  // complete layout is stored. touch: the list has a touch layout.
+  // complete layout is stored (none given: the widths the list's columns
+  // have now). touch: the list has a touch layout.
   MemoriaVentana* RecordarLista(QAbstractItemView* lista, const QList<int>& anchosPorDefecto = {}, bool touch = false,
                                 const QString& sufijo = QString());
 

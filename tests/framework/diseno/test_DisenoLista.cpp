@@ -110,6 +110,20 @@ TEST_F(DisenoListas, IncompleteLayoutsAreFittedAndTheWindowsDefaultsApply) {
     lista->vista.setParent(nullptr);
     delete lista;
 
+    // A window that laid out its columns itself and names the list without
+    // defaults keeps its own widths, not widths fitted to the captions of a
+    // list still empty.
+    QDialog propia;
+    auto* dispuesta = new Lista;
+    dispuesta->modelo.setRowCount(0);
+    dispuesta->vista.setParent(&propia);
+    for (int i = 0; i < 3; ++i) dispuesta->h()->resizeSection(i, 120 + 10 * i);
+    MemoriaVentana::Instalar(&propia)->RecordarLista(&dispuesta->vista);
+    propia.show();
+    EXPECT_EQ(dispuesta->anchos(), c.completa ? (QVector<int>{150, 151, 152}) : (QVector<int>{120, 130, 140}));
+    dispuesta->vista.setParent(nullptr);
+    delete dispuesta;
+
     Lista sola;
     EXPECT_EQ(Z::CargarListView(&sola.vista), c.completa);
   }

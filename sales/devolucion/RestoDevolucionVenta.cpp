@@ -46,15 +46,17 @@ std::optional<RestoDevolucionVenta::Cantidades> RestoDevolucionVenta::Resto(qint
     return std::nullopt;
   for (; !rs.Eof(); rs.MoveNext())
     resto[{rs.Valor(0).toString(), rs.Valor(1).toString()}] += cant(rs);
-  // The returns that name it: an annulled sale names itself, and a return
+  // The returns that name it: an annulled sale names itself, a return
   // whose invoice is a number typed from another database names no sale
-  // of this one.
+  // of this one, and a debit or credit note of the accounts changes the
+  // invoice's amount without taking goods back.
   if (!db_.AbrirRsParam(
           rs,
           QStringLiteral("SELECT M.idMovimientoInventario, M.idItem, M.idUnidad, M.Cant FROM MovimientoInventario_A M "
                          "INNER JOIN Ventas D ON D.idVenta = M.idVenta WHERE D.idVentaAfectada = ? AND "
                          "D.idVenta <> D.idVentaAfectada AND D.idVenta <> ? AND D.Anulado = ") +
-              s.sFalse() + QStringLiteral(" AND (D.VentaAfectadaNoEnDB IS NULL OR D.VentaAfectadaNoEnDB = ") +
+              s.sFalse() + QStringLiteral(" AND (D.EsNota IS NULL OR D.EsNota = ") + s.sFalse() +
+              QStringLiteral(") AND (D.VentaAfectadaNoEnDB IS NULL OR D.VentaAfectadaNoEnDB = ") +
               s.sFalse() + QStringLiteral(") AND (D.VentaRealizada = ") + s.sTrue() +
               QStringLiteral(" OR D.CobroAdelantado = ") + s.sTrue() + QStringLiteral(") AND M.Quitado = ") +
               s.sFalse() + QStringLiteral(" AND M.Cant < 0") + paraActualizar,
@@ -71,11 +73,13 @@ std::optional<RestoDevolucionVenta::Montos> RestoDevolucionVenta::MontosResto(qi
   const QString paraActualizar =
       bloquear && s.SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
   // The sale and its standing returns, read row by row: the amounts are
-  // added here in fixed point, never by the engine.
+  // added here in fixed point, never by the engine. A note of the accounts
+  // on the invoice is a document of its own, no return of its goods.
   const QString documentos =
       QStringLiteral("(V.idVenta = ? OR (V.idVentaAfectada = ? AND V.idVenta <> V.idVentaAfectada AND V.idVenta <> ? "
                      "AND V.Anulado = ") +
-      s.sFalse() + QStringLiteral(" AND (V.VentaAfectadaNoEnDB IS NULL OR V.VentaAfectadaNoEnDB = ") + s.sFalse() +
+      s.sFalse() + QStringLiteral(" AND (V.EsNota IS NULL OR V.EsNota = ") + s.sFalse() +
+      QStringLiteral(") AND (V.VentaAfectadaNoEnDB IS NULL OR V.VentaAfectadaNoEnDB = ") + s.sFalse() +
       QStringLiteral(") AND (V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" OR V.CobroAdelantado = ") + s.sTrue() +
       QStringLiteral(")))");
   const QVariantList claves{idVenta, idVenta, sinContar};

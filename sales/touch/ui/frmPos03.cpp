@@ -39,6 +39,7 @@
 #include "modelo/ui/ModeloLineasPos.h"
 #include "touch/ui/PanelBotonesTouch.h"
 #include "restaurante/AmbientesRestaurante.h"
+#include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
 #include "servicios/IEditorRenglonServicio.h"
 #include "venta/clsRegistroVenta.h"
@@ -325,6 +326,16 @@ void frmPos03::ConectarComandos() {
   cmbItem_->installEventFilter(this);
   // The access key of a button that is off types nothing in the boxes.
   cmbCodigo_->installEventFilter(this);
+  // A customer code typed in its box is the sale's customer: Enter, or
+  // leaving the box, shows whose it is.
+  auto* filtroCliente = new FiltroCampos(this);
+  filtroCliente->alValidar(cmbCodigo_, [this](QWidget*, bool& cancelar) {
+    if (cmbCodigo_->isEnabled()) cmbCodigo_Validate(cancelar);
+  });
+  connect(cmbCodigo_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    bool cancelar = false;
+    if (cmbCodigo_->isEnabled()) cmbCodigo_Validate(cancelar);
+  });
   connect(rpVenta_, &QTableView::clicked, this, [this] { ListaClick(); });
   // In the panel's edit mode a double click opens the line's item card.
   connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {

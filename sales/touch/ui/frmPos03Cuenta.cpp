@@ -549,6 +549,8 @@ void frmPos03::MostrarNombreCliente() {
                              {cmbCodigo_->currentText()}, {.avisarError = false}) &&
       !rs.Eof())
     txtNombreCliente_->setText(rs.Texto(QStringLiteral("Descripcion")));
+  // A name longer than its box shows from its start.
+  txtNombreCliente_->setCursorPosition(0);
 }
 
 void frmPos03::PedirDatosCliente(bool forzado) {

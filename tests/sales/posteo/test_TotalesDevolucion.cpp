@@ -565,6 +565,56 @@ TEST_P(TotalesDevolucion, LaDevolucionCalculadaAntesDeOtraSeRechazaAlGuardar) {
   PrestarServicio<IPosteoVenta>(posteo_.get());
 }
 
+// A debit or credit note the accounts made on an invoice changes its
+// amount by a document of its own: it returns no goods. A full return of
+// the invoice's goods afterwards refunds what they were charged, its tax
+// the tax of its lines, whatever the notes added or took off.
+TEST_P(TotalesDevolucion, UnaNotaDeLaFacturaNoCambiaLoQueDevuelveSuMercancia) {
+  const struct Caso {
+    const char* nombre;
+    const char* subTotal;
+    const char* impuesto;
+    const char* total;
+  } casos[] = {
+      {"nota de debito", "5", "0.80", "5.80"},
+      {"nota de credito", "-5", "-0.80", "-5.80"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    venta_->Limpiar();
+    const qint32 id = ventaConDescuento();
+    ASSERT_GT(id, 0);
+    const qint32 nota = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt() + 1;
+    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idVentaAfectada, EsNota, Anulado, VentaRealizada, idCliente, "
+                       "SubTotal, Descuentos, OtroDescuento, Impuestos, GranTotal) VALUES (%1, %2, 1, 0, 1, "
+                       "'C001', %3, 0, 0, %4, %5)")
+            .arg(nota)
+            .arg(id)
+            .arg(QLatin1String(c.subTotal), QLatin1String(c.impuesto), QLatin1String(c.total)));
+    sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Exento, BaseImponible, Impuesto, Alicuota) "
+                       "VALUES (%1, 'IVA_16.0', 0, %2, %3, 0.16)")
+            .arg(nota)
+            .arg(QLatin1String(c.subTotal), QLatin1String(c.impuesto)));
+
+    ASSERT_TRUE(venta_->Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta_->DescuentoGlobal();
+    ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta_->DescuentoGlobal(descuento);
+    const TotalesVenta t = venta_->TotalesVentaParaRepintar();
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Total), Monto() - columna("GranTotal", id));
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(t.Impuesto), Monto() - columna("Impuestos", id));
+    ASSERT_TRUE(validar());
+    const qint32 dev = venta_->Encabezado().idVenta;
+    ASSERT_GT(dev, nota);
+    EXPECT_EQ(columna("GranTotal", dev), Monto() - columna("GranTotal", id));
+    EXPECT_EQ(columna("Impuestos", dev), Monto() - columna("Impuestos", id));
+    EXPECT_EQ(pagado(dev), Monto() - columna("GranTotal", id));
+    sumanEnCentimos(dev);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(TotalesDevolucion);

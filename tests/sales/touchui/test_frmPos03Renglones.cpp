@@ -81,6 +81,41 @@ TEST_P(frmPos03Renglones, ATypedCodeIsAddedOnEnterAndTheBoxEmptied) {
   EXPECT_TRUE(f.cmbItem_->text().isEmpty());
 }
 
+// A customer code typed in the code box is the sale's customer: the box
+// shows whose it is when Enter is pressed or the box is left, so the
+// cashier never sees another customer's name beside the code the sale
+// takes; an unknown code shows no name.
+TEST_P(frmPos03Renglones, ATypedCustomerCodeShowsItsName) {
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'DOS')");
+  const struct Caso {
+    const char* nombre;
+    const char* codigo;
+    Qt::Key tecla;  // Qt::Key_unknown: the box is left for the item box
+    const char* cliente;
+  } casos[] = {
+      {"Enter", "C1", Qt::Key_Return, "UNO"},
+      {"leaving the box", "C2", Qt::Key_unknown, "DOS"},
+      {"an unknown code", "NADIE", Qt::Key_Return, ""},
+  };
+  entorno_->permisos.insert(frmPos03::kPermisoMostrarCodigo);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.cmbCodigo_->setFocus(Qt::OtherFocusReason);
+    f.cmbCodigo_->lineEdit()->selectAll();
+    QTest::keyClicks(f.cmbCodigo_->lineEdit(), QString::fromLatin1(c.codigo));
+    if (c.tecla == Qt::Key_unknown)
+      f.cmbItem_->setFocus(Qt::TabFocusReason);
+    else
+      QTest::keyClick(f.cmbCodigo_->lineEdit(), c.tecla);
+    QApplication::processEvents();
+    EXPECT_EQ(f.cmbCodigo_->currentText(), QString::fromLatin1(c.codigo));
+    EXPECT_EQ(f.txtNombreCliente_->text(), QString::fromLatin1(c.cliente));
+  }
+}
+
 TEST_P(frmPos03Renglones, TheQuantityButtonsKeepTheirBounds) {
   struct Caso {
     int boton;

@@ -396,6 +396,23 @@ bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado)
          !MontoAPagar(s).esCero();
 }
 
+std::optional<ResultadoPosteoVenta> PosteoVenta::DestinoElegido(const SolicitudPosteoVenta& s, const Monto& aDevolver,
+                                                                IVentanaVenta* ventana,
+                                                                ResultadoPosteoVenta r) {
+  auto destino = DestinoDevolucionVenta::Destino::Caja;
+  const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
+      s.Encabezado, aDevolver, s.ForzarTouch, destino);
+  if (!d.Ok) {
+    r.Motivo = d.Motivo;
+    return r;
+  }
+  if (destino != DestinoDevolucionVenta::Destino::Cuenta) return std::nullopt;
+  SolicitudPosteoVenta aCuenta = s;
+  aCuenta.Contado = false;
+  aCuenta.Pagos = PagosVenta();
+  return GuardarVenta(aCuenta, ventana);
+}
+
 ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) {
   ResultadoPosteoVenta r;
   intentos_ = 0;
@@ -454,20 +471,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   const bool conDestino =
       ventana && s.Contado && !s.SoloGuardar && !yaCobrado && !s.Encabezado.EsNota && Monto() < aDevolver;
   if (conDestino) {
-    auto destino = DestinoDevolucionVenta::Destino::Caja;
-    const ResultadoPasoVenta d =
-        RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(s.Encabezado, aDevolver, s.ForzarTouch,
-                                                                            destino);
-    if (!d.Ok) {
-      r.Motivo = d.Motivo;
-      return r;
-    }
-    if (destino == DestinoDevolucionVenta::Destino::Cuenta) {
-      SolicitudPosteoVenta aCuenta = s;
-      aCuenta.Contado = false;
-      aCuenta.Pagos = PagosVenta();
-      return GuardarVenta(aCuenta, ventana);
-    }
+    if (auto elegido = DestinoElegido(s, aDevolver, ventana, r)) return *elegido;
   }
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
@@ -599,19 +603,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
       pagada->Pagos.LimpiarRenglones();
       if (aCuentaPosible) {
-        auto destino = DestinoDevolucionVenta::Destino::Caja;
-        const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
-            s.Encabezado, aDevolver, s.ForzarTouch, destino);
-        if (!d.Ok) {
-          r.Motivo = d.Motivo;
-          return r;
-        }
-        if (destino == DestinoDevolucionVenta::Destino::Cuenta) {
-          SolicitudPosteoVenta aCuenta = s;
-          aCuenta.Contado = false;
-          aCuenta.Pagos = PagosVenta();
-          return GuardarVenta(aCuenta, ventana);
-        }
+        if (auto elegido = DestinoElegido(s, aDevolver, ventana, r)) return *elegido;
       }
     }
   } else if (s.Contado && !s.SoloGuardar && !yaCobrado) {

@@ -101,6 +101,12 @@ class PosteoVenta : public IPosteoVenta {
   bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
                 bool& yaCobrado);
   bool paso(Paso p, Intento& w);
+  // Asks where a refund of `aDevolver` goes, the box or the customer's
+  // account: the posting's result when the answer settles it (`r` with the
+  // reason when given up, or the posting on the account), nothing when the
+  // refund goes on through the box.
+  std::optional<ResultadoPosteoVenta> DestinoElegido(const SolicitudPosteoVenta& s, const Monto& aDevolver,
+                                                     IVentanaVenta* ventana, ResultadoPosteoVenta r);
   // Before anything is asked or paid: whether the stock the sale takes is
   // there for the user it is posted for, as the posting will find it.
   // False with the reason of the first line it refuses.

@@ -128,6 +128,22 @@ class KardexTraslado : public PruebaPosteo {
   void vender(clsDB& db, const char* cant, const QString& deposito = kPrincipal) {
     ASSERT_GT(vendida(db, cant, deposito), 0);
   }
+  // The till's station of a two-station test: once the other is ready too,
+  // sells one unit `veces` times, counting the sales posted and keeping the
+  // reason of one refused.
+  void cajaVende(EstacionEnHilo& caja, std::atomic<int>& listas, int veces, int& ventas, QString& motivo) {
+    caja.Lanzar(base(), [&, veces](clsDB& db) {
+      ++listas;
+      while (listas.load() < 2) std::this_thread::yield();
+      for (int i = 0; i < veces; ++i) {
+        const ResultadoPosteoVenta r = posteo(db)->GuardarVenta(ventaDe("1", kPrincipal), nullptr);
+        if (r.Guardado)
+          ++ventas;
+        else
+          motivo = r.Motivo;
+      }
+    });
+  }
   // The annulment of a posted sale of A, as the sales window runs it in
   // one transaction: the sale is marked, its goods go back into stock and
   // its ledger rows are annulled. `antesDeConfirmar` runs just before the
@@ -353,17 +369,7 @@ TEST_P(KardexTraslado, UnaVentaYUnTrasladoALaVezDejanLaTarjetaEnLaExistencia) {
   int ventas = 0, traslados = 0;
   {
     EstacionEnHilo caja, almacen;
-    caja.Lanzar(base(), [&](clsDB& db) {
-      ++listas;
-      while (listas.load() < 2) std::this_thread::yield();
-      for (int i = 0; i < kVueltas; ++i) {
-        const ResultadoPosteoVenta r = posteo(db)->GuardarVenta(ventaDe("1", kPrincipal), nullptr);
-        if (r.Guardado)
-          ++ventas;
-        else
-          motivoVenta = r.Motivo;
-      }
-    });
+    cajaVende(caja, listas, kVueltas, ventas, motivoVenta);
     almacen.Lanzar(base(), [&](clsDB& db) {
       ++listas;
       while (listas.load() < 2) std::this_thread::yield();
@@ -439,17 +445,7 @@ TEST_P(KardexTraslado, AnulacionesYVentasDeDosEstacionesALaVezCuadranCadaAjuste)
   int ventas = 0, anulaciones = 0;
   {
     EstacionEnHilo caja, oficina;
-    caja.Lanzar(base(), [&](clsDB& db) {
-      ++listas;
-      while (listas.load() < 2) std::this_thread::yield();
-      for (int i = 0; i < kVueltas; ++i) {
-        const ResultadoPosteoVenta r = posteo(db)->GuardarVenta(ventaDe("1", kPrincipal), nullptr);
-        if (r.Guardado)
-          ++ventas;
-        else
-          motivoVenta = r.Motivo;
-      }
-    });
+    cajaVende(caja, listas, kVueltas, ventas, motivoVenta);
     oficina.Lanzar(base(), [&](clsDB& db) {
       ++listas;
       while (listas.load() < 2) std::this_thread::yield();

@@ -1,5 +1,6 @@
 #include "venta/PermisosVenta.h"
 
+#include "cobros/DestinoDevolucionVenta.h"
 #include "venta/EntornoVenta.h"
 
 PermisosVenta PermisosVenta::Leer(EntornoVenta& e, qint32 tipoVentana) {
@@ -12,8 +13,8 @@ PermisosVenta PermisosVenta::Leer(EntornoVenta& e, qint32 tipoVentana) {
   p.PermisoCobroAdelantado = e.Permiso(620);
   p.PermisoVenderADef = e.Permiso(168);
   p.PermitirDevolucion = devolucion;
-  p.PermisoDevolverPorCaja = e.Permiso(kPermisoDevolverPorCaja);
-  p.PermisoCreditoCuenta = e.Permiso(kPermisoCreditoCuenta);
+  p.PermisoDevolverPorCaja = e.Permiso(DestinoDevolucionVenta::kPermisoDevolverPorCaja);
+  p.PermisoCreditoCuenta = e.Permiso(DestinoDevolucionVenta::kPermisoCreditoCuenta);
   p.PermitirCambiarPrecio = e.Permiso(154);
   p.PermitirVentaCredito = e.Permiso(176);
   p.PermitirValidar = e.Permiso(289) && e.VentasHabilitadasEstacion();

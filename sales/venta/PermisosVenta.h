@@ -9,8 +9,6 @@ class EntornoVenta;
 struct PermisosVenta {
   // Starting a new sale.
   static constexpr qint32 kPermisoNuevaVenta = 471;
-  static constexpr qint32 kPermisoDevolverPorCaja = 610;
-  static constexpr qint32 kPermisoCreditoCuenta = 285;
 
   bool PDesG = false;
   bool PDesP = false;

@@ -13,9 +13,9 @@ class PictureBox;
 class QSpacerItem;
 
 // Choose one of a few alternatives (four unless the window is made for
-// more) with option buttons, for keyboard and mouse stations. The caller fills it, shows it modally and reads
-// Cancelado and OpcionElegida after it has closed. Closing it from the title
-// bar counts as cancelling.
+// more) with option buttons, for keyboard and mouse stations. The caller
+// fills it, shows it modally and reads Cancelado and OpcionElegida after it
+// has closed. Closing it from the title bar counts as cancelling.
 class ZEL_VUZAZIR_EXPORT frmDLGOpciones : public QDialog {
   Q_OBJECT
 

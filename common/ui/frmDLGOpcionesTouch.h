@@ -10,8 +10,9 @@ class QPushButton;
 class PictureBox;
 
 // Choose one of a few alternatives (four unless the window is made for
-// more) with one large button each, for touch stations. Filled, shown modally and read as frmDLGOpciones;
-// closing it from the title bar counts as cancelling.
+// more) with one large button each, for touch stations. Filled, shown
+// modally and read as frmDLGOpciones; closing it from the title bar counts
+// as cancelling.
 class ZEL_VUZAZIR_EXPORT frmDLGOpcionesTouch : public QDialog {
   Q_OBJECT
 

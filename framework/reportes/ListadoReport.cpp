@@ -25,6 +25,12 @@ std::optional<AjustesCampos> g_ajustes;
 bool esTipoFecha(int tipo) { return tipo == 7 || tipo == 133 || tipo == 135; }
 bool esTipoEntero(int tipo) { return tipo == 3 || tipo == 20; }
 
+// Pixels of a column `base` wide at the list's scale, rounded as the
+// platform rounds a single to a whole number: halves to even.
+qint32 escalado(int base, float factor) { return static_cast<qint32>(std::nearbyint(static_cast<float>(base) * factor)); }
+// The pixels of one character of a text column, before the scale.
+constexpr int kPixelesCaracter = 9;
+
 QString textoMonto(const Monto& m, const QString& mascara) { return FormatoValores::formatear(m, mascara); }
 
 void avisarSinSeleccion() {
@@ -127,9 +133,8 @@ qint32 ListadoReport::AnchoColumnaCampo(const clsRecordset& rs, int campo, float
   else if (esTipoFecha(tipo))
     base = 120;
   else if (EsCampoTexto(tipo))
-    base = std::max(rs.DefinedSize(nombre), 0) * 9;
-  // Rounded as the platform rounds a single to a whole number: halves to even.
-  return static_cast<qint32>(std::nearbyint(static_cast<float>(base) * factor));
+    base = std::max(rs.DefinedSize(nombre), 0) * kPixelesCaracter;
+  return escalado(base, factor);
 }
 
 void ListadoReport::ColumnasDesdeRecordset(ModeloReport& grid, const clsRecordset& rs, float factor) {
@@ -148,7 +153,7 @@ void ListadoReport::ColumnasDesdeRecordset(ModeloReport& grid, const clsRecordse
       c.tag = rs.DefinedSize(nombre);
     } else if (sinTamano) {
       c.tag = 1;
-      c.anchoMaximoAjuste = static_cast<int>(std::nearbyint(50.0f * 9 * factor));
+      c.anchoMaximoAjuste = escalado(50 * kPixelesCaracter, factor);
     } else if (tipo == 131 || tipo == 20 || tipo == 6 || tipo == 3)
       ColumnaMoneda(c);
     c.visible = i > 0;

@@ -62,6 +62,17 @@ inline QString cadenaSQLite(const QString& archivo) {
   return c.texto();
 }
 
+// The database `base` of the test run's private server, through its socket.
+inline QString cadenaMariaDB(const QString& socket, const QString& usuario, const QString& base) {
+  CadenaConexion c;
+  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
+  c.establecer(QStringLiteral("Socket"), socket);
+  c.establecer(QStringLiteral("Database"), base);
+  c.establecer(QStringLiteral("User ID"), usuario);
+  return c.texto();
+}
+
 // The connection manager's place: one connection, or none while `cadena`
 // is empty.
 class FuenteDePrueba : public IFuenteConexion {

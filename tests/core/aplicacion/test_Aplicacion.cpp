@@ -413,13 +413,7 @@ TEST_F(PruebaArranque, AStartDuringAServerRestoreWaitsToldSoAndGoesOnWhenItEnds)
     q.addBindValue(RestauracionEnCurso::NombreBloqueo(base));
     ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1) << q.lastError().text().toStdString();
   }
-  CadenaConexion c;
-  c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-  c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
-  c.establecer(QStringLiteral("Socket"), servidor.socket());
-  c.establecer(QStringLiteral("Database"), base);
-  c.establecer(QStringLiteral("User ID"), servidor.usuario());
-  fuente.cadena = c.texto();
+  fuente.cadena = cadenaMariaDB(servidor.socket(), servidor.usuario(), base);
   fijarOpcion(eUtilizado, 1);
 
   // The restore ends while its notice is on the screen.
@@ -550,13 +544,7 @@ TEST_F(PruebaArranque, ADatabaseWithoutItsTablesOffersTheWizardOnEachEngine) {
       ASSERT_TRUE(servidor.iniciar()) << servidor.error().toStdString();
       baseVacia = servidor.crearBaseDeDatos();
       ASSERT_FALSE(baseVacia.isEmpty());
-      CadenaConexion c;
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Server"), QStringLiteral("localhost"));
-      c.establecer(QStringLiteral("Socket"), servidor.socket());
-      c.establecer(QStringLiteral("Database"), baseVacia);
-      c.establecer(QStringLiteral("User ID"), servidor.usuario());
-      fuente.cadena = c.texto();
+      fuente.cadena = cadenaMariaDB(servidor.socket(), servidor.usuario(), baseVacia);
     } else {
       fuente.cadena = cadenaSQLite(entorno.ruta(QStringLiteral("vacia.db")));
     }

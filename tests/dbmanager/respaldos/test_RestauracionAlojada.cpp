@@ -154,6 +154,19 @@ class RestauracionAlojada : public ::testing::Test {
              claves == o.claves;
     }
   };
+  // The backup the killed restores load, its file; empty when it failed.
+  QString respaldoAMatar() {
+    if (!m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) {
+      ADD_FAILURE() << m_.UltimoError().toStdString();
+      return {};
+    }
+    return m_.UltimoArchivo();
+  }
+  // The working data changed after the backup, so a restore shows.
+  bool cambiarDatos() {
+    return ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE idVariable = "
+                                              "'PRUEBA_RESPALDO'"));
+  }
   Estado estado() {
     db_.close();
     EXPECT_TRUE(db_.open());
@@ -235,8 +248,8 @@ TEST_F(RestauracionAlojada, ItsOneLoginRestoresTheDatabaseExactlyWithItsViewsTri
 // made yet (views, triggers, foreign keys), removes the rest and tells it
 // once.
 TEST_F(RestauracionAlojada, KilledAtAnyStepItLeavesTheDataWholeAndTheNextStartCleansUp) {
-  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
-  const QString hecho = m_.UltimoArchivo();
+  const QString hecho = respaldoAMatar();
+  ASSERT_FALSE(hecho.isEmpty());
   const Estado respaldado = estado();
   struct Caso {
     const char* paso;
@@ -245,8 +258,7 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepItLeavesTheDataWholeAndTheNextStartCl
   for (const Caso& c : {Caso{"cargando", false}, Caso{"cargada", false}, Caso{"apartada", false},
                         Caso{"intercambiada", true}}) {
     SCOPED_TRACE(c.paso);
-    ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
-                                                   "idVariable = 'PRUEBA_RESPALDO'")));
+    ASSERT_TRUE(cambiarDatos());
     const Estado propio = estado();
     ASSERT_NE(propio.datos, respaldado.datos);
     ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
@@ -290,8 +302,8 @@ QStringList archivosCon(const QString& carpeta, const QByteArray& texto) {
 // even though the other station put it right. No file holds the login's
 // password at any moment after the kill.
 TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRightAndAreTold) {
-  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
-  const QString hecho = m_.UltimoArchivo();
+  const QString hecho = respaldoAMatar();
+  ASSERT_FALSE(hecho.isEmpty());
   const Estado respaldado = estado();
   const QString temporales = entorno_.ruta(QStringLiteral("tmp"));
   ASSERT_TRUE(QDir().mkpath(temporales));
@@ -305,8 +317,7 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
   for (const Caso& c : {Caso{"cargando", false, false}, Caso{"cargada", false, true}, Caso{"apartada", false, true},
                         Caso{"apartada", true, true}, Caso{"intercambiada", false, true}}) {
     SCOPED_TRACE(std::string(c.paso) + (c.esperandoBloqueo ? " (waiting)" : ""));
-    ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
-                                                   "idVariable = 'PRUEBA_RESPALDO'")));
+    ASSERT_TRUE(cambiarDatos());
     const Estado propio = estado();
     ASSERT_NE(propio.datos, respaldado.datos);
     RestauracionEnCurso::TomarAviso();
@@ -401,10 +412,9 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
 // work holds it), and is not held much past one lock wait at each try;
 // once the other program ends, the station gets in on whole data.
 TEST_F(RestauracionAlojada, KilledWhileAnotherProgramHoldsATableWithATriggerOtherStationsWaitToldSo) {
-  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
-  const QString hecho = m_.UltimoArchivo();
-  ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
-                                                 "idVariable = 'PRUEBA_RESPALDO'")));
+  const QString hecho = respaldoAMatar();
+  ASSERT_FALSE(hecho.isEmpty());
+  ASSERT_TRUE(cambiarDatos());
   const Estado propio = estado();
   RestauracionEnCurso::TomarAviso();
   QSqlQuery t(admin_);
@@ -457,8 +467,8 @@ TEST_F(RestauracionAlojada, KilledWhileAnotherProgramHoldsATableWithATriggerOthe
 // what became of the data, says nothing more of it at its own start: the
 // restore's work tables it removed were part of what it told.
 TEST_F(RestauracionAlojada, AStationThatPutAKilledRestoreRightTellsItOnce) {
-  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
-  const QString hecho = m_.UltimoArchivo();
+  const QString hecho = respaldoAMatar();
+  ASSERT_FALSE(hecho.isEmpty());
   RestauracionEnCurso::TomarAviso();
   for (const char* paso : {"apartada", "intercambiada"}) {
     SCOPED_TRACE(paso);
@@ -491,10 +501,9 @@ TEST_F(RestauracionAlojada, AStationThatPutAKilledRestoreRightTellsItOnce) {
 // of it yet rather than that another station put it right. Once the server
 // answers it puts the database right itself and says both things, once.
 TEST_F(RestauracionAlojada, AStartThatCannotReachTheServerTellsOfItsInterruptedRestoreOnlyOnceItDoes) {
-  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
-  const QString hecho = m_.UltimoArchivo();
-  ASSERT_TRUE(ejecutarPrueba(db_, QStringLiteral("UPDATE Valores SET ValorLargo = ValorLargo + 1 WHERE "
-                                                 "idVariable = 'PRUEBA_RESPALDO'")));
+  const QString hecho = respaldoAMatar();
+  ASSERT_FALSE(hecho.isEmpty());
+  ASSERT_TRUE(cambiarDatos());
   const Estado propio = estado();
   RestauracionEnCurso::TomarAviso();
   auto sesiones = [&] {

@@ -243,8 +243,8 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
   v->cuota = 1;
   cuotasEntorno_->montoTecleado = Monto(100);
   std::vector<MensajesGuionados::Pregunta> alAbrir;
-  v->alAbrirFicha = [&](const ArgumentosAbrirFicha&) { alAbrir = mensajes->preguntas(); };
-  mensajes->limpiar();
+  v->alAbrirFicha = [&](const ArgumentosAbrirFicha&) { alAbrir = mensajes_.preguntas(); };
+  mensajes_.limpiar();
   pagar(*v);
   EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 0);
   EXPECT_TRUE(cuentas_->llamadas.empty());
@@ -265,12 +265,13 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
   w->cuota = 1;
   const QStringList antes = todo();
   cuotasEntorno_->opcionElegida = 0;
+  mensajes_.limpiar();
   pagar(*w);
   EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 1);
   EXPECT_EQ(cuotasEntorno_->opcionPropuesta, basServicios::kPagoFactura);
   EXPECT_TRUE(w->fichas.empty());
   EXPECT_EQ(todo(), antes);
-  for (const auto& p : mensajes->preguntas()) {
+  for (const auto& p : mensajes_.preguntas()) {
     EXPECT_NE(p.texto, basServicios::TextoSigueConFactura());
     EXPECT_NE(p.texto, basServicios::TextoSigueConRecibo());
   }
@@ -280,13 +281,13 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
   abonar(0);
   auto r = ventanaEn(db_);
   r->cuota = 1;
-  mensajes->limpiar();
+  mensajes_.limpiar();
   pagar(*r);
   EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 1);
   EXPECT_TRUE(r->fichas.empty());
-  ASSERT_FALSE(mensajes->preguntas().empty());
-  EXPECT_EQ(mensajes->preguntas()[0].texto, basServicios::TextoSigueConRecibo());
-  EXPECT_EQ(mensajes->preguntas()[0].titulo, QStringLiteral("Pagar Cuota"));
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_EQ(mensajes_.preguntas()[0].texto, basServicios::TextoSigueConRecibo());
+  EXPECT_EQ(mensajes_.preguntas()[0].titulo, QStringLiteral("Pagar Cuota"));
   ASSERT_EQ(cuentas_->llamadas.size(), 1u);
   EXPECT_EQ(cuentas_->llamadas[0].concepto, concepto("ABONO CUOTA 1 SERVICIO "));
 }

@@ -40,7 +40,7 @@ class ValorSalidaInsumos : public PruebaFacturacion {
   // Posts the exit of `cant` parts X by that path; the order it belongs to.
   qint32 darSalida(Camino camino, const char* cant) {
     if (camino == Camino::VentaPropia) {
-      auto s = servicios(estacion_, {servicio("P1", {insumo("X", cant, "40")})});
+      auto s = servicios(estacion_, {servicio("P1", {PruebaVentaServicios::insumo("X", cant, "40")})});
       const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
       EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
       const auto& h = s->Coleccion().EncabezadosServicio();

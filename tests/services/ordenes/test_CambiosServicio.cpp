@@ -213,7 +213,9 @@ TEST_P(CambiosServicio, SinEstadosRegistradosLoDiceYOfreceRegistrarlos) {
     EXPECT_EQ(mensajes_.preguntas().front().texto, pregunta);
     EXPECT_EQ(mensajes_.preguntas().front().titulo, QStringLiteral("Velmora"));
     ASSERT_EQ(v->fichas.size(), c.respuesta == vb::Yes ? 1u : 0u);
-    if (!v->fichas.empty()) EXPECT_EQ(v->fichas[0].Ficha, 97);
+    if (!v->fichas.empty()) {
+      EXPECT_EQ(v->fichas[0].Ficha, 97);
+    }
     // The pick list is offered only once there is a state to pick.
     EXPECT_EQ(entorno_->listasPedidas, c.registraUno ? 1 : 0);
     if (c.registraUno) {

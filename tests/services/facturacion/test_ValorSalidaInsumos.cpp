@@ -126,6 +126,38 @@ TEST_P(ValorSalidaInsumos, ElRepuestoSaleAlCostoPorSuCantidad) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A station killed (kill -9) in the middle of the exit of the parts, or
+// right after the sale committed, leaves no exit or the whole exit at its
+// value; a live station then bills the order and the parts leave at 80.
+TEST_P(ValorSalidaInsumos, UnaEstacionMuertaDejaLaSalidaEnteraConSuValorONada) {
+  const struct {
+    PosteoVenta::Paso venta;
+    const char* mercancia;  // a step of the goods exit instead
+    bool vendida;
+  } casos[] = {{PosteoVenta::Paso::Relacionadas, "renglones", false},
+               {PosteoVenta::Paso::Relacionadas, "existencia", false},
+               {PosteoVenta::Paso::Confirmado, "", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.mercancia) + (c.vendida ? "committed" : ""));
+    const qint32 o = ordenConRepuesto("2");
+    ServicioCuotaSolicitud s;
+    s.Orden.idOrden = o;
+    s.Orden.idCliente = QStringLiteral("DEF");
+    s.TodaLaOrden = true;
+    const QVariant info = s.AMapa();
+    ASSERT_TRUE(muertaEnElPaso(c.venta, c.mercancia, [&](clsDB& db, PosteoVenta& p) { venderOrden(db, info, &p); }));
+    const QString filas = QStringLiteral("SELECT M.Cant, M.PrecioTotalNeto, M.CostoTotalNeto FROM "
+                                         "MovimientoInventario_A M INNER JOIN EgresoMercancia E ON E.idEgreso = "
+                                         "M.idEgreso WHERE E.Documento = 'SRV%1'")
+                              .arg(o);
+    EXPECT_EQ(montos(filas), c.vendida ? QStringList{QStringLiteral("2|80|-80")} : QStringList{});
+    if (c.vendida) continue;
+    const ResultadoPosteoVenta r = venderOrden(estacion_, info);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(montos(filas), QStringList{QStringLiteral("2|80|-80")});
+  }
+}
+
 // A goods exit handed to the posting with a unit price and no total of
 // its own (as the service lines and other builders of goods documents
 // hand theirs) is valued by the posting; a total the caller gave is kept.

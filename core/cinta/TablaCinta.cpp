@@ -137,6 +137,11 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26168, "Planes de Seguros", "Planes de Seguros",
             "Permite registrar compañías aseguradoras que subcontratan a la empresa, así como los planes que estas "
             "ofrecen"),
+      boton(26232, "Estados de Servicio", "Estados de Servicio",
+            "Permite registrar los estados por los que pasa una orden de servicio (por ejemplo: En espera de "
+            "repuesto, En reparación, Listo para entregar), que el botón \"Estado\" de la orden ofrece, y cuáles "
+            "de ellos se avisan al cliente por correo.",
+            false, C::Siempre, false, 26086),
     }},
     {0, "Fichas", C::Siempre, {
       boton(20001, "Clientes", "Ficha Clientes", kClientes),

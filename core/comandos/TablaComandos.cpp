@@ -145,6 +145,8 @@ std::vector<F> construir() {
       ficha(26116, 72),
       // The removal reasons: the card checks the kitchen printers' rights.
       fichaLibre(26230, 96),
+      // The service states: the card checks the service orders' rights.
+      fichaLibre(26232, 97),
       ficha(26118, 73),
       fichaLibre(26120, 74),
       ficha(26122, 75),

@@ -7,8 +7,8 @@ using A = DatosFicha::Apertura;
 using B = DatosFicha::Busqueda;
 
 // Every card number of the program, in order.
-const std::array<DatosFicha, 97>& tabla() {
-  static const std::array<DatosFicha, 97> t{{
+const std::array<DatosFicha, 98>& tabla() {
+  static const std::array<DatosFicha, 98> t{{
       {0, A::Ventana, {"frmClientes", "frmClientesLite", "frmClienteRIF"}, 20001, B::Propia, nullptr},
       {1, A::Ventana, {"frmProveedores", nullptr, nullptr}, 20019, B::Propia, nullptr},
       {2, A::Ventana, {"frmItems", nullptr, nullptr}, 25009, B::Propia, nullptr},
@@ -106,6 +106,7 @@ const std::array<DatosFicha, 97>& tabla() {
       {94, A::Ventana, {"frmTraslado", nullptr, nullptr}, 0, B::Ninguna, nullptr},
       {95, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "FormasDePago"},
       {96, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "RazonesQuitarRenglonVenta"},
+      {97, A::Ventana, {"frmFichasTipo2", nullptr, nullptr}, 0, B::Ninguna, "OrdenServiciosStatus"},
   }};
   return t;
 }

@@ -5,15 +5,15 @@
 
 #include "registro/DatosFicha.h"
 
-// The table of card numbers 0 to 96: each number's window class, title and
+// The table of card numbers 0 to 97: each number's window class, title and
 // look-up kind. Fichas and the card registry read it; nothing else keeps
 // its own copy of these numbers.
 class TablaFichas {
  public:
-  static constexpr qint32 kNumeroFichas = 97;
+  static constexpr qint32 kNumeroFichas = 98;
   static constexpr const char* kClaseFichaTipo2 = "frmFichasTipo2";
 
-  // The row of a number, or nullptr outside 0 to 96.
+  // The row of a number, or nullptr outside 0 to 97.
   static const DatosFicha* Buscar(qint32 ficha);
   // The numbers the generic code-table card opens.
   static QList<qint32> NumerosFichaTipo2();

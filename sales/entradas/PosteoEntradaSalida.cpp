@@ -417,6 +417,19 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     error = QStringLiteral("No se pudieron leer los artículos del documento: ") + db.UltimoError().text();
     return false;
   }
+  // A line handed over with its unit price alone (the supplies of a
+  // service, lines built outside the goods window) is worth that price
+  // times its quantity: what leaves takes that value out of the books,
+  // and the document's totals are its lines'.
+  for (RenglonEntradaSalida& r : d.Renglones) {
+    if (!r.Total.esCero() || r.PrecioUnitario.esCero() || r.Cantidad.esCero()) continue;
+    const std::optional<Monto> total = r.PrecioUnitario.multiplicar(r.Cantidad);
+    if (!total) {
+      error = QStringLiteral("Un monto del renglón del artículo ") + r.idItem + QStringLiteral(" excede su rango.");
+      return false;
+    }
+    r.Total = *total;
+  }
   UnidadesInventario unidades(db);
   QStringList componentes;
   for (RenglonEntradaSalida& r : d.Renglones) {

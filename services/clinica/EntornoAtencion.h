@@ -26,6 +26,9 @@ class EntornoAtencion {
     bool botonesFacturacion = false;  // "Continu&ar" / "Ca&ncelar" instead of "&Atender" / "&No Atender"
     bool soloLectura = false;
     qint32 servicioAbrir = 0;         // the order to settle in place of the window, 0 for none
+    // The staff member the visit was given on its way into the attention
+    // area: the one a line added from the history is proposed for.
+    QString idPersonal;
   };
   // What it gave back: the order chosen, and the sale or receipt taken in
   // it (taken even when the user then did not accept).

@@ -53,7 +53,7 @@ bool EntornoClinicaServicios::AbrirFichaServicio(qint32 idOrden, QObject* dueno)
 }
 
 EntornoClinicaServicios::ResultadoServicioSimplificado EntornoClinicaServicios::AbrirServicioSimplificado(
-    const QString&, const QString&, bool, qint32, QObject*) {
+    const QString&, const QString&, bool, qint32, const QString&, QObject*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("La ficha de servicio simplificada"));
   return {};
 }

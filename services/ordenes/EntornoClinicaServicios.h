@@ -35,7 +35,9 @@ class EntornoClinicaServicios : public EntornoServicios {
   virtual bool AbrirFichaServicio(qint32 idOrden, QObject* dueno);
   // A new instance of the simplified order window, shown modally: for a
   // new order of the customer and patient (nuevo) or for finishing order
-  // idOrden (the instalment paid is what it reports).
+  // idOrden (the instalment paid is what it reports). The lines added in
+  // it propose `servidor` as their staff member (empty: the item's own).
   virtual ResultadoServicioSimplificado AbrirServicioSimplificado(const QString& idCliente, const QString& idPaciente,
-                                                                  bool nuevo, qint32 idOrden, QObject* dueno);
+                                                                  bool nuevo, qint32 idOrden, const QString& servidor,
+                                                                  QObject* dueno);
 };

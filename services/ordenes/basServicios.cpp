@@ -4,12 +4,14 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "fichas/ArgumentosAbrirFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/AvisoCorreoServicio.h"
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/IVentanaServicio.h"
 #include "ordenes/OrdenesServicio.h"
 #include "renglones/clsRenglonServicio.h"
+#include "tablas/ReglasEstadosServicio.h"
 
 namespace {
 
@@ -314,9 +316,35 @@ bool basServicios::insertarEvento(qint32 idOrden, qint32 tipo, const QString& te
   return true;
 }
 
+QString basServicios::TextoSinEstados() {
+  return QStringLiteral("Todavía no hay estados de servicio registrados, así que no hay un estado que darle a este "
+                        "servicio. Los estados se registran en Servicios > Configurar > \"Estados de Servicio\".") +
+         QStringLiteral("\r\n\r\n¿Desea registrarlos ahora?");
+}
+
+bool basServicios::HayEstadosServicio() {
+  clsRecordset rs;
+  return db_.AbrirRs(rs,
+                     db_.Sintaxis().LimitarRegistrosSQL(1, QStringLiteral("SELECT idEstado FROM OrdenServiciosStatus")),
+                     {.soloAvance = true, .avisarError = false}) &&
+         !rs.Eof();
+}
+
 basServicios::Resultado basServicios::CambiarEstadoServicio(IVentanaServicio& v) {
   if (v.Agregar() || v.NumeroCC() <= 0) return Resultado::Cancelado;
   if (!PuedeModificarServicio(v, false)) return Resultado::Cancelado;
+  // A shop that has named no state yet is told where they are kept, and
+  // may keep them now; an empty pick list would say nothing.
+  if (!HayEstadosServicio()) {
+    if (ServicioMensajes::MsgBox(TextoSinEstados(), vb::YesNo | vb::Question, producto()) != vb::Yes)
+      return Resultado::Cancelado;
+    ArgumentosAbrirFicha a;
+    a.Ficha = ReglasEstadosServicio::kFicha;
+    a.PermitirAgregar = a.PermitirEdicion = a.PermitirEliminar = true;
+    a.TransparenciaFondo = true;
+    v.AbrirFicha(a);
+    if (!HayEstadosServicio()) return Resultado::Cancelado;
+  }
   qint32 estado = 0;
   if (!entorno_->PedirElementoLista(QStringLiteral("SELECT idEstado, Titulo FROM OrdenServiciosStatus ORDER BY idEstado"),
                                     QStringLiteral("Establecer estado"),

@@ -78,6 +78,10 @@ class basServicios {
   static QString TituloEstadoServicio(clsDB& db, qint32 idEstado, QString& explicacion, bool& notificarCliente,
                                       bool& notificarDirector);
   Resultado CambiarEstadoServicio(IVentanaServicio& v);
+  // Asked when no state has been named yet: where they are kept, and
+  // whether to keep them now.
+  static QString TextoSinEstados();
+  bool HayEstadosServicio();
   bool ServicioCerrado(qint32 idOrden);
   bool PuedeModificarServicio(IVentanaServicio& v, bool ComprobarFacturado);
   qint32 IdVentaServicio(IVentanaServicio& v);
@@ -176,6 +180,10 @@ class basServicios {
   static QString TextoSinCuotaElegida();
   static QString TextoCostosSinDefinir();
   static QString TextoMezclaCuotas();
+  // Told when "Pagar Cuota" follows the way the order's instalments were
+  // already settled.
+  static QString TextoSigueConFactura();
+  static QString TextoSigueConRecibo();
   static QString TextoSinPago();
   static QString TextoVentaDeCuota();
   static QString TextoReciboEliminado();

@@ -114,6 +114,15 @@ QString basServicios::TextoMezclaCuotas() {
                         "financiamiento.\r\n\r\nSi desea finiquitar todo el servicio con una factura haga clic en el "
                         "botón \"Facturar\".");
 }
+QString basServicios::TextoSigueConFactura() {
+  return QStringLiteral("Este servicio ya tiene cuotas facturadas, así que esta cuota también se facturará: en un "
+                        "mismo plan de financiamiento no se mezclan cuotas facturadas con cuotas abonadas.");
+}
+QString basServicios::TextoSigueConRecibo() {
+  return QStringLiteral("Este servicio ya tiene cuotas abonadas, así que esta cuota también se registrará con un "
+                        "recibo: en un mismo plan de financiamiento no se mezclan cuotas abonadas con cuotas "
+                        "facturadas.");
+}
 QString basServicios::TextoSinPago() { return QStringLiteral("Esta cuota no tiene ningun pago o abono registrado"); }
 QString basServicios::TextoVentaDeCuota() {
   return QStringLiteral("Actualmente no se puede anular una venta originada desde esta cuota. A continuación se "
@@ -451,6 +460,13 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
     const qint32 forma = f.TieneCuotasAbonadas     ? kPagoRecibo
                          : f.TieneCuotasFacturadas ? kPagoFactura
                                                    : PreguntarFormaPagoCuota(plan);
+    // A plan is paid one way throughout: when the order already settled
+    // instalments, the person is told which way this one goes before it
+    // goes on, instead of being asked.
+    if (f.TieneCuotasAbonadas)
+      avisar(TextoSigueConRecibo(), vb::Information, QStringLiteral("Pagar Cuota"));
+    else if (f.TieneCuotasFacturadas)
+      avisar(TextoSigueConFactura(), vb::Information, QStringLiteral("Pagar Cuota"));
     if (forma == kPagoFactura) {
       FacturarCuotaServicio(renglon, cuota, renglones, plan, v);
     } else if (forma == kPagoRecibo && PuedeModificarServicio(v, false)) {

@@ -623,6 +623,13 @@ bool frmAjusteInventario::ValidarAjuste(bool preguntar) {
     movidos_.clear();
     statusBar_->showMessage(guardados.Motivo());
   }
+  // The document shows what it booked: the books each row held when it
+  // was set, its differences and their cost, as it reads when opened
+  // again, not the books as they were when the shelf was counted.
+  if (renglones_.CargarRenglones(*e_.db, idAjuste_))
+    MostrarTotales();
+  else
+    statusBar_->showMessage(renglones_.Motivo());
   ActualizarLV(0, true);
   rejilla_->setFocus();
   HabilitarControles();

@@ -79,6 +79,7 @@ void CobroAtencionQt::FacturarAtencion(qint32 idAtencion, bool pedirPago, bool f
     p.botonesFacturacion = true;
     p.soloLectura = false;
     p.servicioAbrir = d.TieneServicio ? d.idServicio : 0;
+    p.idPersonal = d.Personal;
     EntornoAtencion::RetornoHistorial r;
     // The money taken in the history pays the visit even when the user
     // did not accept: a patient who paid is never asked about as one who

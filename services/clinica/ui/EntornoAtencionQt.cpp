@@ -18,6 +18,7 @@ bool EntornoAtencionQt::MostrarHistorialServicios(const PeticionHistorial& p, Re
   QPointer<frmHistorialServicios> h = new frmHistorialServicios(*db, ClinicaCompartida(), qobject_cast<QWidget*>(dueno));
   h->CodigoCliente(p.idCliente);
   h->CodigoPaciente(p.idPaciente);
+  h->ServidorPredeterminado(p.idPersonal);
   if (p.botonesFacturacion) {
     h->bContinuar()->setText(QStringLiteral("Continu&ar"));
     h->bCerrar()->setText(QStringLiteral("Ca&ncelar"));

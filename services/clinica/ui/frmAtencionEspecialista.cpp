@@ -208,6 +208,7 @@ void frmAtencionEspecialista::AtenderSeleccionado() {
   p.idPaciente = a.idPaciente;
   p.botonesFacturacion = true;
   p.servicioAbrir = a.TieneServicio ? a.idServicio : 0;
+  p.idPersonal = a.Personal;
   EntornoAtencion::RetornoHistorial r;
   const bool aceptado = entorno_->MostrarHistorialServicios(p, r, this);
   const bool conPersonal = !area_->PersonalUsuario().isEmpty();

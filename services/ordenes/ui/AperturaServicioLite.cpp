@@ -11,10 +11,12 @@
 AperturaServicioLite::Resultado AperturaServicioLite::Abrir(clsDB& db, const QString& idCliente,
                                                             const QString& idPaciente, bool nuevo, qint32 idOrden,
                                                             QWidget* dueno,
-                                                            std::shared_ptr<EntornoClinicaServicios> entorno) {
+                                                            std::shared_ptr<EntornoClinicaServicios> entorno,
+                                                            const QString& servidor) {
   Resultado r;
   frmServicioLite f(db, entorno, dueno);
   if (!f.PermisoOK()) return r;
+  f.ServidorPredeterminado(servidor);
   if (nuevo) {
     f.RegistroUnico(true);
     f.bRevisar()->setEnabled(false);

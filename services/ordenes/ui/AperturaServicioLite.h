@@ -17,7 +17,9 @@ class AperturaServicioLite {
  public:
   using Resultado = EntornoClinicaServicios::ResultadoServicioSimplificado;
 
-  // entorno: the prompts and answers (null: the program's own).
+  // entorno: the prompts and answers (null: the program's own); servidor:
+  // the staff member the lines added there propose (empty: the item's own).
   static Resultado Abrir(clsDB& db, const QString& idCliente, const QString& idPaciente, bool nuevo, qint32 idOrden,
-                         QWidget* dueno, std::shared_ptr<EntornoClinicaServicios> entorno = nullptr);
+                         QWidget* dueno, std::shared_ptr<EntornoClinicaServicios> entorno = nullptr,
+                         const QString& servidor = QString());
 };

@@ -57,11 +57,13 @@ qint32 EntornoServiciosQt::PromptOpciones(const QString& titulo, const QStringLi
 }
 
 EntornoServiciosQt::ResultadoServicioSimplificado EntornoServiciosQt::AbrirServicioSimplificado(
-    const QString& idCliente, const QString& idPaciente, bool nuevo, qint32 idOrden, QObject* dueno) {
+    const QString& idCliente, const QString& idPaciente, bool nuevo, qint32 idOrden, const QString& servidor,
+    QObject* dueno) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return {};
   QWidget* ventana = qobject_cast<QWidget*>(dueno);
-  return AperturaServicioLite::Abrir(*db, idCliente, idPaciente, nuevo, idOrden, ventana ? ventana : dueno_);
+  return AperturaServicioLite::Abrir(*db, idCliente, idPaciente, nuevo, idOrden, ventana ? ventana : dueno_, nullptr,
+                                     servidor);
 }
 
 void EntornoServiciosQt::EnviarCorreo(const AvisoCorreoServicio& aviso) {

@@ -28,7 +28,8 @@ class EntornoServiciosQt : public EntornoClinicaServicios {
   // The simplified order window, modal over dueno, on the program's
   // database.
   ResultadoServicioSimplificado AbrirServicioSimplificado(const QString& idCliente, const QString& idPaciente,
-                                                          bool nuevo, qint32 idOrden, QObject* dueno) override;
+                                                          bool nuevo, qint32 idOrden, const QString& servidor,
+                                                          QObject* dueno) override;
 
  private:
   QWidget* dueno_ = nullptr;

@@ -316,7 +316,8 @@ void frmHistorialServicios::ClicUltimoRecibo() {
 }
 
 void frmHistorialServicios::NuevoServicio() {
-  const auto r = entorno_->AbrirServicioSimplificado(codigoCliente_, codigoPaciente_, true, 0, this);
+  const auto r =
+      entorno_->AbrirServicioSimplificado(codigoCliente_, codigoPaciente_, true, 0, servidorPredeterminado_, this);
   servicioRetornado_ = r.servicio;
   ventaRetornada_ = r.venta;
   abonoRetornado_ = r.abono;
@@ -330,7 +331,8 @@ void frmHistorialServicios::NuevoServicio() {
 }
 
 bool frmHistorialServicios::MostrarFichaServicioFiniquitar(qint32 CodigoServicioAbrir) {
-  const auto r = entorno_->AbrirServicioSimplificado(QString(), QString(), false, CodigoServicioAbrir, this);
+  const auto r = entorno_->AbrirServicioSimplificado(QString(), QString(), false, CodigoServicioAbrir,
+                                                     servidorPredeterminado_, this);
   servicioRetornado_ = r.servicio;
   ventaRetornada_ = r.venta;
   abonoRetornado_ = r.venta > 0 ? 0 : r.abono;

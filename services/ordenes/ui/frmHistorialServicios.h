@@ -41,6 +41,10 @@ class frmHistorialServicios : public QDialog {
   // Read-only: no new order, no attending, no patient deletion.
   void SoloLectura(bool valor);
   bool SoloLectura() const { return soloLectura_; }
+  // The staff member who attends the visit: the lines added in the order
+  // windows opened from here propose him.
+  void ServidorPredeterminado(const QString& idPersonal) { servidorPredeterminado_ = idPersonal; }
+  QString ServidorPredeterminado() const { return servidorPredeterminado_; }
 
   bool SeAcepto() const { return seAcepto_; }
   bool HayMovimiento() const { return hayMovimiento_; }
@@ -107,6 +111,7 @@ class frmHistorialServicios : public QDialog {
   qint32 ventaRetornada_ = 0;
   qint32 abonoRetornado_ = 0;
   bool soloLectura_ = false;
+  QString servidorPredeterminado_;
   qint32 ultimaVentaRenglon_ = 0;
   qint32 ultimoReciboRenglon_ = 0;
 

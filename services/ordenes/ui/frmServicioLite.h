@@ -122,6 +122,10 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   bool AbrirPreset(const typeDatosServicio& preset);
   // The patient a new order started through the code box takes.
   void PacienteNuevo(const QString& idPaciente) { pacienteNuevo_ = idPaciente; }
+  // The staff member a line added here is proposed for (the specialist
+  // attending the visit); empty: the item's own.
+  void ServidorPredeterminado(const QString& idPersonal) { servidorPredeterminado_ = idPersonal; }
+  QString ServidorPredeterminado() const { return servidorPredeterminado_; }
 
   // --- Lines (service lines only).
   bool AgregarRenglonServicio();
@@ -254,6 +258,7 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   typeDatosServicio datos_;
   typeDatosServicio preset_;
   QString pacienteNuevo_;
+  QString servidorPredeterminado_;
   qint32 numero_ = 0;
   bool servicioFacturado_ = false;
   // The first line editor of a new order was cancelled at the code box.

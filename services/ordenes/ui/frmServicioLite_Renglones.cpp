@@ -66,6 +66,7 @@ void frmServicioLite::cmdAgregarServicio_Click() {
   } else {
     clsRenglonServicio::OpcionesAgregar o;
     o.Tipo = kServicios;
+    o.ServidorPredeterminado = servidorPredeterminado_;
     if (renglones_->PromptAgregar(o) > 0) {
       RepintarLV(kServicios, true);
       if (!Agregar()) {
@@ -87,6 +88,7 @@ bool frmServicioLite::AgregarRenglonServicio() {
   }
   clsRenglonServicio::OpcionesAgregar o;
   o.Tipo = kServicios;
+  o.ServidorPredeterminado = servidorPredeterminado_;
   if (renglones_->PromptAgregar(o) <= 0) return false;
   RepintarLV(kServicios, true);
   return true;

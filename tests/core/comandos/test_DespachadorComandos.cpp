@@ -81,7 +81,7 @@ const FilaFicha kFichas[] = {
     {26122, 75, 0}, {26124, 76, 0}, {26126, 77, 0}, {26128, 78, 0},  {26132, 82, 0}, {26134, 83, 0}, {26196, 90, 0},
     {26136, 79, 0}, {26144, 84, 0}, {26148, 85, 0}, {26158, 87, 0},  {26164, 89, 0, 1},
     {26166, 81, 0}, {26168, 91, 0}, {26170, 92, 0}, {26174, 93, 0},  {26176, 94, 0, 94},
-    {26180, 95, 0}, {26230, 96, 0},
+    {26180, 95, 0}, {26230, 96, 0}, {26232, 97, 0},
 };
 
 TEST_F(Despachador, CadaFilaDeFichaAbreSuFichaConTodosLosDerechosYLaVentanaComoDueno) {
@@ -406,7 +406,7 @@ TEST(TablaComandos, UnaFilaPorComandoYFichasEnSuRango) {
                           f.accion == TablaComandos::Accion::Companias;
     if (conFicha) {
       EXPECT_GE(f.ficha, 0) << f.comando;
-      EXPECT_LE(f.ficha, 96) << f.comando;
+      EXPECT_LE(f.ficha, 97) << f.comando;
     }
     EXPECT_EQ(TablaComandos::buscar(f.comando), &f);
   }

@@ -147,8 +147,10 @@ TEST(BarraCinta, SinDerechosSoloReportesYLosQueNoPreguntan) {
   for (QToolButton* b : barra.findChildren<QToolButton*>()) {
     const QVariant c = b->property("comando");
     if (!c.isValid() || b->parentWidget()->objectName() != QStringLiteral("GrupoCinta")) continue;
-    // The removal reasons' card (26230) checks the kitchen printers' rights itself.
-    const bool libre = c.toInt() == 333 || c.toInt() == 26182 || c.toInt() == 26120 || c.toInt() == 26230;
+    // The removal reasons' card (26230) checks the kitchen printers' rights
+    // itself, and the service states' card (26232) the service orders'.
+    const bool libre =
+        c.toInt() == 333 || c.toInt() == 26182 || c.toInt() == 26120 || c.toInt() == 26230 || c.toInt() == 26232;
     EXPECT_EQ(b->isEnabled(), libre) << c.toInt();
   }
 }

@@ -138,7 +138,7 @@ TEST_F(AbrirFicha, LaCajaMuestraLaClaveQueLaFichaDevolvioDeLaQueSeLeDio) {
 }
 
 TEST_F(AbrirFicha, NumeroSinVentanaNoAbreNadaNiAvisa) {
-  for (const qint32 numero : {97, -1, 27, 10, 1000}) {
+  for (const qint32 numero : {98, -1, 27, 10, 1000}) {
     ArgumentosAbrirFicha a = args(false, QString());
     a.Ficha = numero;
     EXPECT_FALSE(AperturaFichas::AbrirFichaPorNumero(a).Abierta) << numero;
@@ -152,7 +152,7 @@ TEST_F(AbrirFicha, NumeroSinVentanaNoAbreNadaNiAvisa) {
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No implementado para esta ficha"));
   // Numbers outside the cards' range cannot even be registered.
-  EXPECT_FALSE(FabricaFichas::Registrar(97, [](qint32) { return new FichaDePrueba; }));
+  EXPECT_FALSE(FabricaFichas::Registrar(98, [](qint32) { return new FichaDePrueba; }));
   EXPECT_FALSE(FabricaFichas::Registrar(-1, [](qint32) { return new FichaDePrueba; }));
 }
 

@@ -201,7 +201,8 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {94, V, "frmTraslado", "", No, 0},
       {95, V, "frmFichasTipo2", "", No, 0},
       {96, V, "frmFichasTipo2", "", No, 0},
-      {97, Falla, "", "", No, 0},
+      {97, V, "frmFichasTipo2", "", No, 0},
+      {98, Falla, "", "", No, 0},
       {1000, Falla, "", "", No, 0},
       {-1, Falla, "", "", No, 0},
   };
@@ -220,7 +221,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
     EXPECT_EQ(Fichas::Disponible(c.n), c.abre != Falla);
   }
   EXPECT_TRUE(mensajes.preguntas().empty());
-  EXPECT_EQ(TablaFichas::NumerosFichaTipo2(), (QList<qint32>{59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95, 96}));
+  EXPECT_EQ(TablaFichas::NumerosFichaTipo2(), (QList<qint32>{59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95, 96, 97}));
 }
 
 TEST_F(RegistroFichas, VariantesDeClientesProveedoresTrasladoYServicio) {

@@ -46,6 +46,7 @@ const CasoApertura kCasos[] = {
     {91, "Aseguradoras", "Aseguradoras y Planes de Seguros", 26168, 26169, 0},
     {95, "FormasDePago", "Configurar medios de pago", 26180, 26181, 0},
     {96, "RazonesQuitarRenglonVenta", "Razones de Cancelación", 26116, 26117, 0},
+    {97, "OrdenServiciosStatus", "Estados de Servicio", 26086, 26087, 0},
 };
 
 class AperturaFichasTipo2 : public PruebaFichaTipo2 {

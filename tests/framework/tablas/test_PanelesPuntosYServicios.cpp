@@ -27,7 +27,9 @@
 #include "tablas/OperacionesFichaTipo2.h"
 #include "tablas/ReglasPunto.h"
 #include "tablas/ui/IFichaTipo2.h"
+#include "tablas/ReglasEstadosServicio.h"
 #include "tablas/ui/PanelAseguradoras.h"
+#include "tablas/ui/PanelEstadosServicio.h"
 #include "tablas/ui/PanelPuntos.h"
 #include "tablas/ui/PanelRolesServicio.h"
 #include "tablas/ui/PanelesFichaTipo2.h"
@@ -191,6 +193,96 @@ class PanelesPuntosYServicios : public PruebaConEsquema {
   std::unique_ptr<FichaFalsa> ficha;
   PanelFichaTipo2* panel = nullptr;
 };
+
+// ------------------------------------------------------------------ states
+
+// A service order's state: a number above zero as its code, a title, an
+// explanation (none when left empty) and who is told; saved new, then
+// changed; a state an order has or had is not deleted, one nobody used is.
+TEST_P(PanelesPuntosYServicios, ServiceStatesAreSavedChangedAndOnlyUnusedOnesDeleted) {
+  auto* p = crear<PanelEstadosServicio>(ReglasEstadosServicio::kFicha);
+  ASSERT_NE(p, nullptr);
+  const ConfiguracionFichaTipo2 c = p->Configuracion();
+  EXPECT_EQ(c.Tabla, QStringLiteral("OrdenServiciosStatus"));
+  EXPECT_EQ(c.TituloFijo, QStringLiteral("Estados de Servicio"));
+  EXPECT_EQ(c.PermisoAbrir, 26086);
+  EXPECT_EQ(c.PermisoEditar, 26087);
+  const QString fila = QStringLiteral("SELECT Titulo, Explicacion, RequiereNotificarCliente, RequiereNotificarDirector "
+                                      "FROM OrdenServiciosStatus WHERE idEstado = ");
+  const auto leer = [&](const char* codigo) {
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, fila + QString::fromLatin1(codigo)));
+    if (rs.Eof()) return QStringLiteral("-");
+    return rs.Texto(QStringLiteral("Titulo")) + u'|' +
+           (rs.EsNulo(QStringLiteral("Explicacion")) ? QStringLiteral("NULL") : rs.Texto(QStringLiteral("Explicacion"))) +
+           u'|' + QString::number(rs.Logico(QStringLiteral("RequiereNotificarCliente"))) + u'|' +
+           QString::number(rs.Logico(QStringLiteral("RequiereNotificarDirector")));
+  };
+
+  // Refused, nothing stored: a code that is no number above zero, no title.
+  struct Rehuso {
+    const char* codigo;
+    const char* titulo;
+    bool numero;  // told by a message that the code must be a number; else a balloon on the title
+  };
+  for (const Rehuso& r : {Rehuso{"EN", "En taller", true}, Rehuso{"0", "En taller", true},
+                          Rehuso{"-2", "En taller", true}, Rehuso{"3", "  ", false}}) {
+    SCOPED_TRACE(r.codigo);
+    QToolTip::hideText();
+    guion.limpiar();
+    cargar(QString(), true);
+    ficha->codigo = QString::fromLatin1(r.codigo);
+    p->Titulo()->setText(QString::fromUtf8(r.titulo));
+    EXPECT_FALSE(guardar(ficha->codigo, true));
+    if (r.numero) {
+      ASSERT_FALSE(guion.preguntas().empty());
+      EXPECT_EQ(guion.ultima().texto, ReglasEstadosServicio::TextoNumeroInvalido());
+    } else {
+      EXPECT_TRUE(guion.preguntas().empty());
+      EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Título"))) << QToolTip::text().toStdString();
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT idEstado FROM OrdenServiciosStatus")), 0);
+  }
+
+  // New: its title as typed, trimmed; no explanation; nobody told.
+  cargar(QString(), true);
+  EXPECT_FALSE(p->NotificarCliente()->isChecked());
+  ficha->codigo = QStringLiteral("1");
+  p->Titulo()->setText(QStringLiteral("  En espera de repuesto "));
+  ASSERT_TRUE(guardar(QStringLiteral("1"), true));
+  EXPECT_EQ(leer("1"), QStringLiteral("En espera de repuesto|NULL|0|0"));
+  // Changed: an explanation with a quote, the customer told.
+  cargar(QStringLiteral("1"), false);
+  EXPECT_EQ(p->Titulo()->text(), QStringLiteral("En espera de repuesto"));
+  p->Explicacion()->setText(QStringLiteral("Llega el repuesto 'original' en 3 días"));
+  p->NotificarCliente()->setChecked(true);
+  ASSERT_TRUE(guardar(QStringLiteral("1"), false));
+  EXPECT_EQ(leer("1"), QStringLiteral("En espera de repuesto|Llega el repuesto 'original' en 3 días|1|0"));
+  cargar(QStringLiteral("1"), false);
+  EXPECT_TRUE(p->NotificarCliente()->isChecked());
+  EXPECT_EQ(p->Explicacion()->text(), QStringLiteral("Llega el repuesto 'original' en 3 días"));
+
+  // Deleting: refused while an order has it or its history names it.
+  ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI1', 'CLIENTE')"));
+  ejecutar(QStringLiteral("INSERT INTO OrdenServicios (idCliente, Valido, ServicioAbiertoEstadoActual) VALUES "
+                          "('CLI1', 1, 1)"));
+  Borrado b = eliminar(QStringLiteral("1"));
+  EXPECT_FALSE(b.eliminado);
+  EXPECT_EQ(b.error, ReglasEstadosServicio::TextoEnUso());
+  EXPECT_EQ(filas(fila + QStringLiteral("1")), 1);
+  const QVariant orden = valor(QStringLiteral("SELECT MAX(idOrden) AS Id FROM OrdenServicios"), QStringLiteral("Id"));
+  ejecutar(QStringLiteral("UPDATE OrdenServicios SET ServicioAbiertoEstadoActual = NULL"));
+  ejecutar(QStringLiteral("INSERT INTO OrdenServiciosStatusHistorial (idOrden, idEstado, RealizadoPor) VALUES (%1, 1, "
+                          "'ANA')")
+               .arg(orden.toInt()));
+  b = eliminar(QStringLiteral("1"));
+  EXPECT_FALSE(b.eliminado);
+  EXPECT_EQ(filas(fila + QStringLiteral("1")), 1);
+  ejecutar(QStringLiteral("DELETE FROM OrdenServiciosStatusHistorial"));
+  b = eliminar(QStringLiteral("1"));
+  EXPECT_TRUE(b.eliminado) << b.error.toStdString();
+  EXPECT_EQ(filas(fila + QStringLiteral("1")), 0);
+}
 
 // ------------------------------------------------------------------ roles
 

@@ -250,6 +250,69 @@ TEST_P(VentanaAjuste, DespuesDelCommitSeListanLasLineasCuyaExistenciaCambio) {
   EXPECT_FALSE(avisos_->algunaEnTransaccion());
 }
 
+// Another station sells while the count waits to be validated: 16 on the
+// books when the shelf was counted at 15, 14 when it is validated. The
+// document books a gain of one (15,00 at 15 a unit) and, once validated,
+// shows that, as it shows when opened again: not the loss the books of the
+// counting time would make of it. A row whose books did not move shows
+// the same either way.
+TEST_P(VentanaAjuste, ElAjusteValidadoMuestraLoQueAsentoAunqueLosLibrosSeMovieran) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 16 WHERE Inv = 'DEF' AND idItem = 'A'"));
+  sql(QStringLiteral("UPDATE ItemsUnidadesInvCapas SET CostoActual = 15 WHERE Inv = 'DEF' AND idItem = 'A'"));
+  costos_.insert(QStringLiteral("A"), Monto(15));
+  auto f = abrir();
+  comenzar(*f);
+  agregar(*f, {{QStringLiteral("A"), QStringLiteral("15")}, {QStringLiteral("B"), QStringLiteral("4")}});
+  ASSERT_EQ(f->RenglonesF().Linea(1).Diferencia, Monto(-1));
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 14 WHERE Inv = 'DEF' AND idItem = 'A'"));
+  validar(*f);
+  ASSERT_FALSE(f->Agregar());
+  EXPECT_EQ(stock("A"), QStringLiteral("15"));
+  ASSERT_EQ(f->LibrosMovidos().size(), 1u);
+  EXPECT_EQ(f->LibrosMovidos()[0].AlContar, Monto(16));
+  EXPECT_EQ(f->LibrosMovidos()[0].AlPostear, Monto(14));
+
+  const auto M = [](const char* t) { return FormatoValores::formatear(*Monto::leerInvariante(QString::fromLatin1(t)), "#,##0.00"); };
+  // Each row: unit cost, counted, books, difference, cost of it.
+  const auto fila = [&](QTreeWidgetItem* it) {
+    QStringList r;
+    for (int c : clsRenglonAjuste::kColumnasMonto) r << it->text(c);
+    return r.join(u'|');
+  };
+  const QStringList esperadas{M("15") + u'|' + M("15") + u'|' + M("14") + u'|' + M("1") + u'|' + M("15"),
+                              M("3") + u'|' + M("4") + u'|' + M("5") + u'|' + M("-1") + u'|' + M("-3")};
+  ASSERT_EQ(f->rpAjuste()->topLevelItemCount(), 2);
+  EXPECT_EQ(fila(f->rpAjuste()->topLevelItem(0)), esperadas[0]);
+  EXPECT_EQ(fila(f->rpAjuste()->topLevelItem(1)), esperadas[1]);
+  EXPECT_EQ(f->RenglonesF().Linea(1).CantidadAnterior, Monto(14));
+  EXPECT_EQ(f->RenglonesF().Linea(1).Diferencia, Monto(1));
+  EXPECT_EQ(f->RenglonesF().Linea(1).CostoTotal, Monto(15));
+  // The totals: counted 19, books 19, no difference; in money 237 counted
+  // against 225 on the books, 12 gained.
+  EXPECT_EQ(f->lblCReal()->text(), M("19"));
+  EXPECT_EQ(f->LblCInventario()->text(), M("19"));
+  EXPECT_EQ(f->lblCDiferencia()->text(), M("0"));
+  EXPECT_EQ(f->lblBSReal()->text(), M("237"));
+  EXPECT_EQ(f->lblBSInventario()->text(), M("225"));
+  EXPECT_EQ(f->lblBSDiferencia()->text(), M("12"));
+  // The rows it stored say the same.
+  EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT CostoTotalNeto FROM MovimientoInventario_A WHERE "
+                                                     "idAjuste = %1 AND idItem = 'A'")
+                                          .arg(f->NumeroAjuste())))
+                .value_or(Monto()),
+            Monto(15));
+
+  // Opened again, the same document shows the same.
+  const qint32 id = f->NumeroAjuste();
+  f.reset();
+  auto g = abrir();
+  ASSERT_TRUE(g->AbrirAjuste(id));
+  ASSERT_EQ(g->rpAjuste()->topLevelItemCount(), 2);
+  EXPECT_EQ(fila(g->rpAjuste()->topLevelItem(0)), esperadas[0]);
+  EXPECT_EQ(fila(g->rpAjuste()->topLevelItem(1)), esperadas[1]);
+  EXPECT_EQ(g->lblBSDiferencia()->text(), M("12"));
+}
+
 TEST_P(VentanaAjuste, LasTomasConstruyenElAjusteYSeOfreceBorrarlasSoloDespues) {
   contar("DEF", "PASILLO1", "A", "3");
   contar("DEF", "PASILLO2", "A", "4");

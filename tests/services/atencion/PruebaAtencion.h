@@ -57,8 +57,11 @@ class EntornoGuionado : public EntornoAtencion {
   UbicacionAtencion ubicacion{QString(), QString(), QStringLiteral("DR1")};
   bool ubicacionElegida = true;
   qint32 opcion = 0;
+  // The staff member each call of the history was given for the visit.
+  QStringList especialistas;
 
   bool MostrarHistorialServicios(const PeticionHistorial& p, RetornoHistorial& r, QObject*) override {
+    especialistas << p.idPersonal;
     pedidos << QStringLiteral("historia %1/%2%3%4")
                    .arg(p.idCliente, p.idPaciente, p.soloLectura ? QStringLiteral(" lectura") : QString(),
                         p.botonesFacturacion ? QStringLiteral(" facturar") : QString());

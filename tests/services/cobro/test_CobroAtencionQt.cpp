@@ -136,12 +136,16 @@ TEST_P(CobroVentana, OpcionCanceladaSoloPreguntaAlFiniquitar) {
 // and opens its order.
 TEST_P(CobroVentana, ElHistorialRegistraElServicioSinFiniquitar) {
   const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+  sql(QStringLiteral("UPDATE AtencionClientePaciente SET Personal = 'DR1' WHERE idAtencion = %1").arg(id));
   entorno_atencion_->opcion = 2;
   entorno_atencion_->historia.servicio = 33;
   entorno_atencion_->historia.abono = 5;
   cobro_->FacturarAtencion(id, true, false, false, nullptr);
   EXPECT_EQ(entorno_atencion_->pedidos,
             (QStringList{QStringLiteral("opciones ¿Cómo desea proceder?"), QStringLiteral("historia CLI1/PAC1 facturar")}));
+  // The specialist the visit was given goes with it to the history, where
+  // its lines are billed.
+  EXPECT_EQ(entorno_atencion_->especialistas, QStringList{QStringLiteral("DR1")});
   EXPECT_EQ(fila(id, "Finiquitado, idServicio, idMovimientoCuenta, Posicion"), QStringLiteral("0|33|5|2"));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 

@@ -236,14 +236,21 @@ TEST_P(PagoCuotas, LaReorganizacionVenceEnLaUltimaFechaPendienteYLuegoUnMesDespu
 // invoiced instalment is invoiced without asking, one with a receipt gets
 // a receipt.
 TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
-  // An invoiced instalment: the sale window opens on the next one.
+  // An invoiced instalment: the person is told why the next one is
+  // invoiced too, before the sale window opens on it.
   facturar(0);
   auto v = ventanaEn(db_);
   v->cuota = 1;
   cuotasEntorno_->montoTecleado = Monto(100);
+  std::vector<MensajesGuionados::Pregunta> alAbrir;
+  v->alAbrirFicha = [&](const ArgumentosAbrirFicha&) { alAbrir = mensajes_.preguntas(); };
+  mensajes_.limpiar();
   pagar(*v);
   EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 0);
   EXPECT_TRUE(cuentas_->llamadas.empty());
+  ASSERT_EQ(alAbrir.size(), 1u);
+  EXPECT_EQ(alAbrir[0].texto, basServicios::TextoSigueConFactura());
+  EXPECT_EQ(alAbrir[0].titulo, QStringLiteral("Pagar Cuota"));
   ASSERT_EQ(v->fichas.size(), 1u);
   EXPECT_EQ(v->fichas[0].Ficha, 32);
   const QVariantMap info = v->fichas[0].InfoAdic03.toMap();
@@ -258,11 +265,31 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
   w->cuota = 1;
   const QStringList antes = todo();
   cuotasEntorno_->opcionElegida = 0;
+  mensajes_.limpiar();
   pagar(*w);
   EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 1);
   EXPECT_EQ(cuotasEntorno_->opcionPropuesta, basServicios::kPagoFactura);
   EXPECT_TRUE(w->fichas.empty());
   EXPECT_EQ(todo(), antes);
+  for (const auto& p : mensajes_.preguntas()) {
+    EXPECT_NE(p.texto, basServicios::TextoSigueConFactura());
+    EXPECT_NE(p.texto, basServicios::TextoSigueConRecibo());
+  }
+
+  // A receipted instalment: the next one takes a receipt, and the person
+  // is told so before it is asked for.
+  abonar(0);
+  auto r = ventanaEn(db_);
+  r->cuota = 1;
+  mensajes_.limpiar();
+  pagar(*r);
+  EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 1);
+  EXPECT_TRUE(r->fichas.empty());
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_EQ(mensajes_.preguntas()[0].texto, basServicios::TextoSigueConRecibo());
+  EXPECT_EQ(mensajes_.preguntas()[0].titulo, QStringLiteral("Pagar Cuota"));
+  ASSERT_EQ(cuentas_->llamadas.size(), 1u);
+  EXPECT_EQ(cuentas_->llamadas[0].concepto, concepto("ABONO CUOTA 1 SERVICIO "));
 }
 
 // Invoicing a different amount: the sale window loads the instalment from

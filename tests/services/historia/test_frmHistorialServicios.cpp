@@ -28,6 +28,7 @@ class EntornoHistorialPrueba : public EntornoClinicaServicios {
     QString cliente, paciente;
     bool nuevo;
     qint32 orden;
+    QString servidor;
   };
   std::vector<Llamada> simplificados;
 
@@ -46,8 +47,8 @@ class EntornoHistorialPrueba : public EntornoClinicaServicios {
   }
   void MostrarHistorialClinico(const QString&, const QString&, QObject*) override { ++historiales; }
   ResultadoServicioSimplificado AbrirServicioSimplificado(const QString& c, const QString& p, bool nuevo, qint32 orden,
-                                                          QObject*) override {
-    simplificados.push_back({c, p, nuevo, orden});
+                                                          const QString& servidor, QObject*) override {
+    simplificados.push_back({c, p, nuevo, orden, servidor});
     return simplificado;
   }
 };
@@ -242,12 +243,18 @@ TEST_P(VentanaHistorial, CrearNuevoServicio) {
   EXPECT_TRUE(entorno_->simplificados[0].nuevo);
   EXPECT_EQ(entorno_->simplificados[0].cliente, "CLI1");
   EXPECT_EQ(entorno_->simplificados[0].paciente, "PAC1");
+  // Opened for nobody in particular: the lines propose the item's own.
+  EXPECT_EQ(entorno_->simplificados[0].servidor, "");
   EXPECT_TRUE(f->isVisible());
   EXPECT_FALSE(f->SeAcepto());
   EXPECT_EQ(f->lvHistorialServicioFinanciado()->topLevelItemCount(), 2);
-  // An order saved: attended with it.
+  // An order saved: attended with it. Opened for a visit's specialist,
+  // the new order's lines propose him.
   entorno_->simplificado = {true, 77, 0, 0};
+  f->ServidorPredeterminado(QStringLiteral("DR1"));
   QTest::mouseClick(f->cmdNuevoServicio(), Qt::LeftButton);
+  ASSERT_EQ(entorno_->simplificados.size(), 2u);
+  EXPECT_EQ(entorno_->simplificados[1].servidor, "DR1");
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(f->SeAcepto());
   EXPECT_EQ(f->ServicioRetornado(), 77);
@@ -255,12 +262,14 @@ TEST_P(VentanaHistorial, CrearNuevoServicio) {
 
 TEST_P(VentanaHistorial, FiniquitarSinMostrarse) {
   auto f = ventana();
+  f->ServidorPredeterminado(QStringLiteral("DR1"));
   EXPECT_FALSE(f->MostrarFichaServicioFiniquitar(5));
   EXPECT_FALSE(f->SeAcepto());
   ASSERT_EQ(entorno_->simplificados.size(), 1u);
   EXPECT_FALSE(entorno_->simplificados[0].nuevo);
   EXPECT_EQ(entorno_->simplificados[0].orden, 5);
   EXPECT_EQ(entorno_->simplificados[0].cliente, "");
+  EXPECT_EQ(entorno_->simplificados[0].servidor, "DR1");
   entorno_->simplificado = {true, 5, 0, 33};
   EXPECT_TRUE(f->MostrarFichaServicioFiniquitar(5));
   EXPECT_TRUE(f->SeAcepto());

@@ -546,9 +546,12 @@ TEST_P(VentanaLite, ElHistorialAbreUnaOrdenNuevaOUnaGuardada) {
     f->bValidar_Click();
     for (const auto& p : mensajes_.preguntas()) ADD_FAILURE() << p.texto.toStdString();
   });
+  // Opened for a visit's specialist: the first line proposes him.
   const auto r = AperturaServicioLite::Abrir(estacion_, QStringLiteral("CLI1"), QStringLiteral("PAC2"), true, 0,
-                                             nullptr, entorno_);
+                                             nullptr, entorno_, QStringLiteral("DR1"));
   EXPECT_TRUE(r.abierto);
+  EXPECT_TRUE(editor_->visto.ParaAgregar);
+  EXPECT_EQ(editor_->visto.ServidorPredeterminadoPrecargar, QStringLiteral("DR1"));
   const qint32 id = valor("SELECT MAX(idOrden) FROM OrdenServicios").toInt();
   ASSERT_GT(id, 0);
   EXPECT_EQ(r.servicio, id);

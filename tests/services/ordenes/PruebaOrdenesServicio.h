@@ -25,6 +25,7 @@
 #include "MensajesGuionados.h"
 #include "ServidorMariaDB.h"
 #include "clsDB.h"
+#include "fichas/ArgumentosAbrirFicha.h"
 #include "ordenes/AvisoCorreoServicio.h"
 #include "ordenes/CargarDatosServicio.h"
 #include "ordenes/EntornoServicios.h"
@@ -36,6 +37,7 @@ class EntornoOrdenesPrueba : public EntornoServicios {
   bool agendaManual = true;
   bool permisoEliminar = true;
   qint32 estadoElegido = 0;  // 0: the pick is cancelled
+  int listasPedidas = 0;
   QString textoTecleado;     // empty: the prompt is cancelled
   std::vector<AvisoCorreoServicio> correos;
   QDateTime ahora{QDate(2026, 5, 4), QTime(10, 15, 30)};
@@ -67,6 +69,7 @@ class EntornoOrdenesPrueba : public EntornoServicios {
     return !texto.isEmpty();
   }
   bool PedirElementoLista(const QString&, const QString&, const QString&, qint32& clave) override {
+    ++listasPedidas;
     clave = estadoElegido;
     return estadoElegido != 0;
   }
@@ -114,6 +117,13 @@ class VentanaPrueba : public IVentanaServicio {
     ++busquedas;
     codigo = elegidoEnBusqueda;
   }
+  // The cards it opened, and what the person did in them.
+  void AbrirFicha(const ArgumentosAbrirFicha& a) override {
+    fichas.push_back(a);
+    if (alAbrirFicha) alAbrirFicha(a);
+  }
+  std::vector<ArgumentosAbrirFicha> fichas;
+  std::function<void(const ArgumentosAbrirFicha&)> alAbrirFicha;
 
   typeDatosServicio datos;
   typePermisosServicio permisos = todos();

@@ -179,6 +179,54 @@ TEST_P(EstadosServicio, ElCambioDeEstadoGuardaHistorialEventoYAvisa) {
   (void)antes;
 }
 
+// A shop that has named no state yet is told so, and where they are kept,
+// instead of an empty pick list; it may keep them there now and go on.
+TEST_P(CambiosServicio, SinEstadosRegistradosLoDiceYOfreceRegistrarlos) {
+  const QString pregunta = basServicios::TextoSinEstados();
+  EXPECT_TRUE(pregunta.contains(QStringLiteral("\"Estados de Servicio\"")));
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool registraUno;  // the person saves a state in the card
+    basServicios::Resultado resultado;
+  };
+  const Caso casos[] = {
+      {"not now", vb::No, false, basServicios::Resultado::Cancelado},
+      {"card closed without a state", vb::Yes, false, basServicios::Resultado::Cancelado},
+      {"a state kept in the card", vb::Yes, true, basServicios::Resultado::Hecho},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM OrdenServiciosStatus");
+    auto v = ventana(db_);
+    basServicios s = operaciones(db_);
+    v->alAbrirFicha = [&](const ArgumentosAbrirFicha&) {
+      if (c.registraUno) sql("INSERT INTO OrdenServiciosStatus (idEstado, Titulo) VALUES (1, 'EN TALLER')");
+    };
+    entorno_->estadoElegido = 1;
+    entorno_->listasPedidas = 0;
+    mensajes_.limpiar();
+    mensajes_.responder(c.respuesta);
+    const QStringList antes = huella();
+    EXPECT_EQ(s.CambiarEstadoServicio(*v), c.resultado);
+    ASSERT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_EQ(mensajes_.preguntas().front().texto, pregunta);
+    EXPECT_EQ(mensajes_.preguntas().front().titulo, QStringLiteral("Velmora"));
+    ASSERT_EQ(v->fichas.size(), c.respuesta == vb::Yes ? 1u : 0u);
+    if (!v->fichas.empty()) {
+      EXPECT_EQ(v->fichas[0].Ficha, 97);
+    }
+    // The pick list is offered only once there is a state to pick.
+    EXPECT_EQ(entorno_->listasPedidas, c.registraUno ? 1 : 0);
+    if (c.registraUno) {
+      EXPECT_EQ(columna("ServicioAbiertoEstadoActual").toInt(), 1);
+      EXPECT_EQ(v->datos.TituloEstadoActual, "EN TALLER");
+    } else {
+      EXPECT_EQ(huella(), antes);
+    }
+  }
+}
+
 // The state, its history and its event are one: a failure at any of them
 // or a stale window leaves none, and no mail goes out.
 TEST_P(EstadosServicio, EstadoHistorialYEventoVanJuntos) {

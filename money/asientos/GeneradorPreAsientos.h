@@ -132,17 +132,25 @@ class GeneradorPreAsientos {
   // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)
   // The fortnight's sales as one entry per day and branch, first for the
   // invoices, then for the credit notes (reversed): per department the
-  // inventory exit and its cost, the revenue net of discounts, and on
-  // closing each day and branch its taxes and the money received at the
-  // registers (PorCaja: the sales without a receivable) or the receivables
-  // (the sales with one). NumeroAsiento rises by one per day and branch.
+  // inventory exit and its cost, the revenue net of the lines' discounts,
+  // and on closing each day and branch its taxes, the discounts on the
+  // sales' totals, and the money the same sales took at the registers
+  // (PorCaja: the sales without a receivable), after the receivables in
+  // the credit run (the sales with one). NumeroAsiento rises by one per day
+  // and branch.
   bool AgregarVentas(qint32& NumeroAsiento, bool PorCaja);
   // The closing lines of one day and branch (an empty Sede: the sales
-  // without a branch); EsReverso for the credit notes' entry.
+  // without a branch); EsReverso for the credit notes' entry. Each takes
+  // the same sales as the day's department lines: those of the run
+  // (PorCaja: without a receivable) that are no notes.
   bool AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
                                  qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja, const QString& Sede);
+  // Their discounts on the total, one debit line (reversed for the credit
+  // notes) when there are any.
+  bool AgregarDescuentosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                  qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja, const QString& Sede);
   bool AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso, qint32 NumeroAsiento,
-                            qint32& NumeroSubAsiento, const QString& Sede);
+                            qint32& NumeroSubAsiento, bool PorCaja, const QString& Sede);
   // Concepto is not used: each receivable line keeps its movement's own.
   bool AgregarCuentasPorCobrarDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
                                   qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede);
@@ -314,6 +322,9 @@ class GeneradorPreAsientos {
   // their idVenta with a "?" for the day, the company and (with a branch)
   // the branch, which valoresVentasDelDia gives in that order.
   QString VentasDelDia(bool EsReverso, bool SinSede, const QString& CondicionAdicional = {}) const;
+  // " AND ..." of the sales of a run that its department lines take: the
+  // receivable test and no notes.
+  QString CondicionVentasCorrida(bool PorCaja) const;
   QVariantList valoresVentasDelDia(const QDateTime& Dia, const QString& Sede) const;
   static bool sinSede(const QString& Sede) { return Sede.trimmed().isEmpty(); }
 

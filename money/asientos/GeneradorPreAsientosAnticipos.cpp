@@ -75,11 +75,15 @@ bool GeneradorPreAsientos::escribirImpuestos(bool EsVenta, const QDateTime& Fech
   QString siglas;
   if (!siglasImpuesto(siglas)) return false;
 
-  // The tax line carries the tax the fiscal printer printed (its rounding
-  // included), the one the sales and purchase books hold; the rounding
-  // line tells what the printer added (credit) or took off (debit), and
-  // the balancing of the entry takes up what it leaves.
-  Monto neto = impuesto - retencion;
+  // A sale's tax line carries the tax the fiscal printer printed (its
+  // rounding included), the one the sales book holds; the rounding line
+  // tells what the printer added (credit) or took off (debit), and the
+  // balancing of the entry takes up what it leaves on its revenue. A
+  // purchase's entry has no line that could take it up, and what is owed
+  // is the printed tax: its tax line (a debit) carries the tax before the
+  // rounding, and the rounding line, on the same sides, takes it to the
+  // printed one.
+  Monto neto = (EsVenta ? impuesto : completo) - retencion;
   Monto redondeo = completo - impuesto;
   if (Invertir) {
     neto = -neto;

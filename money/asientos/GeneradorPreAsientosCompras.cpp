@@ -12,22 +12,36 @@
 namespace {
 
 // A purchase's goods documents: the entries it brought in (Tipo 0 of
-// ComprasInventario) and the exits it took out (Tipo 1). Entries are
-// debits and exits credits of their cost, so the goods cost the purchase
-// splits off is the entries' less the exits'.
+// ComprasInventario) and the exits it took out (Tipo 1). The goods posting
+// stores an exit's cost negative (what leaves takes its cost away), so the
+// signed costs of both kinds add up to the goods cost the purchase splits
+// off, and each department's sum goes to the side its sign says: a debit
+// what came in, a credit what went out.
 struct PasoMercancia {
   const char* tabla;
   const char* clave;
   int tipoEnlace;
   const char* prefijo;
-  bool salida;
 };
 constexpr PasoMercancia kPasosMercancia[] = {
-    {"IngresoMercancia", "idIngreso", 0, "ENTRADA INV ", false},
-    {"EgresoMercancia", "idEgreso", 1, "SALIDA INV ", true},
+    {"IngresoMercancia", "idIngreso", 0, "ENTRADA INV "},
+    {"EgresoMercancia", "idEgreso", 1, "SALIDA INV "},
 };
 
 QString texto(const char* t) { return QString::fromLatin1(t); }
+
+Monto absoluto(const Monto& m) { return m.esNegativo() ? -m : m; }
+
+// The side of a line of a purchase's entry for its amount in the
+// document's own sign (a credit note's turned round, since its lines are
+// reversing and the listing turns their sides round again): where the
+// purchase line goes (0) for a positive amount, the other side for a
+// negative one; a line that takes back from the purchase (its discount)
+// the other way round.
+qint32 ladoCompra(const Monto& enSigno, bool contraCompra = false) {
+  return enSigno.esNegativo() != contraCompra ? 1 : 0;
+}
+Monto enSignoDelDocumento(const Monto& m, bool notaCredito) { return notaCredito ? -m : m; }
 
 }  // namespace
 
@@ -71,13 +85,11 @@ bool GeneradorPreAsientos::AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qin
     }
     for (const auto& [d, costo] : costos) {
       if (costo.esCero()) continue;
-      TotalCosto += paso.salida ? -costo : costo;
+      TotalCosto += costo;
       clsPreAsientoDetalle linea(db_);
       linea.Preparar(periodo_, typeTipoHecho{QStringLiteral("EIC"), QStringLiteral("DEF")}, documento, EsReverso,
-                     costo, Monto(), Fecha, ++NumeroSubAsiento, texto(paso.prefijo) + d, Fecha);
-      // A credit note's lines are all reversing, which turns their sides
-      // round: its goods stay on the side they go to in the listing.
-      linea.DireccionFlujo = paso.salida != EsReverso ? 1 : 0;
+                     absoluto(costo), Monto(), Fecha, ++NumeroSubAsiento, texto(paso.prefijo) + d, Fecha);
+      linea.DireccionFlujo = ladoCompra(enSignoDelDocumento(costo, EsReverso));
       linea.TipoFlujo = 0;
       if (!GuardarLineaAsiento(linea, NumeroAsiento)) return false;
     }
@@ -92,6 +104,7 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
   const QString sql =
       QStringLiteral("SELECT C.idCompra, C.idProveedor, C.Fiscal, C.TipoHechoEconomicoCompra, "
                      "C.SubTipoHechoEconomicoCompra, C.TipoDocumento, C.Documento, C.NumeroControl, C.SubTotal, "
+                     "C.DescuentoAlTotal, "
                      "C.FechaCreacion, C.FechaFactura, C.Descripcion, P.AsignarCuentaContable, P.Descripcion "
                      "ProveedorDescripcion FROM Compras C INNER JOIN Proveedores P ON C.idProveedor = P.idProveedor "
                      "WHERE C.idCompania = ? AND ") +
@@ -154,25 +167,41 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     const Monto subTotal = rs.MontoCampo(QStringLiteral("SubTotal"));
     // A credit note stays one when its returned goods cover all of it.
     const bool notaCredito = subTotal.esNegativo();
-    Monto restante = subTotal;
     Monto costoMercancia;
     if (!AgregarCostoEntradasSalidas(NumeroAsiento, NumeroSubAsiento, idCompra, documento, fecha, notaCredito,
                                      costoMercancia))
       return fallo();
     // The goods take their part of the subtotal; what is left is the
-    // purchase's other cost.
-    if (!costoMercancia.esCero()) {
-      const Monto absRestante = restante.esNegativo() ? -restante : restante;
-      const Monto absCosto = costoMercancia.esNegativo() ? -costoMercancia : costoMercancia;
-      restante = absRestante <= absCosto ? Monto() : restante - costoMercancia;
-    }
+    // purchase's other cost. Goods that came in at more than the document
+    // charges leave a rest of the other sign, booked on the other side, so
+    // that the entry still adds up to what is owed and paid.
+    const Monto restante = subTotal - costoMercancia;
     if (!restante.esCero()) {
-      compra.Preparar(periodo_, hecho, documento, notaCredito, notaCredito ? -restante : restante, Monto(), fecha, 1,
+      compra.DireccionFlujo = ladoCompra(enSignoDelDocumento(restante, notaCredito));
+      compra.Preparar(periodo_, hecho, documento, notaCredito, absoluto(restante), Monto(), fecha, 1,
                       rs.Texto(QStringLiteral("Descripcion")), rs.FechaHora(QStringLiteral("FechaFactura")));
       if (!GuardarLineaAsiento(compra, NumeroAsiento)) return false;
     }
     const QString concepto = compra.Concepto();
     const qint64 clave = idCompra;
+
+    // The discount on the document's total comes off what is owed (and
+    // paid), not off its subtotal: it is the purchase's own cost taken back,
+    // on the other side of the purchase line, under its classification.
+    const Monto descuento = rs.MontoCampo(QStringLiteral("DescuentoAlTotal"));
+    if (!descuento.esCero()) {
+      clsPreAsientoDetalle rebaja(db_);
+      rebaja.AsignarCuentaContable = compra.AsignarCuentaContable;
+      rebaja.idProveedor = idProveedor;
+      rebaja.DescripcionActor = compra.DescripcionActor;
+      rebaja.TipoFlujo = 1;
+      rebaja.DireccionFlujo = ladoCompra(enSignoDelDocumento(descuento, notaCredito), true);
+      const Monto importe = absoluto(descuento);
+      rebaja.Preparar(periodo_, hecho, documento, notaCredito, importe, importe, fecha, ++NumeroSubAsiento,
+                      (QStringLiteral("DESCUENTO ") + rs.Texto(QStringLiteral("Descripcion"))).trimmed(),
+                      rs.FechaHora(QStringLiteral("FechaFactura")));
+      if (!GuardarLineaAsiento(rebaja, NumeroAsiento)) return false;
+    }
 
     if (fiscal) {
       Monto impuesto, completo, retencion;
@@ -187,8 +216,11 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
 
     typeTipoHecho trabajo;
     if (!aClave(caja, clave) ||
-        !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, true, notaCredito,
-                                 QString(), idProveedor, QString(), 1, concepto, true))
+        // What paid a purchase left the register (stored negative), what a
+        // credit note brought back came in: each is taken round to the
+        // side its entry lists it on.
+        !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, !notaCredito,
+                                 notaCredito, QString(), idProveedor, QString(), 1, concepto, true))
       return fallo();
 
     LoteFuente& cuenta = notaCredito ? porPagarNotas : porPagarCompras;

@@ -83,16 +83,18 @@ QVariantList GeneradorPreAsientos::valoresVentasDelDia(const QDateTime& Dia, con
   return v;
 }
 
+QString GeneradorPreAsientos::CondicionVentasCorrida(bool PorCaja) const {
+  return QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) + QStringLiteral("AND V.EsNota = ") +
+         db_.Sintaxis().sFalse();
+}
+
 bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
                                                      qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja,
                                                      const QString& Sede) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // The taxes of the same sales as the department lines: the receivable
   // test of the run and no notes. One text per kind of day, prepared once.
   const QString condicion =
-      QStringLiteral(" idVenta IN ") + VentasDelDia(EsReverso, sinSede(Sede),
-                                                    QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) +
-                                                        QStringLiteral("AND V.EsNota = ") + s.sFalse());
+      QStringLiteral(" idVenta IN ") + VentasDelDia(EsReverso, sinSede(Sede), CondicionVentasCorrida(PorCaja));
   clsRecordset rs;
   if (!abrirFuenteReutilizable(rs, sqlImpuestos(true, condicion, QString()), valoresVentasDelDia(Dia, Sede),
                                QStringLiteral("los impuestos del documento")))
@@ -103,14 +105,53 @@ bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, co
                            typeDocumentoAsiento{}, QString(), QString(), impuesto, completo, retencion);
 }
 
-bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
-                                                qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede) {
-  // Every register movement of the day's sales of the branch, notes and
-  // sales with a receivable included.
+bool GeneradorPreAsientos::AgregarDescuentosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                                      qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja,
+                                                      const QString& Sede) {
+  // The discounts on the total of the same sales: their department rows
+  // hold the lines before it, their taxes and their money come after it.
   clsRecordset rs;
-  if (!abrirFuenteReutilizable(
-          rs, sqlMovimientosCaja(QStringLiteral(" M.idVenta IN ") + VentasDelDia(EsReverso, sinSede(Sede)), QString()),
-          valoresVentasDelDia(Dia, Sede), QStringLiteral("los movimientos de caja")))
+  if (!abrirFuenteReutilizable(rs,
+                               QStringLiteral("SELECT V.OtroDescuento FROM Ventas V WHERE V.idVenta IN ") +
+                                   VentasDelDia(EsReverso, sinSede(Sede), CondicionVentasCorrida(PorCaja)),
+                               valoresVentasDelDia(Dia, Sede), QStringLiteral("los descuentos de las ventas")))
+    return false;
+  // Added here, in fixed point (SQLite sums decimals as floating point).
+  Monto descuento;
+  for (; !rs.Eof(); rs.MoveNext()) descuento += rs.MontoCampo(QStringLiteral("OtroDescuento"));
+  rs.Close();
+  // A credit note's share of its sale's discount is stored negative, as
+  // its other amounts are.
+  if (EsReverso) descuento = -descuento;
+  if (descuento.esCero()) return true;
+  clsPreAsientoDetalle linea(db_);
+  // The revenue given up, against the revenue of the run: a debit (a
+  // credit for a discount of the other sign).
+  const Monto importe = descuento.esNegativo() ? -descuento : descuento;
+  linea.Preparar(periodo_,
+                 typeTipoHecho{PorCaja ? QStringLiteral("VCM") : QStringLiteral("VCRM"), QStringLiteral("DEF")},
+                 typeDocumentoAsiento{}, EsReverso, importe, importe, Dia, ++NumeroSubAsiento,
+                 QStringLiteral("DESCUENTO ") + Concepto, Dia);
+  linea.DireccionFlujo = descuento.esNegativo() ? 1 : 0;
+  linea.TipoFlujo = 1;
+  return GuardarLineaAsiento(linea, NumeroAsiento);
+}
+
+bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                                qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja,
+                                                const QString& Sede) {
+  // The register movements of the same sales as the department lines: a
+  // sale's money goes to the entry that books its revenue (a cash return
+  // of a credit sale's part, or the cash beside a customer's balance, to
+  // the credit run's), and a note, whose revenue is no department row,
+  // brings none.
+  clsRecordset rs;
+  if (!abrirFuenteReutilizable(rs,
+                               sqlMovimientosCaja(QStringLiteral(" M.idVenta IN ") +
+                                                      VentasDelDia(EsReverso, sinSede(Sede),
+                                                                   CondicionVentasCorrida(PorCaja)),
+                                                  QString()),
+                               valoresVentasDelDia(Dia, Sede), QStringLiteral("los movimientos de caja")))
     return false;
   // Every group of the source sets its own event.
   typeTipoHecho hecho;
@@ -122,10 +163,13 @@ bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*
                                                       qint32 NumeroAsiento, qint32& NumeroSubAsiento,
                                                       const QString& Sede) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // The receivables of the same sales as the department lines (a note's
+  // revenue is none of them).
   const QString condicion = QStringLiteral(" M.idCuenta = ") + s.Strg(QStringLiteral("CXCOBRAR")) +
                             QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
                             s.Strg(EsReverso ? QStringLiteral("NCVENTA") : QStringLiteral("VENTA")) +
-                            QStringLiteral(" AND M.CodigoOrigen IN ") + VentasDelDia(EsReverso, sinSede(Sede));
+                            QStringLiteral(" AND M.CodigoOrigen IN ") +
+                            VentasDelDia(EsReverso, sinSede(Sede), CondicionVentasCorrida(false));
   clsRecordset rs;
   if (!abrirFuenteReutilizable(rs, sqlMovimientosCuenta(condicion, QString()), valoresVentasDelDia(Dia, Sede),
                                QStringLiteral("los movimientos de cuenta")))
@@ -195,11 +239,19 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
       const QString concepto =
           textos.palabraPaso(paso.esReverso) + textos.modo + FormatoValores::formatear(diaActual, mascaraFecha);
       if (!AgregarImpuestosVentasDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, PorCaja,
-                                     sedeActual))
+                                     sedeActual) ||
+          !AgregarDescuentosVentasDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, PorCaja,
+                                      sedeActual))
         return false;
-      return PorCaja ? AgregarCobrosCajaDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, sedeActual)
-                     : AgregarCuentasPorCobrarDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento,
-                                                  sedeActual);
+      // The credit run books its receivables; both runs the money the same
+      // sales took at the register (the credit run's: what a customer's
+      // balance did not pay, what a return gave back beyond what its sale
+      // still owed).
+      if (!PorCaja &&
+          !AgregarCuentasPorCobrarDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, sedeActual))
+        return false;
+      return AgregarCobrosCajaDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, PorCaja,
+                                  sedeActual);
     };
 
     qint32 fila = 0;

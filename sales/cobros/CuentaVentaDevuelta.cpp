@@ -116,7 +116,10 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
                      .arg(devolucion.idVenta));
 
   // The payment that uses the credit, and its credit companion, as the
-  // account window records one.
+  // account window records one: the payment's amount is the money it
+  // takes (what it settles less the credit used, none here), its
+  // companion's the credit. A payment that also counted the credit as
+  // money would be booked as a collection no money came with.
   const qint32 lote = sesion_.LoteAbierto(db_);
   const QVariant loteV = lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int));
   const QString insertar = QStringLiteral(
@@ -125,7 +128,7 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
       "RebajaCreditoidPagoCuenta, idCompania, idSedeCompania) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 1, 0, ?, ?, ?, ?)");
   const QVariant cobrador = textoONulo(devolucion.idUsuario.left(20));
   if (!db_.EjecutarSQLParam(insertar, nullptr,
-                            {loteV, idCliente, fecha, cobrador, fijo(monto), textoONulo(sesion_.usuario), fijo(Monto()),
+                            {loteV, idCliente, fecha, cobrador, fijo(Monto()), textoONulo(sesion_.usuario), fijo(Monto()),
                              0, QVariant(QMetaType(QMetaType::Int)), textoONulo(sesion_.idCompania),
                              textoONulo(sesion_.idSedeCompania)},
                             kCallar))

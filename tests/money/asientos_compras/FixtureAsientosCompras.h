@@ -8,11 +8,14 @@
 // DireccionFlujo with an R when reversed.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+
+#include <utility>
 
 #include "EsquemaDePrueba.h"
 #include "asientos/GeneradorPreAsientos.h"
@@ -70,16 +73,24 @@ class PruebaAsientosCompras : public PruebaConEsquema {
     return id;
   }
   // A goods entry (or exit) linked to purchase idCompra, with one stock
-  // row per item and cost.
-  void mercancia(qint32 idCompra, bool salida, qint32 id, const std::vector<std::pair<const char*, const char*>>& filas) {
+  // row per item and cost. An exit's rows keep their cost negative, as the
+  // goods posting stores them (what leaves takes its cost away); the costs
+  // are given as what the goods cost.
+  void mercanciaSinEnlace(bool salida, qint32 id, const std::vector<std::pair<const char*, const char*>>& filas) {
     const QString tabla = salida ? QStringLiteral("EgresoMercancia") : QStringLiteral("IngresoMercancia");
     const QString clave = salida ? QStringLiteral("idEgreso") : QStringLiteral("idIngreso");
     sql(QStringLiteral("INSERT INTO %1 (%2, idCompania, idProveedor) VALUES (%3, 'DEF', 'PRO-1')")
             .arg(tabla, clave, QString::number(id)));
-    for (const auto& [item, costo] : filas)
+    for (const auto& [item, costo] : filas) {
+      const Monto c = Monto::leerInvariante(QString::fromLatin1(costo)).value_or(Monto());
       sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, %1, Cant, CostoTotalNeto, idCompania) VALUES "
-                         "('%2', %3, 1, %4, 'DEF')")
-              .arg(clave, QLatin1String(item), QString::number(id), QLatin1String(costo)));
+                         "('%2', %3, %4, %5, 'DEF')")
+              .arg(clave, QLatin1String(item), QString::number(id), QLatin1String(salida ? "-1" : "1"),
+                   (salida ? -c : c).toStringFijo()));
+    }
+  }
+  void mercancia(qint32 idCompra, bool salida, qint32 id, const std::vector<std::pair<const char*, const char*>>& filas) {
+    mercanciaSinEnlace(salida, id, filas);
     sql(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (%1, %2, %3)")
             .arg(QString::number(idCompra), QString::number(id), QLatin1String(salida ? "1" : "0")));
   }
@@ -107,6 +118,27 @@ class PruebaAsientosCompras : public PruebaConEsquema {
                           .arg(QLatin1String(nombre), QString::number(asiento), QString::number(linea));
     EXPECT_TRUE(q.exec(s) && q.next()) << s.toStdString() << q.lastError().text().toStdString();
     return q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString();
+  }
+  // "entry|debit|credit" of every entry of the period whose sides differ,
+  // each side as the listing shows it (a reversing line on the other one).
+  QStringList descuadres() {
+    QMap<qint32, std::pair<Monto, Monto>> lados;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral(
+        "SELECT NumeroAsiento, DireccionFlujo, EsReverso, TotalMonto FROM PreAsientosContablesDetalleAsientos WHERE "
+        "idCompania = 'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2026 AND Mes = 3 AND Quincena = 1")))
+        << q.lastError().text().toStdString();
+    while (q.next()) {
+      const Monto m = Monto::desdeVariant(q.value(3)).value_or(Monto());
+      auto& l = lados[q.value(0).toInt()];
+      ((q.value(1).toInt() == 0) != (q.value(2).toInt() != 0) ? l.first : l.second) += m;
+    }
+    QStringList r;
+    for (auto it = lados.cbegin(); it != lados.cend(); ++it)
+      if (it.value().first != it.value().second)
+        r << QStringLiteral("%1|%2|%3").arg(it.key()).arg(it.value().first.toStringFijo(),
+                                                          it.value().second.toStringFijo());
+    return r;
   }
   qint32 asientos() {
     return valor("SELECT COUNT(*) FROM PreAsientosContablesDetalle WHERE idCompania = 'DEF' AND InstanciaDB = "

@@ -1,7 +1,11 @@
 // The payments on account of a fortnight as pre-entries: staff, customer
 // and supplier payments with their cash, bank and applied advances, and the
 // reversal of the payments annulled in the fortnight.
+#include "BloqueActualizacionEsquema.h"
 #include "FixtureAsientosCompras.h"
+#include "cobros/CuentaVentaDevuelta.h"
+#include "cuentas/IImpuestosMovimientoCuenta.h"
+#include "encabezado/EncabezadoVenta.h"
 
 class CobrosPagosCuenta : public PruebaAsientosCompras {
  protected:
@@ -216,6 +220,115 @@ TEST_P(CobrosPagosCuenta, FallaQueDetieneElPaso) {
     sql("DELETE FROM MovimientoCuenta");
     vaciar();
   }
+}
+
+// A credit sale returned in part while it is still owed: the return's
+// credit note is applied to the sale's receivable by the sale's posting
+// (its payment that uses the credit and the companion with the credit, as
+// the account window records a payment with credit). The settlement is
+// booked balanced, as any payment with credit: no collection without its
+// money, the credit note's own entry already took the receivable down.
+// Beside it, a payment of the same customer with money and a credit note
+// applied, and one with money and an advance applied.
+TEST_P(CobrosPagosCuenta, UnaDevolucionAplicadaASuFacturaCuadra) {
+  struct SinImpuestos : IImpuestosMovimientoCuenta {
+    Monto TotalRetenciones() const override { return Monto(); }
+    bool AgregarEnMovimiento(clsDB&, qint32) override { return true; }
+  } impuestos;
+  // The credit sale of 100.00 still owed whole.
+  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto, Cancelado, "
+      "Debe, Haber, Valido, Anulado, Fecha, Concepto, idCompania) VALUES ('CXCOBRAR', 'CLI-1', 'VENTA', 50, -100, 0, "
+      "100, 0, 1, 0, '2026-03-02 10:00:00', 'Venta código 50', 'DEF')");
+  // Its return of 34.80 (30.00 and its tax), settled against it.
+  SesionCaja sesion;
+  sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
+  sesion.usuario = QStringLiteral("CAJERO");
+  sesion.ahora = [] { return QDateTime(QDate(2026, 3, 6), QTime(11, 0)); };
+  sesion.loteAbierto = [](clsDB&) { return 0; };
+  EncabezadoVenta devolucion;
+  devolucion.idVenta = 51;
+  devolucion.idVentaAfectada = 50;
+  devolucion.idCliente = QStringLiteral("CLI-1");
+  devolucion.idUsuario = QStringLiteral("CAJERO");
+  devolucion.FechaCreacion = sesion.ahora();
+  devolucion.GranTotal = Monto::desdeDiezmilesimas(-348000);
+  devolucion.Impuestos = Monto::desdeDiezmilesimas(-48000);
+  QString motivo;
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(CuentaVentaDevuelta(db_, sesion).Cancelar(devolucion, Monto::desdeDiezmilesimas(348000), &impuestos,
+                                                        true, motivo))
+      << motivo.toStdString();
+  ASSERT_TRUE(db_.vCommitTrans(false));
+  // The payment takes no money; its companion the credit note's credit.
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM PagosCuenta WHERE RebajaCredito = 0"))->toStringFijo(),
+            fijo("0"));
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM PagosCuenta WHERE RebajaCredito = 1"))->toStringFijo(),
+            fijo("34.80"));
+
+  // The rest of the sale paid at the register with another credit note of
+  // 15.20 applied, as the account window records it; and another payment
+  // with an advance applied.
+  pago({.id = 20, .cuenta = "CXCOBRAR", .monto = "50", .fecha = "2026-03-07 09:00:00"},
+       {movimiento("CXCOBRAR", "VENTA")});
+  caja(20, "50");
+  pago({.id = 21, .cuenta = "CXCOBRAR", .monto = "15.20", .fecha = "2026-03-07 09:00:00", .rebajaDe = 20},
+       {movimiento("CXCOBRAR", "NCVENTA")});
+  pago({.id = 22, .cuenta = "CXCOBRAR", .monto = "40", .fecha = "2026-03-08 09:00:00"},
+       {movimiento("CXCOBRAR", "VENTA")});
+  caja(22, "40");
+  pago({.id = 23, .cuenta = "CXCOBRAR", .monto = "25", .fecha = "2026-03-08 09:00:00", .rebajaDe = 22},
+       {movimiento("CXCOBRAR", "ADELANTO")});
+
+  qint32 numero = 0;
+  ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
+  EXPECT_EQ(numero, 3);
+  EXPECT_EQ(descuadres(), QStringList());
+  EXPECT_EQ(lineas(), (QStringList{
+                          linea("2|1|PGCXC/DEF|1|50.0000|COBRO"),
+                          linea("2|2|CPC/EFE|0|50.0000|EFECTIVO COBRO"),
+                          linea("3|1|PGCXC/DEF|1|40.0000|COBRO"),
+                          linea("3|2|CPC/EFE|0|40.0000|EFECTIVO COBRO"),
+                          linea("3|3|PGCXC/DEF|1|25.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
+                          linea("3|4|ANC/DEF|0|25.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
+                      }));
+}
+
+// Settlements of returns recorded before, with the credit note's credit
+// counted again as the payment's money, are put right by the upgrade: the
+// payment's amount becomes the money it took (none), and its fortnight
+// balances; a payment that did take money, or withheld what it settled,
+// stays as it was.
+TEST_P(CobrosPagosCuenta, LosPagosDeDevolucionesYaGrabadosSeCorrigenAlActualizar) {
+  const qint32 factura = movimiento("CXCOBRAR", "VENTA");
+  const qint32 nota = movimiento("CXCOBRAR", "NCVENTA");
+  // As the settlement recorded it: 34.80 as money, 34.80 as credit.
+  pago({.id = 1, .cuenta = "CXCOBRAR", .monto = "34.80"}, {factura});
+  pago({.id = 2, .cuenta = "CXCOBRAR", .monto = "34.80", .rebajaDe = 1}, {nota});
+  // Money taken beside the same credit; all of it withheld.
+  pago({.id = 3, .cuenta = "CXCOBRAR", .monto = "34.80"}, {factura});
+  caja(3, "34.80");
+  pago({.id = 4, .cuenta = "CXCOBRAR", .monto = "34.80", .rebajaDe = 3}, {nota});
+  pago({.id = 5, .cuenta = "CXCOBRAR", .monto = "20", .retencion = "20"}, {factura});
+  pago({.id = 6, .cuenta = "CXCOBRAR", .monto = "20", .rebajaDe = 5}, {nota});
+  sql("UPDATE PagosCuenta SET BaseRetencionMonto = Monto WHERE RebajaCredito = 1");
+  qint32 numero = 0;
+  ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
+  ASSERT_EQ(descuadres(), (QStringList{"1|0.0000|34.8000"}));
+
+  ASSERT_TRUE(EjecutarBloqueDosVeces(98, db(), motor()));
+  QStringList montos;
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idPagoCuenta, Monto FROM PagosCuenta ORDER BY idPagoCuenta")));
+  while (q.next())
+    montos << q.value(0).toString() + u'|' + Monto::desdeVariant(q.value(1)).value_or(Monto(-1)).toStringFijo();
+  EXPECT_EQ(montos,
+            (QStringList{"1|0.0000", "2|34.8000", "3|34.8000", "4|34.8000", "5|20.0000", "6|20.0000"}));
+  vaciar();
+  numero = 0;
+  ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
+  EXPECT_EQ(descuadres(), QStringList());
+  EXPECT_EQ(lineas(), (QStringList{linea("2|1|PGCXC/DEF|1|34.8000|COBRO"),
+                                   linea("2|2|CPC/EFE|0|34.8000|EFECTIVO COBRO")}));
 }
 
 VELMORA_EN_CADA_MOTOR(CobrosPagosCuenta);

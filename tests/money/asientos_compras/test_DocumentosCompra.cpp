@@ -2,6 +2,36 @@
 // department, the rest of the subtotal, the fiscal credit, the cash paid
 // and the payables, for purchases and credit notes.
 #include "FixtureAsientosCompras.h"
+#include "ImpuestosDelPais.h"
+#include "PaisDePrueba.h"
+#include "compras/IImpuestosCompra.h"
+#include "compras/PosteoCompra.h"
+#include "numeros/TasaImpuesto.h"
+
+#include <map>
+
+namespace {
+
+// A document's taxes as the purchase window's engine gives them to the
+// posting (a credit note's negated): one row of the general rate, what it
+// withholds, and (rounded) the tax the supplier's document printed.
+class ImpuestosCompraFijos : public IImpuestosCompra {
+ public:
+  Monto base, impuesto, retenido;
+  TasaImpuesto alicuota;
+  Monto TotalImpuestoGlobal() const override { return impuesto; }
+  Monto TotalRetenciones() const override { return retenido; }
+  bool AgregarEnCompra(clsDB& db, qint32 idCompra) override {
+    return db.EjecutarSQLParam(QStringLiteral("INSERT INTO Compras_Impuestos (idCompra, idImpuesto, BaseImponible, "
+                                              "Impuesto, MontoRetencion, Alicuota) VALUES (?, 'IVA', ?, ?, ?, ?)"),
+                               nullptr,
+                               {idCompra, base.toStringFijo(), impuesto.toStringFijo(), retenido.toStringFijo(),
+                                alicuota.aVariant()});
+  }
+  bool AgregarEnMovimiento(clsDB&, qint32) override { return true; }
+};
+
+}  // namespace
 
 class DocumentosCompra : public PruebaAsientosCompras {
  protected:
@@ -280,6 +310,183 @@ TEST_P(DocumentosCompra, CadaCompraTomaSoloSuDineroYSusCuentas) {
                           linea("4|4|CXPP/DEF|1|30.0000|COMPRA CUATRO PAGAR CUATRO A"),
                           linea("4|5|CXPP/DEF|1|10.0000|COMPRA CUATRO PAGAR CUATRO B"),
                       }));
+}
+
+// Every kind of supplier's document, posted as the purchase window posts
+// it (its payable or the box's cash, its taxes, its discount on the total,
+// its goods linked) for a company of each country with its wizard's rates,
+// is one entry whose debits equal its credits: a discount on the total is
+// a credit of its own under the purchase's classification; a credit note's
+// returned goods, its cash brought back and its payable stand each once on
+// the side they go to; goods that cost more than the document leave the
+// rest on the other side; a printed tax's rounding takes the tax to what
+// is owed.
+TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
+  struct Documento {
+    const char* descripcion;
+    qint32 tipo;  // 0 invoice, 5 debit note, 6 credit note
+    const char* subTotal;
+    const char* descuento;
+    bool efectivo;
+    std::vector<std::pair<const char*, const char*>> entradas, salidas;
+    bool redondeo = false;  // the document printed its tax 0.01 lower, and 75 % of it is withheld
+  };
+  const std::vector<Documento> documentos = {
+      {"FACTURA CON DESCUENTO", 0, "1000", "50", false, {{"ARROZ", "600"}, {"JABON", "400"}}, {}},
+      {"SERVICIO CON DESCUENTO", 0, "200", "10", true, {}, {}},
+      {"DEVOLUCION DE MERCANCIA", 6, "-100", "0", false, {}, {{"ARROZ", "100"}}},
+      {"DEVOLUCION EN EFECTIVO", 6, "-50", "0", true, {}, {}},
+      {"NOTA CON DESCUENTO", 6, "-250", "-10", false, {}, {{"ARROZ", "100"}}},
+      {"NOTA DE DEBITO", 5, "30", "0", false, {}, {}},
+      {"MERCANCIA CARA", 0, "1000", "0", false, {{"ARROZ", "1100"}}, {}},
+      {"IMPUESTO REDONDEADO", 0, "1000", "0", false, {}, {}, true},
+  };
+  const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
+  PaisDePrueba compania;
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    compania.pais = pais;
+    for (const char* t : {"PreAsientosContablesDetalle", "MovimientoCaja", "MovimientoCuenta_Impuestos",
+                          "MovimientoCuenta", "ComprasInventario", "MovimientoInventario_A", "IngresoMercancia",
+                          "EgresoMercancia", "Compras_Impuestos", "Compras", "Impuestos"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    const TasaImpuesto tasa = impuestos_pais::Tasas(pais).at(0);
+    const QString siglas =
+        valor("SELECT Siglas FROM Impuestos WHERE IndiceClase = 0 AND Activo = 1 ORDER BY idImpuesto").toString();
+    // The country's own word for the tax names its lines.
+    const std::map<QString, QString> palabras{{"VE", "IVA"}, {"DO", "ITBIS"}, {"MX", "IVA"}, {"CO", "IVA"},
+                                              {"PA", "ITBMS"}};
+    EXPECT_EQ(siglas, palabras.at(pais));
+
+    QStringList esperadas;
+    qint32 idMercancia = 0;
+    qint32 asiento = 0;
+    for (const Documento& d : documentos) {
+      SCOPED_TRACE(d.descripcion);
+      ++asiento;
+      const bool nota = d.tipo == 6;
+      const Monto subTotal = M(d.subTotal), descuento = M(d.descuento);
+      ImpuestosCompraFijos impuestos;
+      impuestos.base = subTotal;
+      impuestos.alicuota = tasa;
+      impuestos.impuesto = *tasa.aplicar(subTotal, 2);
+      const Monto impresoMenos = d.redondeo ? Monto::desdeDiezmilesimas(100) : Monto();
+      if (d.redondeo)
+        impuestos.retenido = *TasaImpuesto::desdeMonto(Monto::desdeDiezmilesimas(7500)).aplicar(impuestos.impuesto, 2);
+      RegistroCompra c;
+      c.idProveedor = QStringLiteral("PRO-1");
+      c.FechaCreacion = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+      c.FechaFactura = QDateTime(QDate(2026, 3, 4), QTime(0, 0));
+      c.Vencimiento = QDateTime(QDate(2026, 4, 4), QTime(0, 0));
+      c.RealizadoPor = QStringLiteral("COMPRAS");
+      c.Descripcion = QString::fromLatin1(d.descripcion);
+      c.Documento = QStringLiteral("D-%1").arg(asiento);
+      c.TipoDocumento = d.tipo;
+      c.SubTotal = subTotal;
+      c.AlicuotaImpuesto = tasa.aMonto();
+      c.DescuentoAlTotal = descuento;
+      // The goods it brought in or gave back, linked as the window links
+      // them.
+      if (!d.entradas.empty() || !d.salidas.empty()) {
+        c.idEntrada = ++idMercancia;
+        mercanciaSinEnlace(!d.salidas.empty(), idMercancia, d.salidas.empty() ? d.entradas : d.salidas);
+      }
+      PosteoCompra::Opciones o;
+      o.sesion.idCompania = o.sesion.idSedeCompania = QStringLiteral("DEF");
+      o.sesion.usuario = QStringLiteral("COMPRAS");
+      o.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 5), QTime(10, 0)); };
+      o.sesion.loteAbierto = [](clsDB&) { return 0; };
+      o.permiso = [](qint32) { return true; };
+      o.cajaAbierta = [] { return true; };
+      o.preguntarModo = [&d] { return d.efectivo ? PosteoCompra::Efectivo : PosteoCompra::CuentasPorPagar; };
+      o.nombreTipoDocumento = [](qint32 t) {
+        return t == 6 ? QStringLiteral("NC") : t == 5 ? QStringLiteral("ND") : QStringLiteral("FAC");
+      };
+      // The box's cash, as the payment lines write it: what leaves
+      // negative, what comes back positive.
+      o.pagarEfectivo = [](clsDB& db, qint32 id, const Monto& m, const QString&, bool, QString&) {
+        return db.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Entrada, Monto, "
+                                                  "idCompra, idCompania, idSedeCompania, Fecha) VALUES ('C1', "
+                                                  "'EFECTIVO', ?, ?, ?, 'DEF', 'DEF', '2026-03-05 10:00:00')"),
+                                   nullptr, {m < Monto() ? 0 : 1, m.toStringFijo(), id});
+      };
+      // The supplier's printed tax, taken on as the tax engine's rounding.
+      if (d.redondeo)
+        o.redondear = [&](clsDB& db, qint32 id, const RegistroCompra& r, PosteoCompra::Opciones::Redondeo& x,
+                          QString&) {
+          x.cambiado = true;
+          x.base = r.SubTotal;
+          x.impuesto = impuestos.impuesto - impresoMenos;
+          x.descuento = r.DescuentoAlTotal;
+          return db.EjecutarSQLParam(QStringLiteral("UPDATE Compras_Impuestos SET RedImpuesto = ? WHERE idCompra = ?"),
+                                     nullptr, {(-impresoMenos).toStringFijo(), id});
+        };
+      PosteoCompra posteo(db_, o);
+      qint32 modo = 0, idMovimiento = 0;
+      ASSERT_TRUE(posteo.ValidarCompra(c, &impuestos, true, true, true, modo, idMovimiento))
+          << posteo.Motivo().toStdString();
+      // The classification the window asks for before the run.
+      sql(QStringLiteral("UPDATE Compras SET TipoHechoEconomicoCompra = 'CM', SubTipoHechoEconomicoCompra = 'DEF' "
+                         "WHERE idCompra = %1")
+              .arg(c.idCompra));
+
+      // What the entry must hold: amounts as the listing shows them.
+      const auto a = [](const Monto& m) { return (m.esNegativo() ? -m : m).toStringFijo(); };
+      const QString n = QString::number(asiento) + u'|';
+      const QString r = nota ? QStringLiteral("R") : QString();
+      Monto mercancia;
+      for (const auto& [item, costo] : d.entradas) mercancia += M(costo);
+      for (const auto& [item, costo] : d.salidas) mercancia -= M(costo);
+      const Monto resto = subTotal - mercancia;
+      const Monto enSigno = nota ? -resto : resto;
+      const QString descripcion = QString::fromLatin1(d.descripcion);
+      if (!resto.esCero())
+        esperadas << n + QStringLiteral("1|CM/DEF|") + (enSigno.esNegativo() ? u'1' : u'0') + r + u'|' + a(resto) +
+                         u'|' + descripcion;
+      qint32 l = 1;
+      for (const auto& [item, costo] : d.entradas)
+        esperadas << n + QString::number(++l) + QStringLiteral("|EIC/DEF|") + (nota ? u'1' : u'0') + r + u'|' +
+                         a(M(costo)) + QStringLiteral("|ENTRADA INV ") +
+                         (QLatin1String(item) == QLatin1String("ARROZ") ? QStringLiteral("01") : QStringLiteral("DEF"));
+      for (const auto& [item, costo] : d.salidas)
+        esperadas << n + QString::number(++l) + QStringLiteral("|EIC/DEF|") + (nota ? u'0' : u'1') + r + u'|' +
+                         a(M(costo)) + QStringLiteral("|SALIDA INV 01");
+      if (!descuento.esCero())
+        esperadas << n + QString::number(++l) + QStringLiteral("|CM/DEF|1") + r + u'|' + a(descuento) +
+                         QStringLiteral("|DESCUENTO ") + descripcion;
+      const QString conceptoCompra = resto.esCero() ? QString() : u' ' + descripcion;
+      esperadas << n + QString::number(++l) + QStringLiteral("|ICF/DEF|0") + r + u'|' +
+                       a(impuestos.impuesto - impuestos.retenido) + u'|' + siglas + QStringLiteral(" CREDITO FISCAL") +
+                       conceptoCompra;
+      if (d.redondeo)
+        esperadas << n + QString::number(++l) + QStringLiteral("|ARIF/IF|1|") + a(impresoMenos) +
+                         QStringLiteral("|AJUSTE POR REDONDEO IMPRESORA FISCAL");
+      const Monto debido = subTotal + impuestos.impuesto - impresoMenos - descuento - impuestos.retenido;
+      const QString tipo = nota ? QStringLiteral("NC") : d.tipo == 5 ? QStringLiteral("ND") : QStringLiteral("FAC");
+      if (d.efectivo)
+        esperadas << n + QString::number(++l) + QStringLiteral("|PPC/EFE|1") + r + u'|' + a(debido) +
+                         QStringLiteral("|EFECTIVO") + conceptoCompra;
+      else
+        esperadas << n + QString::number(++l) + QStringLiteral("|CXPP/DEF|1") + r + u'|' + a(debido) + u'|' +
+                         (resto.esCero() ? QString() : descripcion + u' ') + descripcion + u' ' + tipo +
+                         QStringLiteral(" D-") + QString::number(asiento);
+    }
+
+    // The tax lines named by the company's own default tax.
+    GeneradorPreAsientos g(db_, periodo_);
+    qint32 numero = 0;
+    ASSERT_TRUE(g.AgregarDocumentosCompra(numero)) << g.Motivo().toStdString();
+    EXPECT_EQ(numero, static_cast<qint32>(documentos.size()));
+    EXPECT_EQ(descuadres(), QStringList());
+    EXPECT_EQ(lineas(), esperadas);
+    // The discount is the one the line carries as applied.
+    EXPECT_EQ(Monto::desdeVariant(valor("SELECT DescuentoAplicado FROM PreAsientosContablesDetalleAsientos WHERE "
+                                        "NumeroAsiento = 1 AND NumeroSubAsiento = 4"))
+                  .value_or(Monto())
+                  .toStringFijo(),
+              M("50").toStringFijo());
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(DocumentosCompra);

@@ -146,11 +146,13 @@ TEST_P(FuentesCompartidas, CuentaEscribeCadaMovimientoConSuDocumento) {
   EXPECT_EQ(ultimo, QStringLiteral("Compra 15 Flete"));
 }
 
-// The tax line (the tax the printer printed, its rounding included, less
-// the VAT withheld) and, when the printer's rounding changed the tax, the
-// rounding line: what it took off on the credit side, what it added on the
-// debit side, whichever side the tax stands on; a negated document turns
-// the sides round.
+// The tax line less the VAT withheld (a sale's the tax the printer
+// printed, its rounding included; a purchase's, whose entry has no line
+// that could take a rounding up, the tax before it) and, when the rounding
+// changed the tax, the rounding line: what it took off on the credit side,
+// what it added on the debit side, whichever side the tax stands on, so a
+// purchase's two lines add up to the printed tax it owes; a negated
+// document turns the sides round.
 TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
   sql("DELETE FROM Impuestos");
   sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ('IVA16', 'IVA', "
@@ -182,7 +184,7 @@ TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
        false,
        0,
        "Compra 7",
-       {"1.1 ICF/DEF 0 143.9900 [IVA Compra 7] 1:F-1", "1.2 ARIF/IF 1 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
+       {"1.1 ICF/DEF 0 144.0000 [IVA Compra 7] 1:F-1", "1.2 ARIF/IF 1 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
        {"16.0000", "NULL"}},
       {"the purchase negated",
        false,
@@ -190,7 +192,7 @@ TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
        true,
        0,
        "Compra 7",
-       {"1.1 ICF/DEF 0 -143.9900 [IVA Compra 7] 1:F-1",
+       {"1.1 ICF/DEF 0 -144.0000 [IVA Compra 7] 1:F-1",
         "1.2 ARIF/IF 0 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
        {"-16.0000", "NULL"}},
       {"a sale rounded up",

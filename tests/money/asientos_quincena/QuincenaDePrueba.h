@@ -2,13 +2,18 @@
 // One whole fortnight of company C1 (the second of February 2026) on the
 // shipped scripts, for the generation with its real steps: advances to a
 // member of staff, to a supplier and from a customer; a purchase with goods
-// in and out and a supplier's credit note with returned goods; cash, card,
-// cheque and credit sales and a delivery note on one day; a deposit of
-// register cash; a payroll charge; payments on account of each party (two
-// of them using advances), one made and annulled in the fortnight and one
-// made earlier and annulled in it. Rows that must stay out (an annulled
-// deposit, a sale of the next fortnight, another company's advance) sit
-// beside them.
+// in and out, a supplier's credit note with returned goods and a purchase
+// with a discount on its total; cash, card, cheque and credit sales and a
+// note of the accounts on one day; a deposit of register cash; a payroll
+// charge; payments on account of each party (two of them using advances),
+// one made and annulled in the fortnight and one made earlier and annulled
+// in it; and on its last day a cash and a credit sale with discounts on
+// their totals, the credit sale paid in part and then returned in part,
+// the return settled against what it still owed (by the sales posting's
+// own settlement) and the rest refunded in cash. Rows that must stay out
+// (an annulled deposit, a sale of the next fortnight, another company's
+// advance) sit beside them. Every row is of the form the program writes
+// it.
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -16,6 +21,10 @@
 
 #include "../asientos_corrida/PruebaCorrida.h"
 #include "asientos/PasosPreAsientos.h"
+#include "caja/SesionCaja.h"
+#include "cobros/CuentaVentaDevuelta.h"
+#include "cuentas/IImpuestosMovimientoCuenta.h"
+#include "encabezado/EncabezadoVenta.h"
 #include "numeros/Monto.h"
 
 class PruebaQuincena : public PruebaCorrida {
@@ -62,17 +71,19 @@ class PruebaQuincena : public PruebaCorrida {
             .arg(QLatin1String(operacion), QLatin1String(monto), QLatin1String(documento), QLatin1String(info),
                  QLatin1String(fecha), QLatin1String(resto)));
   }
-  // A realised sale of branch DEF with its one document (number 100 + id)
-  // and one stock row.
+  // A realised sale of branch DEF with its one document (number 100 + id;
+  // kind 6 a credit note, whose amounts are negative) and one stock row;
+  // `otroDescuento` off its total.
   void venta(int id, const char* fecha, const char* item, const char* precio, const char* descuento,
-             const char* costo, const char* impuesto, const char* redondeo = "0", bool esNota = false) {
+             const char* costo, const char* impuesto, const char* redondeo = "0", bool esNota = false,
+             const char* otroDescuento = "0", int tipo = 0) {
     const QString f = QLatin1String(fecha);
     sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, VentaRealizada, Anulado, "
-                       "EsNota, FechaCreacion) VALUES (%1, 'C1', 'DEF', 'CLI-1', 1, 0, %2, '%3')")
-            .arg(QString::number(id), QLatin1String(esNota ? "1" : "0"), f));
-    sql(QStringLiteral("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero, Fecha, Dia) VALUES (%1, %2, 0, %1, "
-                       "'%3', '%4 00:00:00')")
-            .arg(QString::number(100 + id), QString::number(id), f, f.left(10)));
+                       "EsNota, OtroDescuento, FechaCreacion) VALUES (%1, 'C1', 'DEF', 'CLI-1', 1, 0, %2, %3, '%4')")
+            .arg(QString::number(id), QLatin1String(esNota ? "1" : "0"), QLatin1String(otroDescuento), f));
+    sql(QStringLiteral("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero, Fecha, Dia) VALUES (%1, %2, %3, %1, "
+                       "'%4', '%5 00:00:00')")
+            .arg(QString::number(100 + id), QString::number(id), QString::number(tipo), f, f.left(10)));
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Fecha, idItem, idVenta, Cant, "
                        "PrecioTotalNeto, DescuentoTotalNeto, CostoTotalNeto, Valido) VALUES ('C1', 'DEF', '%1', '%2', "
                        "%3, 1, %4, %5, %6, 1)")
@@ -82,20 +93,24 @@ class PruebaQuincena : public PruebaCorrida {
                        "%2, %3)")
             .arg(QString::number(id), QLatin1String(impuesto), QLatin1String(redondeo)));
   }
-  // A fiscal purchase (a credit note when the subtotal is negative).
-  void compra(int id, const char* subTotal, const char* impuesto, const char* fecha, const char* descripcion) {
+  // A fiscal purchase (a credit note when the subtotal is negative), with
+  // `descuento` off its total.
+  void compra(int id, const char* subTotal, const char* impuesto, const char* fecha, const char* descripcion,
+              const char* descuento = "0") {
     const bool nota = subTotal[0] == '-';
     sql(QStringLiteral("INSERT INTO Compras (idCompra, idCompania, idProveedor, Fiscal, TipoHechoEconomicoCompra, "
                        "SubTipoHechoEconomicoCompra, TipoDocumento, Documento, NumeroControl, SubTotal, FechaCreacion, "
-                       "FechaFactura, Descripcion) VALUES (%1, 'C1', 'PRO-1', 1, 'CMP', 'MER', %2, 'F-%1', 'C-%1', %3, "
-                       "'%4', '%4', '%5')")
+                       "FechaFactura, Descripcion, DescuentoAlTotal) VALUES (%1, 'C1', 'PRO-1', 1, 'CMP', 'MER', %2, "
+                       "'F-%1', 'C-%1', %3, '%4', '%4', '%5', %6)")
             .arg(QString::number(id), QLatin1String(nota ? "6" : "0"), QLatin1String(subTotal), QLatin1String(fecha),
-                 QLatin1String(descripcion)));
+                 QLatin1String(descripcion), QLatin1String(descuento)));
     sql(QStringLiteral("INSERT INTO Compras_Impuestos (idCompra, idImpuesto, BaseImponible, Impuesto, Alicuota) VALUES "
                        "(%1, 'IVA', %2, %3, 0.16)")
             .arg(QString::number(id), QLatin1String(subTotal), QLatin1String(impuesto)));
   }
-  // A goods entry or exit of the purchase, one stock row per item and cost.
+  // A goods entry or exit of the purchase, one stock row per item and cost
+  // (given as what the goods cost); an exit's rows keep their cost
+  // negative, as the goods posting stores them.
   void mercancia(int idCompra, bool salida, int id, const std::vector<std::pair<const char*, const char*>>& filas) {
     const QString tabla = salida ? QStringLiteral("EgresoMercancia") : QStringLiteral("IngresoMercancia");
     const QString clave = salida ? QStringLiteral("idEgreso") : QStringLiteral("idIngreso");
@@ -103,8 +118,9 @@ class PruebaQuincena : public PruebaCorrida {
             .arg(tabla, clave, QString::number(id)));
     for (const auto& [item, costo] : filas)
       sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, %1, Cant, CostoTotalNeto, idCompania) VALUES "
-                         "('%2', %3, 1, %4, 'C1')")
-              .arg(clave, QLatin1String(item), QString::number(id), QLatin1String(costo)));
+                         "('%2', %3, %4, %5%6, 'C1')")
+              .arg(clave, QLatin1String(item), QString::number(id), QLatin1String(salida ? "-1" : "1"),
+                   QLatin1String(salida ? "-" : ""), QLatin1String(costo)));
     sql(QStringLiteral("INSERT INTO ComprasInventario (idCompra, idMovimiento, Tipo) VALUES (%1, %2, %3)")
             .arg(QString::number(idCompra), QString::number(id), QLatin1String(salida ? "1" : "0")));
   }
@@ -218,6 +234,61 @@ class PruebaQuincena : public PruebaCorrida {
     // Made in the first fortnight, annulled in this one.
     pago({8, "idPersonal", "EMP-1", "40", "2026-02-10 09:00:00", "2026-02-24 10:00:00"}, {8});
     caja("EFECTIVO", "-40", "2026-02-10 09:00:00", "idCuenta", 8);
+
+    // The 28th. A purchase of 500 with 50 off its total, 300 of it goods,
+    // owed less the discount.
+    compra(3, "500", "80", "2026-02-28 09:00:00", "COMPRA CON DESCUENTO", "50");
+    mercancia(3, false, 4, {{"JABON", "300"}});
+    movimientoCuenta(10, "CXPAGAR", "COMPRA", "3", "-530", "2026-02-28 09:00:00", "FACTURA F-3");
+    // A cash sale with 10 off its total.
+    venta(7, "2026-02-28 10:00:00", "ARROZ", "100", "0", "60", "14.40", "0", false, "10");
+    caja("EFECTIVO", "104.40", "2026-02-28 10:00:00", "idVenta", 7);
+    // A credit sale with 20 off its total, 174 of its 208.80 paid on
+    // account in cash.
+    venta(8, "2026-02-28 11:00:00", "JABON", "200", "0", "100", "28.80", "0", false, "20");
+    movimientoCuenta(11, "CXCOBRAR", "VENTA", "8", "-208.80", "2026-02-28 11:00:00", "Venta código 8", "108");
+    pago({9, "idCliente", "CLI-1", "174", "2026-02-28 12:00:00"}, {11});
+    caja("EFECTIVO", "174", "2026-02-28 12:00:00", "idCuenta", 9);
+    sql("UPDATE MovimientoCuenta SET Cancelado = 174, Haber = 174 WHERE idMovimientoCuenta = 11");
+    // Half of it returned (104.40 with its share of the discount): the
+    // 34.80 still owed are cancelled by the return's credit note, as the
+    // sales posting settles it, and the other 69.60 go back in cash.
+    venta(9, "2026-02-28 15:00:00", "JABON", "-100", "0", "-50", "-14.40", "0", false, "-10", 6);
+    devolverACuenta(9, 8, "-104.40", "-14.40", "34.80", QDateTime(QDate(2026, 2, 28), QTime(15, 0)));
+    caja("EFECTIVO", "-69.60", "2026-02-28 15:00:00", "idVenta", 9);
+  }
+
+  // Return `idVenta` of sale `afectada` (its total and tax, negative)
+  // cancelling `aCuenta` of what the sale still owes, through the sales
+  // posting's own settlement: the return's credit note and the payment that
+  // applies it.
+  void devolverACuenta(int idVenta, int afectada, const char* total, const char* impuestos, const char* aCuenta,
+                       const QDateTime& cuando) {
+    struct SinRetenciones : IImpuestosMovimientoCuenta {
+      Monto TotalRetenciones() const override { return Monto(); }
+      bool AgregarEnMovimiento(clsDB&, qint32) override { return true; }
+    } sinRetenciones;
+    SesionCaja sesion;
+    sesion.idCompania = QStringLiteral("C1");
+    sesion.idSedeCompania = QStringLiteral("DEF");
+    sesion.usuario = QStringLiteral("CAJERO");
+    sesion.ahora = [cuando] { return cuando; };
+    sesion.loteAbierto = [](clsDB&) { return 0; };
+    EncabezadoVenta d;
+    d.idVenta = idVenta;
+    d.idVentaAfectada = afectada;
+    d.idCliente = QStringLiteral("CLI-1");
+    d.idUsuario = QStringLiteral("CAJERO");
+    d.FechaCreacion = cuando;
+    d.GranTotal = *Monto::leerInvariante(QString::fromLatin1(total));
+    d.Impuestos = *Monto::leerInvariante(QString::fromLatin1(impuestos));
+    QString motivo;
+    ASSERT_TRUE(db_.vBeginTrans());
+    const bool ok = CuentaVentaDevuelta(db_, sesion).Cancelar(d, *Monto::leerInvariante(QString::fromLatin1(aCuenta)),
+                                                             &sinRetenciones, true, motivo);
+    if (!ok) db_.vRollBackTrans();
+    ASSERT_TRUE(ok) << motivo.toStdString();
+    ASSERT_TRUE(db_.vCommitTrans(false));
   }
 
   // A deposit that comes after an earlier generation, so that a run that

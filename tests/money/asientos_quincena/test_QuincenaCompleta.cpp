@@ -14,6 +14,8 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "QuincenaDePrueba.h"
+#include "asientos/ListadoPreAsientos.h"
+#include "asientos/ModeloListadoPreAsientos.h"
 
 namespace {
 
@@ -51,8 +53,8 @@ const QStringList kDorada{
     "6|1|ANC/DEF|1|80.0000|ANTICIPO CLI-1",
     "6|2|CMEB/TDC|0|80.0000|TDC P1 ANTICIPO CLI-1",
     // The 23rd, by register: cash, card and cheque sales by department,
-    // their taxes, and the money by form, the delivery note's cash among
-    // it (116 + 11.60) while its revenue and tax are not.
+    // their taxes, and the money by form; the note of the accounts brings
+    // neither revenue, nor tax, nor money.
     "7|1|SIVC/DEF|1|108.0000|SALIDA INV VENTAS POR CAJA 01 DEL 23-feb-26",
     "7|2|CIVC/DEF|0|108.0000|VENTAS(COSTO) POR CAJA 01 DEL 23-feb-26",
     "7|3|VCM/DEF|1|180.0000|VENTAS POR CAJA 01 DEL 23-feb-26",
@@ -61,7 +63,7 @@ const QStringList kDorada{
     "7|6|VCM/DEF|1|190.0000|VENTAS POR CAJA DEF DEL 23-feb-26",
     "7|7|IDF/DEF|1|59.2000|IVA VENTAS POR CAJA 23-feb-26",
     "7|8|CMB/DEF|0|92.8000|CHEQUE CB-1 VENTAS POR CAJA 23-feb-26",
-    "7|9|CPC/EFE|0|127.6000|EFECTIVO VENTAS POR CAJA 23-feb-26",
+    "7|9|CPC/EFE|0|116.0000|EFECTIVO VENTAS POR CAJA 23-feb-26",
     "7|10|CMEB/TDC|0|220.4000|TDC P1 VENTAS POR CAJA 23-feb-26",
     // The 23rd, on credit: the tax the printer printed (48.00 less its
     // 0.01), the 0.01 it took off on the credit side, and the revenue,
@@ -98,17 +100,50 @@ const QStringList kDorada{
     "15|2|CPC/EFE|0|267.9900|EFECTIVO COBRO FAC 104",
     "15|3|PGCXC/DEF|1|80.0000|DESCUENTO DE ANTICIPO DEL CLIENTE",
     "15|4|ANC/DEF|0|80.0000|DESCUENTO DE ANTICIPO DEL CLIENTE",
+    // The 28th: the purchase with 50 off its total, a credit under its
+    // classification, what is owed less it.
+    "16|1|CMP/MER|0|200.0000|COMPRA CON DESCUENTO",
+    "16|2|EIC/DEF|0|300.0000|ENTRADA INV DEF",
+    "16|3|CMP/MER|1|50.0000|DESCUENTO COMPRA CON DESCUENTO",
+    "16|4|ICF/DEF|0|80.0000|IVA CREDITO FISCAL COMPRA CON DESCUENTO",
+    "16|5|CXPP/DEF|1|530.0000|COMPRA CON DESCUENTO FACTURA F-3",
+    // The cash sale and its 10 off the total, against the revenue.
+    "17|1|SIVC/DEF|1|60.0000|SALIDA INV VENTAS POR CAJA 01 DEL 28-feb-26",
+    "17|2|CIVC/DEF|0|60.0000|VENTAS(COSTO) POR CAJA 01 DEL 28-feb-26",
+    "17|3|VCM/DEF|1|100.0000|VENTAS POR CAJA 01 DEL 28-feb-26",
+    "17|4|IDF/DEF|1|14.4000|IVA VENTAS POR CAJA 28-feb-26",
+    "17|5|VCM/DEF|0|10.0000|DESCUENTO VENTAS POR CAJA 28-feb-26",
+    "17|6|CPC/EFE|0|104.4000|EFECTIVO VENTAS POR CAJA 28-feb-26",
+    // The credit sale and its 20 off the total.
+    "18|1|SIVR/DEF|1|100.0000|SALIDA INV VENTAS CREDITO DEF DEL 28-feb-26",
+    "18|2|CIVR/DEF|0|100.0000|VENTAS(COSTO) CREDITO DEF DEL 28-feb-26",
+    "18|3|VCRM/DEF|1|200.0000|VENTAS CREDITO DEF DEL 28-feb-26",
+    "18|4|IDF/DEF|1|28.8000|IVA VENTAS CREDITO 28-feb-26",
+    "18|5|VCRM/DEF|0|20.0000|DESCUENTO VENTAS CREDITO 28-feb-26",
+    "18|6|CXCC/DEF|0|208.8000|Venta código 8",
+    // Its return, reversed: the credit note that cancelled what was still
+    // owed and the cash refunded for the rest, both in this entry.
+    "19|1|SIVR/DEF|1R|50.0000|ENTRADA INV DEVOLUCIONES CREDITO DEF DEL 28-feb-26",
+    "19|2|CIVR/DEF|0R|50.0000|DEVOLUCIONES(COSTO) CREDITO DEF DEL 28-feb-26",
+    "19|3|VCRM/DEF|1R|100.0000|DEVOLUCIONES CREDITO DEF DEL 28-feb-26",
+    "19|4|IDF/DEF|1R|14.4000|IVA DEVOLUCIONES CREDITO 28-feb-26",
+    "19|5|VCRM/DEF|0R|10.0000|DESCUENTO DEVOLUCIONES CREDITO 28-feb-26",
+    "19|6|CXCC/DEF|0R|34.8000|Venta código 9",
+    "19|7|CPC/EFE|0R|69.6000|EFECTIVO DEVOLUCIONES CREDITO 28-feb-26",
+    // The payment on account of the credit sale; the settlement of the
+    // return against it took no money and writes nothing.
+    "20|1|PGCXC/DEF|1|174.0000|COBRO FAC 108",
+    "20|2|CPC/EFE|0|174.0000|EFECTIVO COBRO FAC 108",
 };
 
 // entry|debits|credits of the golden table, each side as the listing shows
-// it (a reversing line on the other one). Every entry balances but the
-// register's day, out by the delivery note's money (11.60, left for the
-// accountant as the balancing only takes up rounding).
+// it (a reversing line on the other one): every entry balances.
 const QStringList kTotales{
     "1|40.0000|40.0000",     "2|200.0000|200.0000",   "3|300.0000|300.0000",   "4|1180.0000|1180.0000",
-    "5|290.0000|290.0000",    "6|80.0000|80.0000",     "7|668.8000|657.2000",   "8|497.9900|497.9900",
+    "5|290.0000|290.0000",   "6|80.0000|80.0000",     "7|657.2000|657.2000",   "8|497.9900|497.9900",
     "9|200.0000|200.0000",   "10|250.0000|250.0000",  "11|250.0000|250.0000",  "12|860.0000|860.0000",
-    "13|100.0000|100.0000",  "14|100.0000|100.0000",  "15|347.9900|347.9900",
+    "13|100.0000|100.0000",  "14|100.0000|100.0000",  "15|347.9900|347.9900",  "16|580.0000|580.0000",
+    "17|174.4000|174.4000",  "18|328.8000|328.8000",  "19|164.4000|164.4000",  "20|174.0000|174.0000",
 };
 
 // entry|line|party|department|document kind:number|bank account: the
@@ -135,11 +170,19 @@ const QStringList kAuxiliares{
     "12|3|PRO-1|-|10:5|-", "12|4|PRO-1|-|10:5|-", "13|1|PRO-1|-|10:7|-",
     "13|2|-|-|-|-", "14|1|PRO-1|-|10:7|-", "14|2|-|-|-|-",
     "15|1|CLI-1|-|9:3|-", "15|2|-|-|-|-", "15|3|CLI-1|-|9:3|-",
-    "15|4|CLI-1|-|9:3|-"
+    "15|4|CLI-1|-|9:3|-", "16|1|PRO-1|-|0:F-3|-", "16|2|-|-|0:F-3|-",
+    "16|3|PRO-1|-|0:F-3|-", "16|4|PRO-1|-|0:F-3|-", "16|5|PRO-1|-|-|-",
+    "17|1|-|01|-|-", "17|2|-|01|-|-", "17|3|-|01|-|-",
+    "17|4|-|-|-|-", "17|5|-|-|-|-", "17|6|-|-|-|-",
+    "18|1|-|DEF|-|-", "18|2|-|DEF|-|-", "18|3|-|DEF|-|-",
+    "18|4|-|-|-|-", "18|5|-|-|-|-", "18|6|CLI-1|-|0:00108|-",
+    "19|1|-|DEF|-|-", "19|2|-|DEF|-|-", "19|3|-|DEF|-|-",
+    "19|4|-|-|-|-", "19|5|-|-|-|-", "19|6|CLI-1|-|-|-",
+    "19|7|-|-|-|-", "20|1|CLI-1|-|9:9|-", "20|2|-|-|-|-"
 };
 
 // The number each entry had before the renumbering (the steps' order).
-const int kGenerado[] = {0, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 11};
+const int kGenerado[] = {0, 20, 1, 2, 3, 4, 6, 7, 9, 12, 13, 14, 18, 19, 21, 15, 5, 8, 10, 11, 16};
 
 // The golden table as the steps numbered it, before the renumbering.
 QStringList doradaSinReordenar() {
@@ -161,9 +204,7 @@ const QString kLogCompleto = QStringLiteral(
     "Agregar Anticipos Cliente. ...OK\nAgregar Ventas por Caja. ...OK\nAgregar Ventas a Crédito. ...OK\n"
     "Agregar Jornadas de Caja. ...OK\nAgregar Gastos de Personal. ...OK\nAgregar Cobros y Pagos a Cuenta. ...OK\n"
     "Ajustando Decimales. ...OK\n"
-    // The entry the balancing leaves as it is, listed and counted with its
-    // generated number: the register day that took a delivery note's money.
-    "Asientos descuadrados: 1\nAsiento 6, diferencia 11,6: mayor que el redondeo\n"
+    // No entry is left out of balance: none is listed.
     "Finiquitando Transacción. ...OK\nReordenando Cronológicamente. ...OK");
 
 class QuincenaCompleta : public PruebaQuincena {
@@ -205,16 +246,23 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
   qint32 asientos = 0;
   ASSERT_TRUE(generar(db_, pasos(), &log, &asientos));
   EXPECT_EQ(log, kLogCompleto);
-  EXPECT_EQ(asientos, 15);
+  EXPECT_EQ(asientos, 21);
   const QStringList primera = lineas();
   EXPECT_EQ(primera, kDorada);
   EXPECT_EQ(totales(primera), kTotales);
   EXPECT_EQ(auxiliares(), kAuxiliares);
+  // The window's listing of the period: its two sides add up alike.
+  ListadoPreAsientos listado({});
+  ModeloListadoPreAsientos grid;
+  ASSERT_TRUE(listado.Llenar(db_, periodo_, grid));
+  EXPECT_EQ(listado.TextoTotales(),
+            QStringLiteral("Renglones: 81 / Total Debe: 6.774,78 / Total Haber: 6.774,78 / Diferencia: 0,00"));
   // Each entry is dated as its first line; the entries run by date.
   EXPECT_EQ(fechas(), (QStringList{"1|2026-02-10", "2|2026-02-17", "3|2026-02-18", "4|2026-02-19", "5|2026-02-20",
                                    "6|2026-02-21", "7|2026-02-23", "8|2026-02-23", "9|2026-02-24", "10|2026-02-25",
                                    "11|2026-02-26", "12|2026-02-26", "13|2026-02-26", "14|2026-02-26",
-                                   "15|2026-02-27"}));
+                                   "15|2026-02-27", "16|2026-02-28", "17|2026-02-28", "18|2026-02-28",
+                                   "19|2026-02-28", "20|2026-02-28"}));
   const QStringList todo = huella();
 
   // The same data generated again: the same period, line for line.
@@ -226,9 +274,8 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
 
 // The balancing of the real steps' entries: the credit sale's rounding
 // (the printed tax on its line, the printer's rounding on the credit side)
-// is taken up by its revenue line; the register's day (the delivery note's
-// money) and the purchase credit note stay out and are listed, by the
-// numbers the steps gave them.
+// is taken up by its revenue line; nothing else needs it and nothing is
+// left out of balance.
 TEST_P(QuincenaCompleta, ElCuadreListaLoQueNoCuadraYNoTocaLoQueCuadra) {
   GeneradorPreAsientos g(db_, periodo_);
   ASSERT_TRUE(db_.vBeginTrans());
@@ -238,23 +285,23 @@ TEST_P(QuincenaCompleta, ElCuadreListaLoQueNoCuadraYNoTocaLoQueCuadra) {
   for (const PasoPreAsientos& p : PasosPreAsientos::Estandar())
     ASSERT_TRUE(p.Ejecutar(g, numero)) << p.Texto.toStdString() << ": " << g.Motivo().toStdString();
   ASSERT_TRUE(db_.vCommitTrans(false));
-  EXPECT_EQ(numero, 15);
+  EXPECT_EQ(numero, 21);
   QStringList listados;
   for (const auto& d : g.AsientosDescuadrados())
     listados << QStringLiteral("%1|%2|%3").arg(d.NumeroAsiento).arg(d.Diferencia.toStringFijo(), d.Motivo);
-  EXPECT_EQ(listados, (QStringList{"6|11.6000|mayor que el redondeo"}));
+  EXPECT_EQ(listados, QStringList());
   EXPECT_EQ(lineas(), doradaSinReordenar());
   // The credit sale's tax is the printed one and its rounding line stands
   // on the credit side: its revenue takes the 0.01 off, as its rounding.
   EXPECT_EQ(Monto::desdeVariant(valor("SELECT Redondeo FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
-                                      "= 7 AND NumeroSubAsiento = 3"))
+                                      "= 9 AND NumeroSubAsiento = 3"))
                 .value_or(Monto())
                 .toStringFijo(),
             QStringLiteral("-0.0100"));
   // The tax account holds the books' tax: the sales book's printed tax of
   // the credit sale (48.00 and its -0.01 rounding).
   EXPECT_EQ(Monto::desdeVariant(valor("SELECT TotalMonto FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
-                                      "= 7 AND NumeroSubAsiento = 4"))
+                                      "= 9 AND NumeroSubAsiento = 4"))
                 .value_or(Monto())
                 .toStringFijo(),
             Monto::desdeVariant(valor("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos WHERE idVenta = 4"))

@@ -36,6 +36,11 @@ class AsientosVentas : public PruebaConEsquema {
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
+  QVariant valor(const char* s) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QString::fromUtf8(s)) && q.next()) << s << ": " << q.lastError().text().toStdString();
+    return q.value(0);
+  }
 
   // A sale with its one document and, per line "item:price:discount:cost",
   // its stock lines.
@@ -49,15 +54,16 @@ class AsientosVentas : public PruebaConEsquema {
     const char* redondeo = "0";
     bool anulado = false;
     bool esNota = false;
+    const char* otroDescuento = "0";  // the discount on the sale's total
   };
   void venta(const Venta& v) {
     const QString fecha = QString::fromLatin1(v.fecha);
     const QString dia = fecha.left(10) + QStringLiteral(" 00:00:00");
     sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, VentaRealizada, Anulado, "
-                       "EsNota, FechaCreacion) VALUES (") +
+                       "EsNota, OtroDescuento, FechaCreacion) VALUES (") +
         QString::number(v.id) + QStringLiteral(", 'DEF', '") + QLatin1String(v.sede) + QStringLiteral("', 'DEF', 1, ") +
-        (v.anulado ? u'1' : u'0') + QStringLiteral(", ") + (v.esNota ? u'1' : u'0') + QStringLiteral(", '") + fecha +
-        QStringLiteral("')"));
+        (v.anulado ? u'1' : u'0') + QStringLiteral(", ") + (v.esNota ? u'1' : u'0') + QStringLiteral(", ") +
+        QLatin1String(v.otroDescuento) + QStringLiteral(", '") + fecha + QStringLiteral("')"));
     sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha, Dia) VALUES (") + QString::number(v.id) +
         QStringLiteral(", ") + QString::number(v.tipoDocumento) + QStringLiteral(", ") + QString::number(100 + v.id) +
         QStringLiteral(", '") + fecha + QStringLiteral("', '") + dia + QStringLiteral("')"));
@@ -228,14 +234,14 @@ const QStringList kLineasFortnight{
     "9|9|ARIF/IF|1|-|0.01|-|AJUSTE POR REDONDEO IMPRESORA FISCAL||",
     "9|10|CPC/EFE|0|-|174.00|-|EFECTIVO VENTAS POR CAJA 05-ene-27||",
     "9|11|CMEB/TDC|0|-|220.39|-|TDC P1 VENTAS POR CAJA 05-ene-27||",
-    // The 6th, main branch: the sale of 00:00:00; the note's money is
-    // taken with the day's cash (58.00), its revenue and tax are not; the
-    // annulled sale stays out.
+    // The 6th, main branch: the sale of 00:00:00; the note brings neither
+    // revenue, nor tax, nor money into the day's entry; the annulled sale
+    // stays out.
     "10|1|SIVC/DEF|1|-|24.00|-|SALIDA INV VENTAS POR CAJA 01 DEL 06-ene-27|01|",
     "10|2|CIVC/DEF|0|-|24.00|-|VENTAS(COSTO) POR CAJA 01 DEL 06-ene-27|01|",
     "10|3|VCM/DEF|1|-|40.00|I|VENTAS POR CAJA 01 DEL 06-ene-27|01|",
     "10|4|IDF/DEF|1|-|6.40|-|IVA VENTAS POR CAJA 06-ene-27||",
-    "10|5|CPC/EFE|0|-|58.00|-|EFECTIVO VENTAS POR CAJA 06-ene-27||",
+    "10|5|CPC/EFE|0|-|46.40|-|EFECTIVO VENTAS POR CAJA 06-ene-27||",
     // Cash run, credit notes: the refund in cash, reversed and turned
     // round to positive amounts.
     "11|1|SIVC/DEF|1|R|60.00|-|ENTRADA INV DEVOLUCIONES POR CAJA 01 DEL 06-ene-27|01|",
@@ -269,9 +275,8 @@ TEST_P(AsientosVentas, TheFortnightGivesTheGoldenLinesTwiceAlike) {
   // Debit less credit per entry: the 5th's tax is the printed one and
   // its rounding line (the 0.01 the printer took off, on the credit side)
   // leaves the entry out by it, for the balancing step to take up on its
-  // first revenue line; the note's money of the 6th is left for the
-  // balancing step too (and stays, larger than a rounding).
-  EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|-0.01", "10|11.60", "11|0.00", "12|0.00", "13|0.00"}));
+  // first revenue line; every other entry balances.
+  EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|-0.01", "10|0.00", "11|0.00", "12|0.00", "13|0.00"}));
 
   // Generated again from the same data, the lines are the same.
   sql("DELETE FROM PreAsientosContablesDetalle");
@@ -440,6 +445,86 @@ TEST_P(AsientosVentas, AFailingQueryFailsTheStep) {
   qint32 numero = 7;
   ASSERT_TRUE(generar(numero));
   EXPECT_EQ(lineas(), kLineasFortnight);
+}
+
+// Every sales document of a day, in the shapes the sales posting writes
+// them, ends in an entry whose debits equal its credits: a discount on the
+// sale's total (a credit note's share of it too) is a debit of its own
+// against the revenue; a sale's money stands in the entry of the run that
+// books its revenue (a credit sale's return settled against what the sale
+// still owed and the rest refunded in cash, a cash sale paid in part from
+// the customer's balance, both in the credit run's entries); a note of the
+// accounts, whose revenue no department line holds, brings neither its
+// receivable nor its money into the day's entries.
+TEST_P(AsientosVentas, EveryEntryOfTheSalesBalances) {
+  for (const char* t :
+       {"MovimientoCaja", "Ventas_Impuestos", "MovimientoInventario_A", "Documentos", "MovimientoCuenta", "Ventas"})
+    sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+  // A cash sale with 10.00 off its total, and its return refunded in cash.
+  venta({30, "DEF", "2027-01-07 09:00:00", 0, {"A1:100:0:60"}, "14.40", "0", false, false, "10"});
+  caja(30, "EFECTIVO", "104.40", "2027-01-07 09:01:00", 0);
+  venta({31, "DEF", "2027-01-07 12:00:00", 6, {"A1:-100:0:-60"}, "-14.40", "0", false, false, "-10"});
+  caja(31, "EFECTIVO", "-104.40", "2027-01-07 12:01:00", 0);
+  // A credit sale with 20.00 off its total.
+  venta({32, "DEF", "2027-01-07 10:00:00", 0, {"B1:200:0:120"}, "28.80", "0", false, false, "20"});
+  cuentaPorCobrar(32, "VENTA", "-208.80", "2027-01-07 10:00:00");
+  // A credit sale of 116.00 of which 34.80 were still owed when half of it
+  // came back: its return's credit note cancels the 34.80, the other 23.20
+  // go back in cash.
+  venta({33, "DEF", "2027-01-07 10:30:00", 0, {"B1:100:0:60"}, "16"});
+  cuentaPorCobrar(33, "VENTA", "-116", "2027-01-07 10:30:00");
+  venta({34, "DEF", "2027-01-07 15:00:00", 6, {"B1:-50:0:-30"}, "-8"});
+  cuentaPorCobrar(34, "NCVENTA", "34.80", "2027-01-07 15:00:00");
+  caja(34, "EFECTIVO", "-23.20", "2027-01-07 15:01:00", 0);
+  // A cash sale of 58.00, 20.00 of them paid from the customer's balance.
+  venta({35, "DEF", "2027-01-07 11:00:00", 0, {"A1:50:0:30"}, "8"});
+  cuentaPorCobrar(35, "VENTA", "-20", "2027-01-07 11:00:00");
+  caja(35, "EFECTIVO", "38", "2027-01-07 11:01:00", 0);
+  // A credit note of the accounts issued that day against an invoice.
+  venta({36, "DEF", "2027-01-07 16:00:00", 6, {"A1:-10:0:0"}, "-1.60", "0", false, true});
+  cuentaPorCobrar(36, "NCVENTA", "11.60", "2027-01-07 16:00:00");
+
+  qint32 numero = 0;
+  ASSERT_TRUE(generar(numero));
+  EXPECT_EQ(numero, 4);
+  EXPECT_EQ(diferencias(), (QStringList{"1|0.00", "2|0.00", "3|0.00", "4|0.00"}));
+  // The closing lines of each entry, after its department lines.
+  QStringList cierres;
+  for (const QString& l : lineas()) {
+    const QStringList f = l.split(u'|');
+    const bool costo = f[2].startsWith(u'S') || (f[2].startsWith(u'C') && !f[2].startsWith(QLatin1String("CPC")) &&
+                                                  !f[2].startsWith(QLatin1String("CXCC")));
+    if (!costo)
+      cierres << QStringList{f[0], f[2], f[3] + f[4], f[5], f[7]}.join(u'|');
+  }
+  EXPECT_EQ(cierres, (QStringList{
+                         "1|VCM/DEF|1-|100.00|VENTAS POR CAJA 01 DEL 07-ene-27",
+                         "1|IDF/DEF|1-|14.40|IVA VENTAS POR CAJA 07-ene-27",
+                         "1|VCM/DEF|0-|10.00|DESCUENTO VENTAS POR CAJA 07-ene-27",
+                         "1|CPC/EFE|0-|104.40|EFECTIVO VENTAS POR CAJA 07-ene-27",
+                         "2|VCM/DEF|1R|100.00|DEVOLUCIONES POR CAJA 01 DEL 07-ene-27",
+                         "2|IDF/DEF|1R|14.40|IVA DEVOLUCIONES POR CAJA 07-ene-27",
+                         "2|VCM/DEF|0R|10.00|DESCUENTO DEVOLUCIONES POR CAJA 07-ene-27",
+                         "2|CPC/EFE|0R|104.40|EFECTIVO DEVOLUCIONES POR CAJA 07-ene-27",
+                         "3|VCRM/DEF|1-|50.00|VENTAS CREDITO 01 DEL 07-ene-27",
+                         "3|VCRM/DEF|1-|300.00|VENTAS CREDITO DEF DEL 07-ene-27",
+                         "3|IDF/DEF|1-|52.80|IVA VENTAS CREDITO 07-ene-27",
+                         "3|VCRM/DEF|0-|20.00|DESCUENTO VENTAS CREDITO 07-ene-27",
+                         "3|CXCC/DEF|0-|208.80|Venta código 32",
+                         "3|CXCC/DEF|0-|116.00|Venta código 33",
+                         "3|CXCC/DEF|0-|20.00|Venta código 35",
+                         "3|CPC/EFE|0-|38.00|EFECTIVO VENTAS CREDITO 07-ene-27",
+                         "4|VCRM/DEF|1R|50.00|DEVOLUCIONES CREDITO DEF DEL 07-ene-27",
+                         "4|IDF/DEF|1R|8.00|IVA DEVOLUCIONES CREDITO 07-ene-27",
+                         "4|CXCC/DEF|0R|34.80|Venta código 34",
+                         "4|CPC/EFE|0R|23.20|EFECTIVO DEVOLUCIONES CREDITO 07-ene-27",
+                     }));
+  // The discount lines carry what they took off as applied.
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT DescuentoAplicado FROM PreAsientosContablesDetalleAsientos WHERE "
+                                      "NumeroAsiento = 1 AND idTipoHecho = 'VCM' AND DireccionFlujo = 0"))
+                .value_or(Monto())
+                .toStringFijo(),
+            QStringLiteral("10.0000"));
 }
 
 VELMORA_EN_CADA_MOTOR(AsientosVentas);

@@ -513,6 +513,22 @@ TEST_P(DevolucionesPosteo, UnaVentaACreditoDevueltaCancelaLoQueSeDebeYReintegraL
                                            "M.idOrigenMovimientoCuenta = 'VENTA' AND M.CodigoOrigen = %1")
                                 .arg(id)),
                        aplicado);
+      // As the account window records a payment with credit: the payment
+      // took no money (what it settled less the credit used), its
+      // companion the credit.
+      const QString pagos = QStringLiteral(
+                                " IN (SELECT D.idPagoCuenta FROM PagosCuenta_Detalle D INNER JOIN MovimientoCuenta M ON "
+                                "M.idMovimientoCuenta = D.idMovimientoCuenta WHERE M.idOrigenMovimientoCuenta = "
+                                "'VENTA' AND M.CodigoOrigen = %1)")
+                                .arg(id);
+      EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM PagosCuenta WHERE RebajaCredito = 0 AND "
+                                           "idPagoCuenta") +
+                            pagos),
+                       0);
+      EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM PagosCuenta WHERE RebajaCredito = 1 AND "
+                                           "RebajaCreditoidPagoCuenta") +
+                            pagos),
+                       aplicado);
     }
     EXPECT_FALSE(posteo(db_)->GuardarVenta(s, nullptr).Guardado);
   }

@@ -315,7 +315,7 @@ TEST_P(CobrosPagosCuenta, LosPagosDeDevolucionesYaGrabadosSeCorrigenAlActualizar
   ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
   ASSERT_EQ(descuadres(), (QStringList{"1|0.0000|34.8000"}));
 
-  ASSERT_TRUE(EjecutarBloqueDosVeces(98, db(), motor()));
+  ASSERT_TRUE(EjecutarBloqueDosVeces(96, db(), motor()));
   QStringList montos;
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT idPagoCuenta, Monto FROM PagosCuenta ORDER BY idPagoCuenta")));

@@ -15,6 +15,8 @@
 #include "clsRecordset.h"
 #include "ordenes/DescripcionesServicio.h"
 #include "ordenes/OrdenesServicio.h"
+#include "precios/CostosItem.h"
+#include "precios/RegistroCosto.h"
 #include "renglones/clsRenglonServicio.h"
 #include "stock/ExistenciasInventario.h"
 
@@ -207,8 +209,16 @@ bool clsRenglonServicio::entradaSalidaCambio(const std::vector<typeLineaServicio
       it = porOrden.emplace(o, Par{documento(false, o, ahora), documento(true, o, ahora)}).first;
       orden.push_back(o);
     }
+    // What the customer takes leaves the stock at its cost, as any exit
+    // does, so the stock's value goes down with its units; what the
+    // customer brings in enters at no value.
+    RegistroCosto costo;
+    costo.idItem = c.CambioItemSale;
+    costo.Unidad = c.CambioUnidadSale;
+    costo.Capa = QStringLiteral("DEF");
+    const Monto costoSale = CostosItem(db_).CostoItem(costo) ? costo.CostoActual : Monto();
     it->second.sale.Renglones << renglon(c.CambioItemSale, c.CambioUnidadSale, QString(), l.idLista, Monto(1),
-                                         l.idDeposito, Monto(), false);
+                                         l.idDeposito, costoSale, false);
     it->second.entra.Renglones << renglon(c.CambioItemEntra, c.CambioUnidadEntra, QString(), l.idLista, Monto(1),
                                           l.idDeposito, Monto(), true);
   }

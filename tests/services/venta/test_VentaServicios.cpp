@@ -8,6 +8,8 @@
 
 #include "ImpuestosDelPais.h"
 #include "PruebaVentaServicios.h"
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "almacen/CargaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
 #include "precios/IUbicadorPrecio.h"
@@ -158,6 +160,21 @@ TEST_P(VentaServicios, UnCambioDeArticulosMueveElInventarioUnaSolaVez) {
   l.CambioItems.CambioUnidadSale = QStringLiteral("UND");
   auto s = servicios(estacion_, {l});
   const double a = stock("A"), x = stock("X");
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) SELECT 'DEF', 'X', 'UND' FROM Items WHERE "
+                     "idItem = 'X' AND NOT EXISTS (SELECT 1 FROM ItemsUnidadesInv WHERE Inv = 'DEF' AND idItem = 'X' "
+                     "AND idUnidad = 'UND')"));
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES "
+                     "('DEF', 'X', 'UND', 'DEF', 25.5)"));
+  // The company's inventory, where the item's cost is read.
+  struct CompaniaCambio : ServiciosCompania {
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.Inv = QStringLiteral("DEF");
+      return d;
+    }
+  };
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaCambio>());
+  const std::shared_ptr<void> retirar(nullptr, [](void*) { RegistroServicios::Retirar<ServiciosCompania>(); });
   const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   const qint32 o = s->Coleccion().PrimerEncabezadoServicio().idOrden;
@@ -172,6 +189,18 @@ TEST_P(VentaServicios, UnCambioDeArticulosMueveElInventarioUnaSolaVez) {
   // The sale took 2 A and the exchange gave one back; X went out once.
   EXPECT_EQ(stock("A"), a - 1);
   EXPECT_EQ(stock("X"), x - 1);
+  // X leaves at its cost, so the stock's value loses what left with it;
+  // what the customer brought in enters at no value.
+  EXPECT_EQ(clsRecordset::MontoDe(valor(QStringLiteral("SELECT M.CostoTotalNeto FROM MovimientoInventario_A M INNER "
+                                                     "JOIN EgresoMercancia E ON E.idEgreso = M.idEgreso WHERE "
+                                                     "M.idItem = 'X' AND E.Documento = '") +
+                                      srv + u'\'')),
+            *Monto::leerInvariante(QStringLiteral("-25.5")));
+  EXPECT_EQ(clsRecordset::MontoDe(valor(QStringLiteral("SELECT M.CostoTotalNeto FROM MovimientoInventario_A M INNER "
+                                                     "JOIN IngresoMercancia E ON E.idIngreso = M.idIngreso WHERE "
+                                                     "E.Documento = '") +
+                                      srv + u'\'')),
+            Monto());
   const QString despues = todoConOrdenes();
   EXPECT_TRUE(s->Coleccion().EntradaSalidaItemsCambio(true)) << s->Coleccion().Motivo().toStdString();
   EXPECT_TRUE(s->Coleccion().SalidaInsumos(true)) << s->Coleccion().Motivo().toStdString();

@@ -148,6 +148,20 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
   return c;
 }
 
+bool MovimientosBancoCuenta::MarcarConciliado(CuentaBancoAbierta& c, qint32 idMovimiento, bool conciliado) {
+  bool hallado = false;
+  for (FilaMovimientoBancoCuenta& f : c.Filas)
+    if (f.idMovimiento == idMovimiento) {
+      f.Conciliado = conciliado;
+      hallado = true;
+    }
+  if (!hallado) return false;
+  c.Conciliado = c.SaldoInicial;
+  c.NoConciliado = ::Monto();
+  for (const FilaMovimientoBancoCuenta& f : c.Filas) (f.Conciliado ? c.Conciliado : c.NoConciliado) += f.Monto;
+  return true;
+}
+
 QString MovimientosBancoCuenta::SQLOperaciones(qint32 direccion) const {
   QString sql = QStringLiteral("SELECT idOperacionBanco, Descripcion FROM OperacionBancos");
   if (direccion == 1 || direccion == 2)

@@ -95,6 +95,11 @@ class MovimientosBancoCuenta {
   // The open period of an account as the server's clock sees it now;
   // nothing when unreadable or without the right.
   std::optional<CuentaBancoAbierta> Cargar(const QString& idCB);
+  // A movement of the period marked (or unmarked) as reconciled: its row
+  // takes the state and the reconciled and unreconciled figures follow at
+  // once, as a new load would give them. False when the period has no such
+  // movement (nothing changes).
+  static bool MarcarConciliado(CuentaBancoAbierta& cuenta, qint32 idMovimiento, bool conciliado);
 
   // The operations of a direction (1 incomes, 2 expenses, else all) as
   // code and description, incomes first; nothing when unreadable.

@@ -33,7 +33,10 @@ class IPreguntasNotaCuenta {
                                   bool sinImpuesto, bool esCredito, bool obligarImpuesto, bool mostrar) = 0;
   // How the money of an advance is paid, into the lines (origin 2 for a
   // customer, 3 otherwise); false when the lines were not completed.
-  virtual bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen) = 0;
+  // `beneficiario` comes in with the payee proposed for money that goes out
+  // (empty: none) and leaves with the one the transfer names.
+  virtual bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen,
+                                    QString& beneficiario) = 0;
   // The credit days of a charge: moves m.Vencimiento that many days on.
   virtual void PedirDiasCredito(typeMovimientoCuenta& m) = 0;
 

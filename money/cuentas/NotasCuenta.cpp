@@ -117,6 +117,19 @@ SolicitudNotaCuenta NotasCuenta::Adelanto(ClaseCuenta clase, const QString& part
   return s;
 }
 
+QString NotasCuenta::NombreParte(const SolicitudNotaCuenta& s) {
+  QString sql;
+  if (s.clase == ClaseCuenta::Pagar)
+    sql = QStringLiteral("SELECT Descripcion FROM Proveedores WHERE idProveedor = ?");
+  else if (s.clase == ClaseCuenta::Personal)
+    sql = QStringLiteral("SELECT Nombre AS Descripcion FROM Personal WHERE idPersonal = ?");
+  else
+    sql = QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?");
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, {s.Parte()}, {.avisarError = false}) || rs.Eof()) return {};
+  return rs.Texto(QStringLiteral("Descripcion")).trimmed();
+}
+
 bool NotasCuenta::EsOrigenNomina(const QString& origen) { return nomina(origen) != nullptr; }
 
 SolicitudNotaCuenta NotasCuenta::CargoNomina(const QString& empleado, const QString& origen) {
@@ -231,6 +244,7 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
 
   ResultadoNotaCuenta r;
   clsRenglonFormaDePago pagos;
+  QString beneficiario;
   const bool entrada = s.clase == ClaseCuenta::Cobrar;
   if (s.adelanto) {
     qint32 via = 1;
@@ -250,7 +264,11 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
     pagos.SetModoBanco(via >= 2);
     pagos.SetModoTransferencia(via == 3);
     pagos.SetProcesarSoloEfectivo(s.soloEfectivo);
-    if (!preguntas_.SolicitarFormaDePago(pagos, m.Monto, entrada ? 2 : 3)) return con(E::Cancelada);
+    // Money that goes out to a supplier or an employee names them as its
+    // payee: proposed in the transfer window and never asked again by the
+    // bank movement.
+    if (!entrada) beneficiario = NombreParte(s);
+    if (!preguntas_.SolicitarFormaDePago(pagos, m.Monto, entrada ? 2 : 3, beneficiario)) return con(E::Cancelada);
     pagos.EstablecerDetallesGlobal(m.Concepto);
     r.conTarjeta = pagos.HayPlastico();
   }
@@ -260,7 +278,7 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
 
   // The bank movements of the money ask what they must before the
   // transaction begins.
-  if (s.adelanto && !pagos.PrepararRenglonesBancos(entrada, QString(), QString()))
+  if (s.adelanto && !pagos.PrepararRenglonesBancos(entrada, QString(), beneficiario))
     return con(E::Cancelada, pagos.UltimoMotivo());
   if (s.adelanto && !entrada && pagos.ModoBanco()) {
     std::vector<std::pair<QString, Monto>> salidas;

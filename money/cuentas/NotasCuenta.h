@@ -66,6 +66,8 @@ class NotasCuenta {
   // The advance's voucher data (report 21) of a stored movement; false
   // when it cannot be read.
   bool DatosComprobanteAdelanto(qint32 idMovimientoCuenta, ClaseCuenta clase, ReciboCaja::Datos& d);
+  // The name on the party's card (empty when it cannot be read).
+  QString NombreParte(const SolicitudNotaCuenta& s);
 
   // Texts the user is shown.
   static QString TextoCajaCerrada();

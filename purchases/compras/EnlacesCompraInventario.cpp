@@ -6,6 +6,7 @@
 #include "ServiciosNube.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "compras/LecturaCompra.h"
 #include "compras/PosteoCompra.h"
 #include "compras/RegistroCompra.h"
 
@@ -234,6 +235,18 @@ bool EnlacesCompraInventario::LeerEntradaLibre(qint32 idIngreso, EntradaLibre& e
   r.vence = rs.Valor(QStringLiteral("Vence")).toDateTime();
   if (r.fechaDoc.isValid() && r.vence.isValid())
     r.diasVence = static_cast<qint32>(r.fechaDoc.date().daysTo(r.vence.date()));
+  // A receipt saved without a term of its own falls due on its own date:
+  // the purchase then owes on the supplier's credit terms, counted from the
+  // supplier's document.
+  if (r.diasVence <= 0) {
+    const qint32 dias = LecturaCompra(db_, o_.sesion.idCompania, o_.sesion.idSedeCompania).DiasCreditoProveedor(r.idProveedor);
+    if (dias > 0) {
+      const QDateTime base = r.fechaDoc.isValid() ? r.fechaDoc : o_.sesion.Ahora();
+      r.diasVence = dias;
+      r.vence = base.addDays(dias);
+      r.plazoDelProveedor = true;
+    }
+  }
   r.rwvs = rs.Valor(QStringLiteral("RWVS")).toInt();
   e = r;
   return true;

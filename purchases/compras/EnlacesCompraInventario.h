@@ -48,6 +48,9 @@ class EnlacesCompraInventario {
     QDateTime fechaDoc;
     QDateTime vence;
     qint32 diasVence = 0;
+    // The days are the supplier's credit terms: the receipt fell due on its
+    // own date.
+    bool plazoDelProveedor = false;
     qint32 rwvs = 0;
   };
 
@@ -91,7 +94,8 @@ class EnlacesCompraInventario {
   // annulled, of the session's company and branch, linked as a receipt to
   // no purchase.
   bool EntradasLibres(const QString& idProveedor, QList<Documento>& lista);
-  // One of them read whole; false when it is not free any more.
+  // One of them read whole; false when it is not free any more. A receipt
+  // that falls due on its own date gives the supplier's credit days.
   bool LeerEntradaLibre(qint32 idIngreso, EntradaLibre& entrada);
 
   // Inside the caller's transaction: takes the receipt for one purchase.

@@ -6,17 +6,23 @@
 #include "clsRecordset.h"
 #include "taxes/AlmacenImpuestos.h"
 
-bool ImpuestosEntradaCompra::fallo(const QString& motivo) {
-  motivo_ = motivo;
-  return false;
-}
-
 bool ImpuestosEntradaCompra::Cargar(clsDB& db, qint32 idIngreso, const QString& idProveedor) {
   motivo_.clear();
   renglones_ = 0;
-  if (!AlmacenImpuestos::CargarTabla(db, motor_))
+  return CargarEn(db, motor_, idIngreso, idProveedor, motivo_, &renglones_);
+}
+
+bool ImpuestosEntradaCompra::CargarEn(clsDB& db, clsImpuesto& motor, qint32 idIngreso, const QString& idProveedor,
+                                      QString& motivo, qint32* renglones) {
+  const auto fallo = [&motivo](const QString& m) {
+    motivo = m;
+    return false;
+  };
+  qint32 n = 0;
+  if (renglones) *renglones = 0;
+  if (!AlmacenImpuestos::CargarTabla(db, motor))
     return fallo(QStringLiteral("No se pudo leer la tabla de impuestos: ") + db.UltimoError().text());
-  motor_.ResetearRenglones();
+  motor.ResetearRenglones();
   clsRecordset rs;
   if (!db.AbrirRsParam(rs,
                        QStringLiteral("SELECT Cant, PrecioTotalNeto, Impuesto, Exento, ClaseI FROM "
@@ -31,17 +37,18 @@ bool ImpuestosEntradaCompra::Cargar(clsDB& db, qint32 idIngreso, const QString& 
     const bool exento = rs.Valor(3).toInt() != 0;
     const qint32 clase = exento ? 0 : rs.Valor(4).toInt();
     QString id;
-    if (!motor_.ValoresImpuesto(id, clase < 0 || clase >= clsImpuesto::kClases ? 0 : clase))
+    if (!motor.ValoresImpuesto(id, clase < 0 || clase >= clsImpuesto::kClases ? 0 : clase))
       return fallo(QStringLiteral("No hay un impuesto vigente para la clase %1 de un renglón de la entrada.")
                        .arg(clase));
-    ++renglones_;
-    if (!motor_.CargarDetalleGuardado(renglones_, id, cantidad, exento ? Monto() : total, exento ? total : Monto(),
-                                      exento ? Monto() : impuesto))
-      return fallo(motor_.UltimoError());
+    ++n;
+    if (!motor.CargarDetalleGuardado(n, id, cantidad, exento ? Monto() : total, exento ? total : Monto(),
+                                     exento ? Monto() : impuesto))
+      return fallo(motor.UltimoError());
   }
-  if (!motor_.Totalizar()) return fallo(motor_.UltimoError());
+  if (!motor.Totalizar()) return fallo(motor.UltimoError());
   // The supplier's scheme; a supplier without one withholds nothing.
-  AlmacenImpuestos::RefrescarRetencion(db, motor_, 1, idProveedor);
+  AlmacenImpuestos::RefrescarRetencion(db, motor, 1, idProveedor);
+  if (renglones) *renglones = n;
   return true;
 }
 

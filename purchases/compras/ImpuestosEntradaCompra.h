@@ -18,6 +18,10 @@ class ImpuestosEntradaCompra : public IImpuestosCompra {
   // supplier's withholding scheme. False with Motivo() when the lines
   // cannot be taken.
   bool Cargar(clsDB& db, qint32 idIngreso, const QString& idProveedor);
+  // The same into another engine (the purchase window's, whose bases and
+  // taxes then are the receipt's); the reason in `motivo` when false.
+  static bool CargarEn(clsDB& db, clsImpuesto& motor, qint32 idIngreso, const QString& idProveedor, QString& motivo,
+                       qint32* renglones = nullptr);
 
   Monto TotalImpuestoGlobal() const override { return motor_.TotalImpuestoGlobal(); }
   Monto TotalRetenciones() const override { return motor_.TotalRetenciones(); }
@@ -32,8 +36,6 @@ class ImpuestosEntradaCompra : public IImpuestosCompra {
   const QString& Motivo() const { return motivo_; }
 
  private:
-  bool fallo(const QString& motivo);
-
   clsImpuesto motor_;
   qint32 renglones_ = 0;
   QString motivo_;

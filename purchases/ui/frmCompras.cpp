@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
 #include "companias/TextosPais.h"
@@ -28,6 +30,7 @@
 #include "clsRecordset.h"
 #include "compras/EnlacesCompraInventario.h"
 #include "compras/GuardadoCompra.h"
+#include "compras/ImpuestosEntradaCompra.h"
 #include "compras/IPreguntasGuardadoCompra.h"
 #include "compras/LecturaCompra.h"
 #include "compras/TotalizacionCompra.h"
@@ -916,13 +919,34 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   cmbCodigo_Validate(cancelar);
   if (cancelar || !CampoMostrar() || !Agregar()) return;
   tipoOperacion_->setCurrentIndex(1);
+  aplicarTipoOperacion(1);
   doc_->setText(e.documento);
   control_->setText(e.control);
   pedido_->setText(e.pedido);
   if (e.fechaDoc.isValid()) fechaFactura_->setDateTime(e.fechaDoc);
   if (e.vence.isValid()) fechaVence_->setDateTime(e.vence);
   diasVence_->setText(QString::number(e.diasVence));
+  // The window keeps a purchase's days from its own date, and its due date
+  // follows them when it is saved: the supplier's terms run from today, a
+  // receipt's own due date is kept by counting the days up to it (none
+  // when it is already past). The due date shown is the one stored.
+  const QDateTime hoy = leerFecha(fecha_);
+  if (!e.plazoDelProveedor && e.vence.isValid() && hoy.isValid())
+    diasVence_->setText(QString::number(std::max<qint64>(0, hoy.date().daysTo(e.vence.date()))));
+  aplicarFechaVence();
   EntradaOrigen(e.idIngreso, e.rwvs);
+  // The amounts are the receipt's lines: each line's base, exempt amount
+  // and tax under the current tax of its class, as the purchase will
+  // book them.
+  QString motivo;
+  if (!ImpuestosEntradaCompra::CargarEn(*e_.db, *motor_, e.idIngreso, e.idProveedor, motivo)) {
+    ServicioMensajes::MsgBox(motivo, vb::Exclamation, windowTitle());
+  } else {
+    totalizacion().montos() = MontosCompra{};
+    totalizacion().ActualizarTotalizacion(false);
+    retencion_->setChecked(totalizacion().SujetoARetencion());
+    pintarMontos();
+  }
   total_->setFocus();
   exento_->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "cobros/CreditoCliente.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
 #include "cuentas/SaldosCuentas.h"
 #include "mensajes/ServicioMensajes.h"
@@ -87,17 +88,24 @@ bool MovimientosCuenta::CargarMovimientoCuenta(typeMovimientoCuenta& m, qint32 i
   return true;
 }
 
+QString MovimientosCuenta::TextoDiasCreditoProveedor() {
+  return QStringLiteral("Favor confirmar DÍAS DE CRÉDITO correspondiente al proveedor en esta compra:");
+}
+
 void MovimientosCuenta::PedirDiasCredito(typeMovimientoCuenta& m) {
-  qint32 dias = 0;
-  clsRecordset rs;
-  if (!m.idCliente.isEmpty() &&
-      db_.AbrirRsParam(rs, QStringLiteral("SELECT DiasCredito FROM Clientes WHERE idCliente = ?"), {m.idCliente},
-                       {.avisarError = false}) &&
-      !rs.Eof())
-    dias = rs.Entero(QStringLiteral("DiasCredito"));
+  // A supplier's charge falls due on the supplier's terms, and the question
+  // speaks of the supplier; a customer's on the customer's.
+  const bool proveedor = m.idCliente.isEmpty() && !m.idProveedor.isEmpty();
+  CreditoCliente::Condiciones c;
+  if (proveedor || !m.idCliente.isEmpty())
+    CreditoCliente(db_, sesion_.decimalesMoneda)
+        .CondicionesCredito(proveedor ? CreditoCliente::Proveedor : CreditoCliente::Cliente,
+                            proveedor ? m.idProveedor : m.idCliente, c);
+  qint32 dias = c.DiasCredito;
   QString texto = QString::number(dias);
-  if (ServicioMensajes::actual().InputBox(Core::CargarTextoRecurso(kPreguntaDiasCredito), Seguridad::NombreProducto(),
-                                          texto)) {
+  if (ServicioMensajes::actual().InputBox(
+          proveedor ? TextoDiasCreditoProveedor() : Core::CargarTextoRecurso(kPreguntaDiasCredito),
+          Seguridad::NombreProducto(), texto)) {
     bool ok = false;
     const qint32 tecleado = texto.trimmed().toInt(&ok);
     if (ok) dias = tecleado;

@@ -21,10 +21,12 @@ class MovimientosCuenta {
   // Fecha, whatever due date is stored. False for an id without a row.
   bool CargarMovimientoCuenta(typeMovimientoCuenta& m, qint32 idMovimientoCuenta, bool limpiar);
 
-  // Before the transaction: asks the customer's credit days (proposing the
-  // customer's terms) and moves Vencimiento that many calendar days on
+  // Before the transaction: asks the credit days of the movement's customer,
+  // or of its supplier when it has no customer (proposing that party's
+  // terms, in its words), and moves Vencimiento that many calendar days on
   // (its absolute value; a cancelled prompt keeps the proposal).
   void PedirDiasCredito(typeMovimientoCuenta& m);
+  static QString TextoDiasCreditoProveedor();
 
   // Writes the record as a new row of the account, in the caller's
   // transaction, and gives the record its key. Unless the credit days were

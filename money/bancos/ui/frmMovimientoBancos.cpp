@@ -370,6 +370,8 @@ void frmMovimientoBancos::lvMovBancos_ItemCheck(QTreeWidgetItem* item) {
   item->setCheckState(cCodigo, estado ? Qt::Checked : Qt::Unchecked);
   if (estado && conciliacion_->Disponible()) item->setText(cDocumento, referencia + QLatin1Char(' '));
   cargando_ = false;
+  // The reconciled and unreconciled figures follow each box at once.
+  if (cuenta_ && MovimientosBancoCuenta::MarcarConciliado(*cuenta_, idDeFila(item), estado)) mostrarFiguras();
 }
 
 void frmMovimientoBancos::bCierre_Click() {

@@ -42,8 +42,8 @@ bool PreguntasNotaCuentaQt::SolicitarMontoNota(clsImpuesto& impuesto, QString& c
   return true;
 }
 
-bool PreguntasNotaCuentaQt::SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen) {
-  QString beneficiario;
+bool PreguntasNotaCuentaQt::SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen,
+                                                 QString& beneficiario) {
   ModoFormaDePago modo;
   modo.Banco = pagos.ModoBanco();
   modo.Transferencia = pagos.ModoTransferencia();

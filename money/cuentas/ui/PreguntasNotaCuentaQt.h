@@ -18,7 +18,8 @@ class PreguntasNotaCuentaQt : public IPreguntasNotaCuenta {
   bool Autorizar(qint32 permiso) override;
   bool SolicitarMontoNota(clsImpuesto& impuesto, QString& concepto, Monto& montoBruto, Monto& total,
                           bool sinImpuesto, bool esCredito, bool obligarImpuesto, bool mostrar) override;
-  bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen) override;
+  bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& monto, qint32 origen,
+                            QString& beneficiario) override;
   void PedirDiasCredito(typeMovimientoCuenta& m) override;
   void Avisar(const QString& texto, const QString& titulo) override;
   void Informar(const QString& texto, const QString& titulo) override;

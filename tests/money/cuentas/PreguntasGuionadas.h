@@ -43,12 +43,14 @@ class PreguntasGuionadas : public IPreguntasNotaCuenta {
   std::function<void(clsRenglonFormaDePago&)> alPagar;
   qint32 dias = 0;
   std::function<void()> mientrasPaga;  // runs while the payment window is up
+  QString beneficiarioTecleado;         // the payee typed with the money (null: the proposal kept)
 
   // What the questions saw.
   std::vector<Registro> registro;
   bool banco = false, transferencia = false, soloEfectivo = false;
   qint32 origenPago = 0;
   Monto montoPago;
+  QString beneficiarioPropuesto;
   ReciboCaja::Datos recibo;
 
   bool Pregunto(const QString& prefijo) const {
@@ -109,8 +111,11 @@ class PreguntasGuionadas : public IPreguntasNotaCuenta {
     f.DevolverValores(c, montoBruto, total, b, r);
     return true;
   }
-  bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& m, qint32 origen) override {
-    anotar(QStringLiteral("pago"));
+  bool SolicitarFormaDePago(clsRenglonFormaDePago& pagos, const Monto& m, qint32 origen,
+                            QString& beneficiario) override {
+    anotar(QStringLiteral("pago"), beneficiario);
+    beneficiarioPropuesto = beneficiario;
+    if (!beneficiarioTecleado.isNull()) beneficiario = beneficiarioTecleado;
     banco = pagos.ModoBanco();
     transferencia = pagos.ModoTransferencia();
     soloEfectivo = pagos.ProcesarSoloEfectivo();

@@ -6,6 +6,8 @@
 // mid-posting leave nothing half done.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <set>
 #include <vector>
@@ -22,7 +24,12 @@
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
 #include "cuentas/VentaNotaFiscalPosteo.h"
+#include "cuentas/MovimientosCuenta.h"
+#include "cuentas/ui/PreguntasNotaCuentaQt.h"
+#include "cobros/IVentanasCobro.h"
 #include "backoffice/ControlAperturaVenta.h"
+#include "bancos/IDialogoMovimientoBanco.h"
+#include "bancos/MovimientosBancoPago.h"
 #include "clsRecordset.h"
 #include "documentos/RutaFacturaReporte.h"
 #include "pagos/IMovimientosBancoPago.h"
@@ -322,6 +329,167 @@ TEST_P(Notas, UnAdelantoPorTransferenciaSaleDelBancoYElSoloEfectivoNoPregunta) {
   EXPECT_EQ(q.recibo.Numero, c.idMovimientoCuenta);
   EXPECT_EQ(q.recibo.Monto, Monto(20));
   EXPECT_FALSE(q.AlgoEnTransaccion());
+}
+
+// The builder's dialog of a bank movement, recording each time it is
+// asked and answering with another payee.
+struct DialogoBancoGrabado : IDialogoMovimientoBanco {
+  std::vector<PreguntaMovimientoBanco> preguntas;
+  bool Disponible() const override { return true; }
+  bool Pedir(const PreguntaMovimientoBanco& p, RespuestaMovimientoBanco& r) override {
+    preguntas.push_back(p);
+    r.Beneficiario = QStringLiteral("PEDIDO OTRA VEZ");
+    return true;
+  }
+};
+
+// An advance paid by transfer through the real bank movements: the payee of
+// money that goes out is asked once, with the transfer, proposed with the
+// supplier's or employee's name; the bank movement names the one given
+// there and its builder asks nothing more. Money coming in names nobody.
+TEST_P(Notas, ElBeneficiarioDeUnAdelantoPorTransferenciaSePideUnaSolaVez) {
+  sql("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, FechaLiberacion) VALUES ('CB-1', "
+      "'DEPEFE', 1, 500, '2026-05-01 08:00:00', '2026-05-01 08:00:00')");
+  struct Caso {
+    const char* nombre;
+    ClaseCuenta clase;
+    const char* parte;
+    qint32 permiso;
+    const char* tecleado;  // nullptr: the proposal kept
+    const char* propuesto;
+    const char* escrito;
+  };
+  const Caso casos[] = {
+      {"supplier, the name kept", ClaseCuenta::Pagar, "PRV1", NotasCuenta::kPermisoCreditoProveedores, nullptr,
+       "HIELOS SA", "HIELOS SA"},
+      {"supplier, another payee typed", ClaseCuenta::Pagar, "PRV1", NotasCuenta::kPermisoCreditoProveedores,
+       "HIELOS DEL NORTE CA", "HIELOS SA", "HIELOS DEL NORTE CA"},
+      {"employee", ClaseCuenta::Personal, "P7", NotasCuenta::kPermisoCreditoPersonal, nullptr, "LUIS DIAZ",
+       "LUIS DIAZ"},
+      {"customer: money in", ClaseCuenta::Cobrar, "C1", NotasCuenta::kPermisoCreditoClientes, nullptr, "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto dialogo = std::make_shared<DialogoBancoGrabado>();
+    PreguntasGuionadas p(db_);
+    p.opciones = {3};
+    p.permisos = {c.permiso};
+    if (c.tecleado) p.beneficiarioTecleado = QString::fromUtf8(c.tecleado);
+    p.alPagar = [&](clsRenglonFormaDePago& pagos) {
+      pagos.SetMovimientosBanco(
+          std::make_shared<MovimientosBancoPago>([this] { return &db_; }, [this] { return sesion_; }, dialogo));
+      ValoresLineaFormaDePago v;
+      v.idFormaDePago = QStringLiteral(" _TR");
+      v.Numero = QStringLiteral("TR-9");
+      v.RequiereNumero = true;
+      v.idCBDestino = QStringLiteral("CB-1");
+      v.Monto = Monto(100);
+      pagos.SetAPagar(Monto(100));
+      pagos.Agregar(v);
+    };
+    const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::Adelanto(c.clase, QString::fromUtf8(c.parte)));
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    EXPECT_TRUE(p.transferencia);
+    EXPECT_EQ(p.beneficiarioPropuesto, QString::fromUtf8(c.propuesto));
+    EXPECT_TRUE(dialogo->preguntas.empty()) << "the bank movement asked again";
+    const QString b = QStringLiteral(" FROM MovimientoBancos WHERE idCuenta = %1").arg(r.idMovimientoCuenta);
+    ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*)") + b).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Beneficiario") + b).toString(), QString::fromUtf8(c.escrito));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Documento") + b).toString(), QStringLiteral("TR-9"));
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+  }
+}
+
+// The program's own questions of a note, the option box aside.
+class PreguntasDelPrograma : public PreguntasNotaCuentaQt {
+ public:
+  using PreguntasNotaCuentaQt::PreguntasNotaCuentaQt;
+  std::vector<qint32> opciones;
+  qint32 ElegirOpcion(const QString&, const QStringList&, qint32) override {
+    if (siguiente_ >= opciones.size()) return 0;
+    return opciones[siguiente_++];
+  }
+
+ private:
+  size_t siguiente_ = 0;
+};
+
+// The transfer window, recording the payee it proposes each time it opens.
+struct TransferenciaGrabada : IVentanasCobro {
+  QStringList propuestos;
+  bool DatosTransferencia(QString& cuenta, QString& referencia, QString& beneficiario) override {
+    propuestos << beneficiario;
+    cuenta = QStringLiteral("CB-1");
+    referencia = QStringLiteral("TR-5");
+    return true;
+  }
+};
+
+// Through the program's questions, for a company of each country with its
+// wizard's rates: a supplier's debit note proposes the supplier's 30 days
+// in a supplier's words (never a customer's or a sale's) and the payable
+// falls due on them, with the country's tax; the supplier's advance by
+// transfer names its payee once, in the transfer window, proposed with the
+// supplier's name.
+TEST_P(Notas, LaNotaDeUnProveedorTomaSusDiasYSusPalabrasEnCadaPais) {
+  Instalado<ServiciosSeguridad, SeguridadFalsa> seguridad;
+  seguridad->concedidos = {NotasCuenta::kPermisoDebitoProveedores, NotasCuenta::kPermisoCreditoProveedores};
+  Instalado<IVentanasCobro, TransferenciaGrabada> transferencia;
+  auto dialogo = std::make_shared<DialogoBancoGrabado>();
+  RegistroServicios::Instalar<IMovimientosBancoPago>(
+      std::make_shared<MovimientosBancoPago>([this] { return &db_; }, [this] { return sesion_; }, dialogo));
+  PaisDePrueba pais;
+  sql("UPDATE Proveedores SET DiasCredito = 30 WHERE idProveedor = 'PRV1'");
+  sql("UPDATE Clientes SET DiasCredito = 5 WHERE idCliente = 'C1'");
+  sql("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, FechaLiberacion) VALUES ('CB-1', "
+      "'DEPEFE', 1, 1000, '2026-05-01 08:00:00', '2026-05-01 08:00:00')");
+  for (const QString& codigo : impuestos_pais::Paises()) {
+    SCOPED_TRACE(codigo.toStdString());
+    sql("DELETE FROM Impuestos");
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, codigo));
+    pais.pais = codigo;
+
+    guion_.limpiar();
+    guion_.responderTexto(QString(), false);
+    PreguntasDelPrograma p(db_, sesion_, nullptr);
+    SolicitudNotaCuenta s = NotasCuenta::NotaDebito(ClaseCuenta::Pagar, QStringLiteral("PRV1"));
+    s.monto = Monto(100);
+    s.concepto = QStringLiteral("FLETE");
+    s.mostrarDialogo = false;
+    const ResultadoNotaCuenta r = NotasCuenta(db_, sesion_, p, nullptr, cache_).NuevaNotaCuenta(s);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    bool dias = false;
+    static const QRegularExpression deCliente(QStringLiteral("\\b(cliente|venta)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (const auto& q : guion_.preguntas()) {
+      EXPECT_FALSE(q.texto.contains(deCliente)) << q.texto.toStdString();
+      if (q.texto == MovimientosCuenta::TextoDiasCreditoProveedor()) {
+        dias = true;
+        EXPECT_EQ(q.propuesto, QStringLiteral("30"));
+      }
+    }
+    EXPECT_TRUE(dias) << "the supplier's credit days were not asked in a supplier's words";
+    const TasaImpuesto general = impuestos_pais::Tasas(codigo).at(0);
+    EXPECT_EQ(monto(columna("Debe", r.idMovimientoCuenta)), Monto(100) + *general.aplicar(Monto(100)));
+    EXPECT_EQ(columna("Vencimiento", r.idMovimientoCuenta).toDateTime(), reloj_.addDays(30));
+
+    PreguntasDelPrograma a(db_, sesion_, nullptr);
+    a.opciones = {3};
+    SolicitudNotaCuenta adelanto = NotasCuenta::Adelanto(ClaseCuenta::Pagar, QStringLiteral("PRV1"));
+    adelanto.monto = Monto(100);
+    adelanto.concepto = QStringLiteral("ANTICIPO");
+    adelanto.mostrarDialogo = false;
+    transferencia->propuestos.clear();
+    const ResultadoNotaCuenta t = NotasCuenta(db_, sesion_, a, nullptr, cache_).NuevaNotaCuenta(adelanto);
+    ASSERT_EQ(t.estado, E::Guardada) << t.motivo.toStdString();
+    EXPECT_EQ(transferencia->propuestos, QStringList{QStringLiteral("HIELOS SA")});
+    EXPECT_TRUE(dialogo->preguntas.empty()) << "the bank movement asked again";
+    EXPECT_EQ(valor(QStringLiteral("SELECT Beneficiario FROM MovimientoBancos WHERE idCuenta = %1")
+                        .arg(t.idMovimientoCuenta))
+                  .toString(),
+              QStringLiteral("HIELOS SA"));
+  }
+  RegistroServicios::Retirar<IMovimientosBancoPago>();
 }
 
 TEST_P(Notas, LoQueNoSeGuardaNoEscribeNada) {

@@ -28,6 +28,7 @@
 #include "identity/clsInfoFiscalClienteVE.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
+#include "ui/PanelInventarioCompra.h"
 #include "ui/frmCompras.h"
 
 namespace {
@@ -210,6 +211,92 @@ TEST_P(FichaCompras, LaCompraProponeLosDiasDeCreditoDelProveedor) {
     QTest::mouseClick(f->bValidar(), Qt::LeftButton);
     ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM Compras")).toDateTime().date(), c.vence);
+  }
+}
+
+// F3 over a goods receipt of a supplier with 15 days of credit: the new
+// purchase shows and books the receipt's lines (a general, a reduced and an
+// exempt line, the taxes the lines carry) and owes on the receipt's own due
+// date or, when the receipt falls due on its own date, on the supplier's 15
+// days from the purchase's date, as a typed purchase does; what is shown is
+// what is stored.
+TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedor) {
+  sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ('IVA_80', 'IVA', "
+      "0.08, 'ALICUOTA REDUCIDA', 1, 1)");
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion, DiasCredito) VALUES ('P15', 'QUINCE DIAS', 15)");
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ITEM A')");
+  const struct {
+    const char* nombre;
+    const char* vence;  // the receipt's due date
+    const char* dias;
+    QDate venceCompra;
+  } casos[] = {
+      {"no term of its own: the supplier's", "2026-02-25 00:00:00", "15", QDate(2026, 3, 16)},
+      {"its own term", "2026-03-27 00:00:00", "26", QDate(2026, 3, 27)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoCuenta");
+    sql("DELETE FROM ComprasInventario");
+    sql("DELETE FROM Compras_Impuestos");
+    sql("DELETE FROM Compras");
+    sql(QStringLiteral("INSERT INTO IngresoMercancia (idCompania, idSedeCompania, idProveedor, MovimientoRealizado, "
+                       "Anulado, Documento, NumeroControl, NumeroPedido, FechaCreacion, FechaValidacion, FechaDoc, "
+                       "Vence, SubTotal, Impuestos, GranTotal) VALUES ('C1', 'S1', 'P15', 1, 0, 'F-88', 'CT-88', "
+                       "'PD-88', '2026-02-26 09:00:00', '2026-02-26 09:00:00', '2026-02-25 00:00:00', '%1', 190, "
+                       "20, 210)")
+            .arg(QLatin1String(c.vence)));
+    const qint32 entrada = valor(QStringLiteral("SELECT MAX(idIngreso) FROM IngresoMercancia")).toInt();
+    // base, tax, class, exempt
+    const struct {
+      const char* base;
+      const char* impuesto;
+      int clase;
+      int exento;
+    } lineas[] = {{"100", "16", 0, 0}, {"50", "4", 1, 0}, {"40", "0", 0, 1}};
+    for (const auto& l : lineas)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Tipo, idItem, idIngreso, "
+                         "Cant, PrecioUnitario, PrecioTotalNeto, Impuesto, ClaseI, Exento, Valido) VALUES ('C1', "
+                         "'S1', 0, 'A', %1, 1, %2, %2, %3, %4, %5, 1)")
+              .arg(entrada)
+              .arg(QLatin1String(l.base), QLatin1String(l.impuesto))
+              .arg(l.clase)
+              .arg(l.exento));
+
+    auto f = abrir();
+    f->panelInventario()->EstablecerElegirProveedor([] { return QStringLiteral("P15"); });
+    f->panelInventario()->EstablecerElegirDocumento(
+        [entrada](const QString&, const QList<EnlacesCompraInventario::Documento>&) { return entrada; });
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->CampoMostrar());
+    ASSERT_TRUE(f->Agregar());
+    EXPECT_EQ(f->txtDoc()->text(), QStringLiteral("F-88"));
+    EXPECT_EQ(f->txtDiasVence()->text(), QLatin1String(c.dias));
+    EXPECT_EQ(f->dtFechaVence()->date(), c.venceCompra);
+    // What the window shows is what the receipt's lines add up to.
+    const auto caja = [](QLineEdit* e) { return Monto::leer(e->text()).value_or(Monto(-1)); };
+    EXPECT_EQ(caja(f->txtBI(0)), M("100"));
+    EXPECT_EQ(caja(f->txtImpuesto(0)), M("16"));
+    EXPECT_EQ(caja(f->txtBI(1)), M("50"));
+    EXPECT_EQ(caja(f->txtImpuesto(1)), M("4"));
+    EXPECT_EQ(caja(f->txtExento()), M("40"));
+    EXPECT_EQ(caja(f->txtTotalGeneral()), M("210"));
+
+    teclear(f->txtDescripcion(), QStringLiteral("compra de la entrada"));
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+    QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+    ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+    const QString compra = QStringLiteral(" FROM Compras WHERE idEntrada = %1").arg(entrada);
+    EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SubTotal") + compra)), M("190"));
+    EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Impuesto") + compra)), M("20"));
+    EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total") + compra)), M("210"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento") + compra).toDateTime().date(), c.venceCompra);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras_Impuestos")).toInt(), 2);
+    EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Impuesto) FROM Compras_Impuestos"))), M("20"));
+    // The payable is the receipt's total, due when the purchase is.
+    EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta"))), M("210"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM MovimientoCuenta")).toDateTime().date(), c.venceCompra);
   }
 }
 

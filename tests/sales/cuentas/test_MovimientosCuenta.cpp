@@ -274,6 +274,40 @@ TEST_P(Cuentas, LosDiasDeCreditoSePidenAntesYMuevenElVencimiento) {
   }
 }
 
+// The days proposed and the words of the question are the party's: a
+// customer's terms and words, or a supplier's when the movement names only
+// a supplier; a cancelled prompt keeps the proposal.
+TEST_P(Cuentas, LosDiasDeCreditoSonLosDeLaParteDelMovimiento) {
+  sql("UPDATE Clientes SET DiasCredito = 15 WHERE idCliente = 'DEF'");
+  sql("UPDATE Proveedores SET DiasCredito = 30 WHERE idProveedor = 'DEF'");
+  const struct {
+    const char* nombre;
+    bool proveedor;
+    const char* propuesto;
+    const char* palabras;
+  } casos[] = {
+      {"customer", false, "15", "al cliente en esta venta"},
+      {"supplier", true, "30", "al proveedor en esta compra"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    guion_.limpiar();
+    guion_.responderTexto(QString(), false);
+    typeMovimientoCuenta m = venta();
+    if (c.proveedor) {
+      m.idCliente.clear();
+      m.idProveedor = QStringLiteral("DEF");
+      m.idOrigenMovimientoCuenta = QStringLiteral("NDEBITO");
+    }
+    m.Vencimiento = m.Fecha;
+    cuentas().PedirDiasCredito(m);
+    ASSERT_EQ(guion_.preguntas().size(), 1u);
+    EXPECT_EQ(guion_.ultima().propuesto, QLatin1String(c.propuesto));
+    EXPECT_TRUE(guion_.ultima().texto.contains(QLatin1String(c.palabras))) << guion_.ultima().texto.toStdString();
+    EXPECT_EQ(m.Vencimiento, m.Fecha.addDays(QString::fromLatin1(c.propuesto).toInt()));
+  }
+}
+
 TEST_P(Cuentas, VariasPartesSeEscribenYSeMarcanTodas) {
   sql("INSERT INTO Personal (idPersonal, Descripcion, Nombre) VALUES ('V1', 'V1', 'V1')");
   // A sale's receivable that also names its seller: both are marked.

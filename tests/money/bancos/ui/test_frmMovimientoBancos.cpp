@@ -534,6 +534,37 @@ TEST_P(VentanaConCierres, MarcaYCierraElMesDeLaCuenta) {
   EXPECT_EQ(w->Motor().Eliminar(2), MovimientosBancoCuenta::Eliminacion::Rechazado);
 }
 
+// Through the real marking: the reconciled and unreconciled figures follow
+// each box at once (a marking turned back moves nothing), the other figures
+// stay, and a refresh reads back what the boxes showed.
+TEST_P(VentanaConCierres, LasCifrasConciliadasSiguenCadaCasilla) {
+  auto w = conCierres();
+  const struct {
+    qint32 id;
+    bool marcar;
+    bool referenciaCancelada;
+    const char* conciliado;
+    const char* noConciliado;
+  } pasos[] = {
+      {2, true, false, "850", "50"},  {3, true, false, "900", "0"},   {1, false, false, "800", "100"},
+      {2, false, false, "830", "70"}, {1, true, true, "830", "70"},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(p.id).arg(p.marcar).toStdString());
+    guion_.limpiar();
+    if (p.referenciaCancelada) guion_.responderTexto(QString(), false);
+    fila(*w, p.id)->setCheckState(0, p.marcar ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(fila(*w, p.id)->checkState(0) == Qt::Checked, p.marcar && !p.referenciaCancelada);
+    EXPECT_EQ(w->lblSF(4)->text(), dinero(p.conciliado));
+    EXPECT_EQ(w->lblSF(5)->text(), dinero(p.noConciliado));
+    const char* otras[4] = {"900", "50", "850", "-20"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->lblSF(i)->text(), dinero(otras[i])) << i;
+    EXPECT_EQ(w->lblSI()->text(), dinero("800"));
+  }
+  w->bRefrescar()->click();
+  EXPECT_EQ(w->lblSF(4)->text(), dinero("830"));
+  EXPECT_EQ(w->lblSF(5)->text(), dinero("70"));
+}
 
 TEST(FichaMovimientosBancos, LaFicha61AbreLaVentanaDeMovimientosBancarios) {
   RegistrarMovimientoBancos();

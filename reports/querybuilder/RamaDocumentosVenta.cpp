@@ -1,4 +1,5 @@
 #include "RamaDocumentosVenta.h"
+#include "DesglosePagosDocumento.h"
 
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
@@ -216,47 +217,29 @@ void SlotFormaDePago(Columnas& r, const clsSQLSyntaxEngine& s, int slot, const Q
   r.append({QStringLiteral("cpoFormaDePagoMonto") + n, s.ValorStrg(FormatoValores::formatear(monto, mascara))});
 }
 
-// The sale's payments in nine slots: the first eight cheque, card, meal
-// ticket or deposit rows by movement in slots 2 to 9, and every cash row
-// summed in slot 1, whatever their number. A read that fails leaves the
-// slots out, as the document still prints its totals.
+// The sale's payments in nine slots (DesglosePagosDocumento): the cash in
+// slot 1, the other payments by movement in slots 2 to 9. A read that
+// fails leaves the slots out, as the document still prints its totals.
 void FormasDePago(Columnas& r, clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, const QString& mascara) {
   clsRecordset rs;
   if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT MovimientoCaja.idFormaDePago, MovimientoCaja.Monto, "
-                                      "MovimientoCaja.idBanco, MovimientoCaja.Documento FROM MovimientoCaja "
-                                      "WHERE MovimientoCaja.idVenta = ? ORDER BY MovimientoCaja.idMovimiento"),
+                       QStringLiteral("SELECT MovimientoCaja.idFormaDePago, FormasDePago.Descripcion, "
+                                      "MovimientoCaja.Monto, MovimientoCaja.idBanco, MovimientoCaja.Documento FROM "
+                                      "MovimientoCaja LEFT JOIN FormasDePago ON FormasDePago.idFormaDePago = "
+                                      "MovimientoCaja.idFormaDePago WHERE MovimientoCaja.idVenta = ? ORDER BY "
+                                      "MovimientoCaja.idMovimiento"),
                        {idVenta}))
     return;
-  constexpr int kUltimoSlot = 9;
-  int slot = 2;
-  Monto efectivo;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString clave = rs.Texto(QStringLiteral("idFormaDePago")).toUpper();
-    const Monto monto = rs.MontoCampo(QStringLiteral("Monto"));
-    QString descripcion;
-    if (clave == QLatin1String("EFECTIVO")) {
-      efectivo += monto;
-      continue;
-    }
-    if (clave == QLatin1String("CHQ"))
-      descripcion = QStringLiteral("Cheque No. ") + rs.Texto(QStringLiteral("Documento")) + u' ' +
-                    rs.Texto(QStringLiteral("idBanco"));
-    else if (clave == QLatin1String("TDEBITO"))
-      descripcion = QStringLiteral("Tarjeta Débito");
-    else if (clave == QLatin1String("TCREDITO"))
-      descripcion = QStringLiteral("Tarjeta Crédito");
-    else if (clave == QLatin1String("TICKETS"))
-      descripcion = QStringLiteral("Tickets Consumo");
-    else if (clave == QLatin1String("DEPOSITOB"))
-      descripcion = QStringLiteral("Depósito Bancario No.") + rs.Texto(QStringLiteral("Documento"));
-    else
-      continue;
-    if (slot > kUltimoSlot) continue;
-    SlotFormaDePago(r, s, slot++, descripcion, monto, mascara);
-  }
-  for (; slot <= kUltimoSlot; ++slot) SlotFormaDePago(r, s, slot, QString(), Monto(), mascara);
-  SlotFormaDePago(r, s, 1, QStringLiteral("Efectivo"), efectivo, mascara);
+  DesglosePagosDocumento desglose;
+  for (; !rs.Eof(); rs.MoveNext())
+    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
+                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
+                      rs.Texto(QStringLiteral("Documento"))});
+  const std::vector<DesglosePagosDocumento::Espacio> espacios = desglose.Espacios();
+  // Slots 2 to 9 first and the cash last, as the documents' designs read them.
+  for (int slot = 2; slot <= DesglosePagosDocumento::kEspacios; ++slot)
+    SlotFormaDePago(r, s, slot, espacios[size_t(slot - 1)].descripcion, espacios[size_t(slot - 1)].monto, mascara);
+  SlotFormaDePago(r, s, 1, espacios[0].descripcion, espacios[0].monto, mascara);
 }
 
 // The totals the header row of the sale stores, formatted for printing; in

@@ -685,7 +685,10 @@ TEST_P(RamaDocumentosVentaDB, ForeignCurrencyShowsTheSalesForeignAmountsWithoutT
   EXPECT_EQ(etiquetas, 1);
 }
 
-TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeTheFirstEightByMovementAndEveryCashRow) {
+// Every payment is in the slots, so they add up to what was paid (216):
+// the shop's own form under its description, the payments past the last
+// slot summed into it, every cash row in slot 1.
+TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeEveryPaymentByMovementAndEveryCashRow) {
   pago(kVentaPagos, "EFECTIVO", "5");
   pago(kVentaPagos, "TICKETS", "0");
   pago(kVentaPagos, "OTRA", "99");
@@ -700,12 +703,17 @@ TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeTheFirstEightByMovementAndEveryCas
   // A zero amount keeps its slot with a NULL pair.
   EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc2"), kNulo);
   EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto2"), kNulo);
-  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc3"), QStringLiteral("Depósito Bancario No.D-7:"));
-  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto3"), QStringLiteral("20,00"));
-  for (const char* n : {"4", "5", "6", "7", "8", "9"}) {
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc3"), QStringLiteral("Otra:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto3"), QStringLiteral("99,00"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc4"), QStringLiteral("Depósito Bancario No.D-7:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto4"), QStringLiteral("20,00"));
+  for (const char* n : {"5", "6", "7", "8"}) {
     EXPECT_EQ(Texto(f, (QByteArray("cpoFormaDePagoDesc") + n).constData()), QStringLiteral("Tarjeta Débito:")) << n;
     EXPECT_EQ(Texto(f, (QByteArray("cpoFormaDePagoMonto") + n).constData()), QStringLiteral("10,00")) << n;
   }
+  // Three more debit payments and the credit card's.
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc9"), QStringLiteral("Otras formas de pago:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto9"), QStringLiteral("45,00"));
   EXPECT_FALSE(Tiene(f, "cpoFormaDePagoDesc10"));
   // The cash after the eighth slot is still summed.
   EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc1"), QStringLiteral("Efectivo:"));

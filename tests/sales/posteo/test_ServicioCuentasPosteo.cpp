@@ -1,7 +1,7 @@
 // The service line (10 % of the ambient) of restaurant accounts combined or
 // with lines moved, with the sale save of the posting engine, on each
 // engine: an account holds one service line worth the share of its other
-// lines to the cent, whatever it held before; the service line itself does
+// lines (a money product, four decimals), whatever it held before; the service line itself does
 // not move; the sale paid is the account as shown; a failure at any step
 // of a combine or a station killed in the middle leaves every account as it
 // was.
@@ -71,8 +71,8 @@ class ServicioCuentasPosteo : public PruebaPosteo {
     PruebaPosteo::TearDown();
   }
   // An open account of the ambient as the touch window leaves it: 3 A at
-  // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.65
-  // (10 % of 36.47, rounded to the cent); 44.92 in all.
+  // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.647 (10 % of
+  // 36.47); 44.917, charged 44.92.
   int abierta() {
     SolicitudPosteoVenta s;
     s.EsNueva = true;
@@ -166,11 +166,11 @@ class ServicioCuentasPosteo : public PruebaPosteo {
 };
 
 // Each way an account comes to hold other lines or another service ends
-// with one service line on the lines it holds, to the cent.
+// with one service line on the lines it holds.
 TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
   const int sola = abierta();
   EXPECT_EQ(servicios(sola), 1);
-  EXPECT_EQ(servicio(sola).toString(), m("3.65").toString());
+  EXPECT_EQ(servicio(sola).toString(), m("3.647").toString());
   EXPECT_EQ(total(sola).toString(), m("44.92").toString());
 
   struct Caso {
@@ -181,7 +181,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
   };
   int otra = 0;
   const Caso casos[] = {
-      // 72.94 of lines: one service of 7.29, not 3.65 + 3.65 nor a share of them.
+      // 72.94 of lines: one service of 7.294, not 3.647 + 3.647 nor a share of them.
       {"two accounts with service combined",
        [&] {
          const int a = abierta(), b = abierta();
@@ -189,9 +189,9 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          EXPECT_TRUE(CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon)) << razon.toStdString();
          return a;
        },
-       "7.29", "89.83"},
+       "7.294", "89.83"},
       // Y moved: the source keeps 30 + 16 % and 3.00; the target 42.94 of
-      // lines and 4.29.
+      // lines and 4.294.
       {"an ordinary line moved, the source",
        [&] {
          const int a = abierta();
@@ -205,7 +205,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          return a;
        },
        "3", "37.8"},
-      {"an ordinary line moved, the target", [&] { return otra; }, "4.29", "52.03"},
+      {"an ordinary line moved, the target", [&] { return otra; }, "4.294", "52.03"},
       // Stored with a second service line (as a combine used to leave it):
       // the next save leaves one.
       {"an account stored with two service lines saved again",
@@ -231,7 +231,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          recalcular(a);
          return a;
        },
-       "3.65", "44.92"},
+       "3.647", "44.92"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -310,10 +310,11 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   const Monto porcentaje = m("0.10");
   EXPECT_TRUE(TipVenta::AlDia(c.Renglones(), porcentaje));
   ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
-  const Monto enPantalla = c.TotalesVentaParaRepintar().Total;
+  // 89.834, shown and asked to the cent.
+  const Monto enPantalla = TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total);
   EXPECT_EQ(enPantalla.toString(), m("89.83").toString());
   for (int vez = 0; vez < 3; ++vez) ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
-  EXPECT_EQ(c.TotalesVentaParaRepintar().Total.toString(), enPantalla.toString());
+  EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total).toString(), enPantalla.toString());
 
   const SolicitudPosteoVenta s = cobroEnEfectivo(c, enPantalla);
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
@@ -379,7 +380,7 @@ TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
     EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total).toString(), enPantalla.toString());
     EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().NetoAPagar).toString(), enPantalla.toString());
     // 30 + 16 % and 6.47 less 10 % (27 + 4.32 and 5.823), and the service
-    // on 36.47 with no discount: 3.65.
+    // on 36.47 with no discount: 3.647.
     EXPECT_EQ(enPantalla.toString(), m("40.79").toString());
 
     SolicitudPosteoVenta s;
@@ -409,7 +410,7 @@ TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
     ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
     EXPECT_EQ(total(a).toString(), enPantalla.toString());
     EXPECT_EQ(servicios(a), 1);
-    EXPECT_EQ(servicio(a).toString(), m("3.65").toString());
+    EXPECT_EQ(servicio(a).toString(), m("3.647").toString());
     EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(DescuentoTotalNeto), 0) FROM MovimientoInventario_A WHERE "
                                    "idVenta = %1 AND PorcentajeTip IS NOT NULL")
                         .arg(a))
@@ -442,7 +443,7 @@ TEST_P(ServicioCuentasPosteo, AFailureAtEachStepOfACombineLeavesBothAccounts) {
   cuentas_->AlPaso = nullptr;
   ASSERT_TRUE(hecho);
   EXPECT_EQ(servicios(a), 1);
-  EXPECT_EQ(servicio(a).toString(), m("7.29").toString());
+  EXPECT_EQ(servicio(a).toString(), m("7.294").toString());
 }
 
 // A station killed at each step of a combine: both accounts as they were,

@@ -18,6 +18,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
@@ -481,7 +482,7 @@ void ColumnasUnidad(Consulta& q, const clsSQLSyntaxEngine& s) {
 // The sale with its customer, document of the printed kind, lines and what
 // they reach; the printed lines only, by line or by item code and line.
 void Origen(Consulta& q, const clsSQLSyntaxEngine& s, qint64 tipo, const QString& instancia, qint64 idVenta,
-            bool porItem) {
+            bool porItem, const QString& figuras) {
   const QString V = s.sTrue();
   const QString F = s.sFalse();
   q << QStringLiteral(
@@ -500,6 +501,10 @@ void Origen(Consulta& q, const clsSQLSyntaxEngine& s, qint64 tipo, const QString
     << QStringLiteral(
            " AND MI.InfoPresentacionUnidad = UE.idUnidad) \r\n"
            "LEFT JOIN CategoriasRenglones CRE ON MI.CategoriaRenglon = CRE.idCategoria \r\n");
+  if (!figuras.isEmpty()) {
+    q << RenglonesVentaTemporal::Union(QStringLiteral("MI"), QStringLiteral("RRV")) << QStringLiteral(" \r\n");
+    q.valores << figuras;
+  }
   if (!instancia.isEmpty()) {
     q << QStringLiteral(
         "LEFT JOIN RptTemporal_Seriales RSER ON (MI.idMovimientoInventario = RSER.idMovimientoInventario AND "
@@ -605,6 +610,12 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   QString instancia;
   if (!sinSeriales && cabecera.ConSeriales && idVenta >= 0 && idVenta <= std::numeric_limits<qint32>::max())
     instancia = reportes.rTemp_MovimientoInventarioSeriales(static_cast<qint32>(idVenta));
+  // The lines' amounts as the document's spread gives them; when they
+  // cannot be made the stored amounts print.
+  const QString figuras =
+      extranjera ? QString()
+                 : RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), QStringLiteral("V.idVenta = ?"),
+                                                   {idVenta});
 
   // Columns of the branch's own that a constant column of the caller must
   // not repeat.
@@ -649,14 +660,23 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   q.Columna(s.ValorStrg(numero.Etiqueta), QStringLiteral("cpoETIQUETANUMERODOCUMENTO"));
   q.Columna(numero.Afectado, QStringLiteral("cpoDOCUMENTOAFECTADO"));
 
-  // The line amounts of the currency.
+  // The line amounts of the currency. A line worth fractions of a cent (a
+  // restaurant's service, a quantity by a price) prints the cents that make
+  // the lines add up to the sub-total the document stores: its amount as
+  // the document's spread gives it (the stored one for every other line),
+  // which a single unit's price shows too.
   const QString sinDescuento = QStringLiteral("(MI.DescuentoTotalNeto = 0 OR MI.PrecioTotalNeto = 0)");
   if (!extranjera) {
-    q << QStringLiteral(
-        "MI.PrecioUnitario cpoDETALLE_PRECIOUNITARIO, MI.PrecioTotalNeto cpoDETALLE_PRECIOTOTALNETO, "
-        "MI.Impuesto as cpoDETALLE_IMPUESTO, MI.DescuentoUnitario cpoDETALLE_DESCUENTOUNITARIO, "
-        "MI.DescuentoTotalNeto cpoDETALLE_DESCUENTOTOTALNETO, "
-        "(MI.PrecioTotalNeto - MI.DescuentoTotalNeto) cpoDETALLE_NETO, ");
+    const QString importe = figuras.isEmpty() ? QStringLiteral("MI.PrecioTotalNeto")
+                                              : RenglonesVentaTemporal::Importe(QStringLiteral("MI"),
+                                                                                QStringLiteral("RRV"));
+    q << (figuras.isEmpty() ? QStringLiteral("MI.PrecioUnitario")
+                            : s.sIIF(QStringLiteral("MI.Cant = 1"), importe, QStringLiteral("MI.PrecioUnitario")))
+      << QStringLiteral(" cpoDETALLE_PRECIOUNITARIO, ") << importe
+      << QStringLiteral(
+             " cpoDETALLE_PRECIOTOTALNETO, MI.Impuesto as cpoDETALLE_IMPUESTO, MI.DescuentoUnitario "
+             "cpoDETALLE_DESCUENTOUNITARIO, MI.DescuentoTotalNeto cpoDETALLE_DESCUENTOTOTALNETO, (")
+      << importe << QStringLiteral(" - MI.DescuentoTotalNeto) cpoDETALLE_NETO, ");
     // The percentages divide decimals, never whole numbers.
     q << s.sIIF(sinDescuento, QStringLiteral("Null"),
                 QStringLiteral("((MI.DescuentoTotalNeto * 100.0) / MI.PrecioTotalNeto)"))
@@ -730,7 +750,7 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
       " CRE.Descripcion cpoDETALLE_CRDESC, MI.CategoriaRenglon cpoDETALLE_CRCODIGO, PER.Nombre as cpoVENDEDORNOMBRE "
       "\r\n\r\n");
 
-  Origen(q, s, tipo, instancia, idVenta, porItem);
+  Origen(q, s, tipo, instancia, idVenta, porItem, figuras);
 
   contexto.SQL = q.sql;
   contexto.Valores = q.valores;

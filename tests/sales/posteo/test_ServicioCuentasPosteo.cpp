@@ -12,6 +12,7 @@
 #include "PruebaPosteo.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "clsRecordset.h"
 #include "posteo/CobroPosteoVenta.h"
 #include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
@@ -324,6 +325,24 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   EXPECT_EQ(servicios(a), 1);
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
             enPantalla.toString());
+  // The tax rows, as the sales book reads them: each base, exempt amount
+  // and tax to the cent (the exempt service of 7.294 rounded with the
+  // rest), and the rows adding up to the sale.
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRsParam(rs,
+                               QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto + "
+                                              "RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                               {a}));
+  Monto libro;
+  int filas = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++filas)
+    for (const char* c : {"B", "E", "I"}) {
+      const Monto v = rs.MontoCampo(QString::fromLatin1(c));
+      EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(v).toString(), v.toString()) << c;
+      libro += v;
+    }
+  EXPECT_GT(filas, 0);
+  EXPECT_EQ(libro.toString(), enPantalla.toString());
 }
 
 // An account charged gives its table back in the same transaction: the

@@ -14,6 +14,12 @@
 #include "ServiciosSeguridad.h"
 #include "clsRecordset.h"
 #include "posteo/CobroPosteoVenta.h"
+#include "ImpuestosDelPais.h"
+#include "formato/FormatoValores.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "restaurante/ProformaVenta.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
 #include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
 #include "preguntas/IDialogosVenta.h"
@@ -343,6 +349,103 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
     }
   EXPECT_GT(filas, 0);
   EXPECT_EQ(libro.toString(), enPantalla.toString());
+}
+
+// An account of one dish of 40.45 and the 10 % service (4.045, sold as
+// an item of the general class), in a new company of each country, paid
+// in cash as the window asks it: the sale is charged once rounded; the
+// service line carries the country's general rate; the tax rows (the
+// sales book's) are each to the cent and add up to it; the register took
+// it; the pre-bill prints the service as it adds up and the amount due.
+TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry) {
+  const struct {
+    const char* pais;
+    const char* tasa;
+    const char* total;
+    const char* impuestos;
+  } casos[] = {{"VE", "0.16", "51.61", "7.11"}, {"DO", "0.18", "52.5", "8"}, {"MX", "0.16", "51.61", "7.11"},
+               {"CO", "0.19", "52.95", "8.45"}, {"PA", "0.07", "47.61", "3.11"}};
+  sql(QStringLiteral("UPDATE Items SET Exento = 0, ClaseI = 0 WHERE idItem IN ('A', 'N')"));
+  // The service item is sold by its default unit, as the program makes it.
+  if (cuantos(QStringLiteral("ItemsUnidades WHERE idItem = 'N' AND idUnidad = 'DEF'")) == 0)
+    sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('N', 'DEF', 0)"));
+  for (const auto& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    auto motor = std::make_shared<clsImpuesto>();
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, *motor));
+    clsRenglonFactura lineas(std::make_shared<ImpuestoLineasMotor>(motor));
+    LineaVenta plato = linea("A", "1");
+    plato.PrecioUnitario = m("40.45");
+    plato.CalcularTotales();
+    bool condensar = false;
+    lineas.AgregarLinea(plato, condensar);
+    ASSERT_TRUE(TipVenta(lineas, db_).RefrescarTipOK(m("0.10")));
+    const TotalesVenta t = TotalesDocumentoVenta::Redondeados(TotalesDocumentoVenta::Calcular(lineas, {}, {}, {}));
+    EXPECT_EQ(t.Total.toString(), m(c.total).toString());
+
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.Contado = true;
+    EncabezadoVenta& e = s.Encabezado;
+    e.idCliente = e.idUsuario = QStringLiteral("DEF");
+    e.Ambiente = QStringLiteral("SALON");
+    e.SubTotal = t.TotalImporte;
+    e.Impuestos = t.Impuesto;
+    e.GranTotal = t.Total;
+    for (qint32 i = 1; i <= lineas.Renglones(); ++i) s.Lineas.push_back(lineas.Linea(i));
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = t.Total;
+    s.Pagos.AgregarLinea(p);
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int v = r.Encabezado.idVenta;
+
+    EXPECT_EQ(total(v).toString(), m(c.total).toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(v)).toString(),
+              m(c.impuestos).toString());
+    EXPECT_EQ(servicio(v).toString(), m("4.045").toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT AlicuotaImpuesto FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                   "PorcentajeTip IS NOT NULL")
+                        .arg(v))
+                  .toString(),
+              m(c.tasa).toString());
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto "
+                                                "+ RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                                 {v}));
+    Monto libro;
+    for (; !rs.Eof(); rs.MoveNext())
+      for (const char* col : {"B", "E", "I"}) {
+        const Monto x = rs.MontoCampo(QString::fromLatin1(col));
+        EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(x).toString(), x.toString()) << col;
+        libro += x;
+      }
+    EXPECT_EQ(libro.toString(), m(c.total).toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(v)).toString(),
+              m(c.total).toString());
+
+    DatosProforma d;
+    QString razon;
+    ASSERT_TRUE(ProformaVenta::Leer(db_, v, ProformaVenta::Documento::Proforma, true, d, razon))
+        << razon.toStdString();
+    const QStringList impresas = ProformaVenta::Componer(d, ProformaVenta::Documento::Proforma, 40, true, false);
+    SCOPED_TRACE(impresas.join(u'\n').toStdString());
+    const auto linea = [&](const QString& etiqueta) {
+      for (const QString& l : impresas)
+        if (l.trimmed().startsWith(etiqueta)) return l.simplified();
+      return QString();
+    };
+    EXPECT_EQ(linea(QStringLiteral("TOTAL CONSUMOS")), QStringLiteral("TOTAL CONSUMOS: 40,45"));
+    EXPECT_EQ(linea(QStringLiteral("SERVICIO 10%")), QStringLiteral("SERVICIO 10%: 4,05"));
+    EXPECT_EQ(linea(QStringLiteral("SUBTOTAL")), QStringLiteral("SUBTOTAL: 44,50"));
+    EXPECT_EQ(linea(QStringLiteral("MONTO A PAGAR")),
+              QStringLiteral("MONTO A PAGAR: ") + FormatoValores::formatear(m(c.total), QStringLiteral("#,##0.00")));
+  }
 }
 
 // An account charged gives its table back in the same transaction: the

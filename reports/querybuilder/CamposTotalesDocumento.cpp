@@ -1,6 +1,7 @@
 #include "CamposTotalesDocumento.h"
 
 #include "AyudasConsultasReporte.h"
+#include "DesglosePagosDocumento.h"
 
 #include <stdexcept>
 
@@ -22,19 +23,6 @@ constexpr int kFacturaTipo = 0;
 // connection and kept, since a document prints them again and again.
 bool abrir(clsDB& db, clsRecordset& rs, const QString& sql, const QVariantList& valores) {
   return db.SentenciaReutilizable(sql).Abrir(rs, valores);
-}
-
-// The built-in payment forms a sale document names, with their captions.
-QString descripcionFormaDePago(const QString& clave, const clsRecordset& rs) {
-  if (clave == QLatin1String("CHQ"))
-    return QStringLiteral("Cheque No. ") + rs.Texto(QStringLiteral("Documento")) + u' ' +
-           rs.Texto(QStringLiteral("idBanco"));
-  if (clave == QLatin1String("TDEBITO")) return QStringLiteral("Tarjeta Débito");
-  if (clave == QLatin1String("TCREDITO")) return QStringLiteral("Tarjeta Crédito");
-  if (clave == QLatin1String("TICKETS")) return QStringLiteral("Tickets Consumo");
-  if (clave == QLatin1String("DEPOSITOB"))
-    return QStringLiteral("Depósito Bancario No.") + rs.Texto(QStringLiteral("Documento"));
-  return {};
 }
 
 }  // namespace
@@ -85,25 +73,19 @@ std::optional<QString> CamposTotalesDocumento::FormasDePago(qint32 idVenta) cons
                             "WHERE MovimientoCaja.idVenta = ? ORDER BY MovimientoCaja.idMovimiento"),
              {idVenta}))
     return std::nullopt;
+  DesglosePagosDocumento desglose;
+  for (; !rs.Eof(); rs.MoveNext())
+    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
+                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
+                      rs.Texto(QStringLiteral("Documento"))});
+  const std::vector<DesglosePagosDocumento::Espacio> espacios = desglose.Espacios();
   QString texto;
-  int espacio = 2;
-  Monto efectivo;
-  // Every cash row adds to slot 1, however many payments come before it;
-  // the other forms fill slots 2 to 9 and any beyond those are not printed.
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString clave = rs.Texto(QStringLiteral("idFormaDePago")).toUpper();
-    if (clave == QLatin1String("EFECTIVO")) {
-      efectivo += rs.MontoCampo(QStringLiteral("Monto"));
-      continue;
-    }
-    if (espacio > kEspaciosFormaDePago) continue;
-    const QString descripcion = descripcionFormaDePago(clave, rs);
-    if (descripcion.isEmpty()) continue;
-    texto += CamposFormaDePago(espacio++, descripcion, rs.MontoCampo(QStringLiteral("Monto"))) + QStringLiteral(", ");
-  }
-  for (; espacio <= kEspaciosFormaDePago; ++espacio)
-    texto += CamposFormaDePago(espacio, QString(), Monto()) + QStringLiteral(", ");
-  texto += CamposFormaDePago(1, QStringLiteral("Efectivo"), efectivo) + QStringLiteral(", ");
+  // Slots 2 to 9 first and the cash last.
+  for (int espacio = 2; espacio <= kEspaciosFormaDePago; ++espacio)
+    texto += CamposFormaDePago(espacio, espacios[size_t(espacio - 1)].descripcion,
+                               espacios[size_t(espacio - 1)].monto) +
+             QStringLiteral(", ");
+  texto += CamposFormaDePago(1, espacios[0].descripcion, espacios[0].monto) + QStringLiteral(", ");
   return texto;
 }
 

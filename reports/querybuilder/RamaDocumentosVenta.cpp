@@ -1,4 +1,5 @@
 #include "RamaDocumentosVenta.h"
+#include "DesglosePagosDocumento.h"
 
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
@@ -17,6 +18,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
@@ -216,47 +218,29 @@ void SlotFormaDePago(Columnas& r, const clsSQLSyntaxEngine& s, int slot, const Q
   r.append({QStringLiteral("cpoFormaDePagoMonto") + n, s.ValorStrg(FormatoValores::formatear(monto, mascara))});
 }
 
-// The sale's payments in nine slots: the first eight cheque, card, meal
-// ticket or deposit rows by movement in slots 2 to 9, and every cash row
-// summed in slot 1, whatever their number. A read that fails leaves the
-// slots out, as the document still prints its totals.
+// The sale's payments in nine slots (DesglosePagosDocumento): the cash in
+// slot 1, the other payments by movement in slots 2 to 9. A read that
+// fails leaves the slots out, as the document still prints its totals.
 void FormasDePago(Columnas& r, clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, const QString& mascara) {
   clsRecordset rs;
   if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT MovimientoCaja.idFormaDePago, MovimientoCaja.Monto, "
-                                      "MovimientoCaja.idBanco, MovimientoCaja.Documento FROM MovimientoCaja "
-                                      "WHERE MovimientoCaja.idVenta = ? ORDER BY MovimientoCaja.idMovimiento"),
+                       QStringLiteral("SELECT MovimientoCaja.idFormaDePago, FormasDePago.Descripcion, "
+                                      "MovimientoCaja.Monto, MovimientoCaja.idBanco, MovimientoCaja.Documento FROM "
+                                      "MovimientoCaja LEFT JOIN FormasDePago ON FormasDePago.idFormaDePago = "
+                                      "MovimientoCaja.idFormaDePago WHERE MovimientoCaja.idVenta = ? ORDER BY "
+                                      "MovimientoCaja.idMovimiento"),
                        {idVenta}))
     return;
-  constexpr int kUltimoSlot = 9;
-  int slot = 2;
-  Monto efectivo;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString clave = rs.Texto(QStringLiteral("idFormaDePago")).toUpper();
-    const Monto monto = rs.MontoCampo(QStringLiteral("Monto"));
-    QString descripcion;
-    if (clave == QLatin1String("EFECTIVO")) {
-      efectivo += monto;
-      continue;
-    }
-    if (clave == QLatin1String("CHQ"))
-      descripcion = QStringLiteral("Cheque No. ") + rs.Texto(QStringLiteral("Documento")) + u' ' +
-                    rs.Texto(QStringLiteral("idBanco"));
-    else if (clave == QLatin1String("TDEBITO"))
-      descripcion = QStringLiteral("Tarjeta Débito");
-    else if (clave == QLatin1String("TCREDITO"))
-      descripcion = QStringLiteral("Tarjeta Crédito");
-    else if (clave == QLatin1String("TICKETS"))
-      descripcion = QStringLiteral("Tickets Consumo");
-    else if (clave == QLatin1String("DEPOSITOB"))
-      descripcion = QStringLiteral("Depósito Bancario No.") + rs.Texto(QStringLiteral("Documento"));
-    else
-      continue;
-    if (slot > kUltimoSlot) continue;
-    SlotFormaDePago(r, s, slot++, descripcion, monto, mascara);
-  }
-  for (; slot <= kUltimoSlot; ++slot) SlotFormaDePago(r, s, slot, QString(), Monto(), mascara);
-  SlotFormaDePago(r, s, 1, QStringLiteral("Efectivo"), efectivo, mascara);
+  DesglosePagosDocumento desglose;
+  for (; !rs.Eof(); rs.MoveNext())
+    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
+                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
+                      rs.Texto(QStringLiteral("Documento"))});
+  const std::vector<DesglosePagosDocumento::Espacio> espacios = desglose.Espacios();
+  // Slots 2 to 9 first and the cash last, as the documents' designs read them.
+  for (int slot = 2; slot <= DesglosePagosDocumento::kEspacios; ++slot)
+    SlotFormaDePago(r, s, slot, espacios[size_t(slot - 1)].descripcion, espacios[size_t(slot - 1)].monto, mascara);
+  SlotFormaDePago(r, s, 1, espacios[0].descripcion, espacios[0].monto, mascara);
 }
 
 // The totals the header row of the sale stores, formatted for printing; in
@@ -498,7 +482,7 @@ void ColumnasUnidad(Consulta& q, const clsSQLSyntaxEngine& s) {
 // The sale with its customer, document of the printed kind, lines and what
 // they reach; the printed lines only, by line or by item code and line.
 void Origen(Consulta& q, const clsSQLSyntaxEngine& s, qint64 tipo, const QString& instancia, qint64 idVenta,
-            bool porItem) {
+            bool porItem, const QString& figuras) {
   const QString V = s.sTrue();
   const QString F = s.sFalse();
   q << QStringLiteral(
@@ -517,6 +501,10 @@ void Origen(Consulta& q, const clsSQLSyntaxEngine& s, qint64 tipo, const QString
     << QStringLiteral(
            " AND MI.InfoPresentacionUnidad = UE.idUnidad) \r\n"
            "LEFT JOIN CategoriasRenglones CRE ON MI.CategoriaRenglon = CRE.idCategoria \r\n");
+  if (!figuras.isEmpty()) {
+    q << RenglonesVentaTemporal::Union(QStringLiteral("MI"), QStringLiteral("RRV")) << QStringLiteral(" \r\n");
+    q.valores << figuras;
+  }
   if (!instancia.isEmpty()) {
     q << QStringLiteral(
         "LEFT JOIN RptTemporal_Seriales RSER ON (MI.idMovimientoInventario = RSER.idMovimientoInventario AND "
@@ -622,6 +610,12 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   QString instancia;
   if (!sinSeriales && cabecera.ConSeriales && idVenta >= 0 && idVenta <= std::numeric_limits<qint32>::max())
     instancia = reportes.rTemp_MovimientoInventarioSeriales(static_cast<qint32>(idVenta));
+  // The lines' amounts as the document's spread gives them; when they
+  // cannot be made the stored amounts print.
+  const QString figuras =
+      extranjera ? QString()
+                 : RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), QStringLiteral("V.idVenta = ?"),
+                                                   {idVenta});
 
   // Columns of the branch's own that a constant column of the caller must
   // not repeat.
@@ -666,14 +660,23 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   q.Columna(s.ValorStrg(numero.Etiqueta), QStringLiteral("cpoETIQUETANUMERODOCUMENTO"));
   q.Columna(numero.Afectado, QStringLiteral("cpoDOCUMENTOAFECTADO"));
 
-  // The line amounts of the currency.
+  // The line amounts of the currency. A line worth fractions of a cent (a
+  // restaurant's service, a quantity by a price) prints the cents that make
+  // the lines add up to the sub-total the document stores: its amount as
+  // the document's spread gives it (the stored one for every other line),
+  // which a single unit's price shows too.
   const QString sinDescuento = QStringLiteral("(MI.DescuentoTotalNeto = 0 OR MI.PrecioTotalNeto = 0)");
   if (!extranjera) {
-    q << QStringLiteral(
-        "MI.PrecioUnitario cpoDETALLE_PRECIOUNITARIO, MI.PrecioTotalNeto cpoDETALLE_PRECIOTOTALNETO, "
-        "MI.Impuesto as cpoDETALLE_IMPUESTO, MI.DescuentoUnitario cpoDETALLE_DESCUENTOUNITARIO, "
-        "MI.DescuentoTotalNeto cpoDETALLE_DESCUENTOTOTALNETO, "
-        "(MI.PrecioTotalNeto - MI.DescuentoTotalNeto) cpoDETALLE_NETO, ");
+    const QString importe = figuras.isEmpty() ? QStringLiteral("MI.PrecioTotalNeto")
+                                              : RenglonesVentaTemporal::Importe(QStringLiteral("MI"),
+                                                                                QStringLiteral("RRV"));
+    q << (figuras.isEmpty() ? QStringLiteral("MI.PrecioUnitario")
+                            : s.sIIF(QStringLiteral("MI.Cant = 1"), importe, QStringLiteral("MI.PrecioUnitario")))
+      << QStringLiteral(" cpoDETALLE_PRECIOUNITARIO, ") << importe
+      << QStringLiteral(
+             " cpoDETALLE_PRECIOTOTALNETO, MI.Impuesto as cpoDETALLE_IMPUESTO, MI.DescuentoUnitario "
+             "cpoDETALLE_DESCUENTOUNITARIO, MI.DescuentoTotalNeto cpoDETALLE_DESCUENTOTOTALNETO, (")
+      << importe << QStringLiteral(" - MI.DescuentoTotalNeto) cpoDETALLE_NETO, ");
     // The percentages divide decimals, never whole numbers.
     q << s.sIIF(sinDescuento, QStringLiteral("Null"),
                 QStringLiteral("((MI.DescuentoTotalNeto * 100.0) / MI.PrecioTotalNeto)"))
@@ -747,7 +750,7 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
       " CRE.Descripcion cpoDETALLE_CRDESC, MI.CategoriaRenglon cpoDETALLE_CRCODIGO, PER.Nombre as cpoVENDEDORNOMBRE "
       "\r\n\r\n");
 
-  Origen(q, s, tipo, instancia, idVenta, porItem);
+  Origen(q, s, tipo, instancia, idVenta, porItem, figuras);
 
   contexto.SQL = q.sql;
   contexto.Valores = q.valores;

@@ -9,6 +9,7 @@
 #include "ConsultaListadoReporte.h"
 #include "PeriodoSeccionResumen.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 
@@ -74,6 +75,14 @@ void RamaSeccionesResumenDiario::VentasPorPersona(
                           "cpoSUMA_GRANTOTAL, Max(Ventas.GranTotal) AS "
                           "cpoMAX_GRANTOTAL, Count(Ventas.idVenta) AS "
                           "cpoCUENTA_VENTAS FROM Ventas");
+  CondicionesVentas(s, alcance, periodo, q);
+  q << QStringLiteral(" GROUP BY ") + persona + QStringLiteral(" ORDER BY ") +
+           neto + QStringLiteral(" DESC, ") + persona;
+}
+
+void RamaSeccionesResumenDiario::CondicionesVentas(
+    const clsSQLSyntaxEngine &s, const AlcanceCompania &alcance,
+    const PeriodoSeccionResumen &periodo, ConsultaListadoReporte &q) {
   q.CondicionAlcance(alcance, QStringLiteral("Ventas"), true, true);
   // Completed or paid in advance, and not annulled.
   q.Condicion(QStringLiteral("(Ventas.VentaRealizada = ") + s.sTrue() +
@@ -87,8 +96,56 @@ void RamaSeccionesResumenDiario::VentasPorPersona(
                                "MovimientoCaja MCV WHERE MCV.Anulado = ") +
                     s.sFalse() + QStringLiteral(" AND MCV.idCaja = ?)"),
                 {periodo.Caja()});
-  q << QStringLiteral(" GROUP BY ") + persona + QStringLiteral(" ORDER BY ") +
-           neto + QStringLiteral(" DESC, ") + persona;
+}
+
+void RamaSeccionesResumenDiario::VentasPorVendedor(
+    const clsSQLSyntaxEngine &s, const ConsultaListadoReporte &ventas,
+    const QString &figuras, ConsultaListadoReporte &q) {
+  // Each line counts for the waiter who took it (a line moved from another
+  // account keeps its own), the one rule of the waiters' figures: a sale
+  // is split among the waiters of its lines, each share the lines'
+  // figures as the sale's discount, taxes and rounding spread over them,
+  // so the shares add up to the sale. A sale without lines counts whole
+  // for its own salesperson.
+  const QString mi = QStringLiteral("MI"), r = QStringLiteral("R");
+  const QString persona =
+      QStringLiteral("COALESCE(MI.idVendedor, Ventas.idUsuario)");
+  const QString condiciones = ventas.SoloCondiciones();
+  const QString donde = condiciones.trimmed().isEmpty()
+                            ? QString()
+                            : QStringLiteral(" AND ") + condiciones;
+  q << QStringLiteral(
+           "SELECT X.Persona AS cpoUSUARIO, Sum(X.SubTotal) AS "
+           "cpoSUMA_SUBTOTAL, Sum(X.Descuentos) AS cpoSUMA_DESCUENTOS, "
+           "Sum(X.SubTotal - X.Descuentos) AS cpoSUMA_NETO, Sum(X.Impuestos) "
+           "AS cpoSUMA_IMPUESTOS, Sum(X.GranTotal) AS cpoSUMA_GRANTOTAL, "
+           "Max(X.GranTotal) AS cpoMAX_GRANTOTAL, Count(X.idVenta) AS "
+           "cpoCUENTA_VENTAS FROM (SELECT Ventas.idVenta AS idVenta, ") +
+           persona + QStringLiteral(" AS Persona, Sum(") +
+           RenglonesVentaTemporal::Importe(mi, r) +
+           QStringLiteral(") AS SubTotal, Sum(") +
+           RenglonesVentaTemporal::Descuentos(mi, r) +
+           QStringLiteral(") AS Descuentos, Sum(") +
+           RenglonesVentaTemporal::Impuesto(mi, r) +
+           QStringLiteral(") AS Impuestos, Sum(") +
+           RenglonesVentaTemporal::Total(mi, r) +
+           QStringLiteral(") AS GranTotal FROM Ventas INNER JOIN "
+                          "MovimientoInventario_A MI ON MI.idVenta = "
+                          "Ventas.idVenta");
+  q.Agregar(RenglonesVentaTemporal::Union(mi, r), {figuras});
+  q.Agregar(QStringLiteral(" WHERE MI.Quitado = ") + s.sFalse() + donde +
+                QStringLiteral(" GROUP BY Ventas.idVenta, ") + persona +
+                QStringLiteral(
+                    " UNION ALL SELECT Ventas.idVenta, Ventas.idUsuario, "
+                    "Ventas.SubTotal, Ventas.Descuentos + "
+                    "Ventas.OtroDescuento, Ventas.Impuestos, Ventas.GranTotal "
+                    "FROM Ventas WHERE NOT EXISTS (SELECT 1 FROM "
+                    "MovimientoInventario_A MIS WHERE MIS.idVenta = "
+                    "Ventas.idVenta AND MIS.Quitado = ") +
+                s.sFalse() + QLatin1Char(')') + donde,
+            ventas.Valores() + ventas.Valores());
+  q << QStringLiteral(") X GROUP BY X.Persona ORDER BY Sum(X.SubTotal - "
+                      "X.Descuentos) DESC, X.Persona");
 }
 
 void RamaSeccionesResumenDiario::OperacionesCaja(
@@ -241,9 +298,19 @@ bool RamaSeccionesResumenDiario::Preparar(clsZelReportes &reportes,
     contexto.Valores.clear();
     return true;
   }
-  case kPorVendedor:
-    VentasPorPersona(*s, alcance, *periodo, false, q);
+  case kPorVendedor: {
+    ConsultaListadoReporte ventas;
+    CondicionesVentas(*s, alcance, *periodo, ventas);
+    const QString figuras = RenglonesVentaTemporal::Corrida(
+        reportes, QStringLiteral("Ventas"), ventas.SoloCondiciones(),
+        ventas.Valores());
+    if (figuras.isEmpty()) {
+      contexto.Motivo = RenglonesVentaTemporal::kNoCalculadas;
+      return false;
+    }
+    VentasPorVendedor(*s, ventas, figuras, q);
     break;
+  }
   case kPorUsuario:
     VentasPorPersona(*s, alcance, *periodo, true, q);
     break;

@@ -16,8 +16,9 @@ class clsSQLSyntaxEngine;
 //   sales totals service;
 // - 8, "Ventas - SUB Resumen Ventas por Vendedor", and 30, "Ventas - SUB
 //   Resumen Ventas por Usuario": the completed or prepaid, not annulled
-//   sales of the period per salesperson (8) or per user who made them (30),
-//   highest net first;
+//   sales of the period per salesperson (8: each line under the waiter who
+//   took it, as "Ventas por Vendedor" counts it) or per user who made them
+//   (30), highest net first;
 // - 6, "Ventas - SUB Resumen Movimiento Caja": the cash operations per cash
 //   day and kind, openings and closings left out;
 // - 7, "Ventas - SUB Resumen Forma de Pago": the cash movements per payment
@@ -54,6 +55,13 @@ class RamaSeccionesResumenDiario : public ConstructorDatosReporte {
  private:
   static void VentasPorPersona(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                const PeriodoSeccionResumen& periodo, bool porUsuario, ConsultaListadoReporte& q);
+  // The conditions of the sales the sections of sales take.
+  static void CondicionesVentas(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                const PeriodoSeccionResumen& periodo, ConsultaListadoReporte& q);
+  // Section 8 over the sales of `ventas` (its conditions only), each line
+  // under its own waiter with its figures of the run `figuras`.
+  static void VentasPorVendedor(const clsSQLSyntaxEngine& s, const ConsultaListadoReporte& ventas,
+                                const QString& figuras, ConsultaListadoReporte& q);
   static void OperacionesCaja(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                               const PeriodoSeccionResumen& periodo, ConsultaListadoReporte& q);
   static void FormasDePago(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,

@@ -1136,18 +1136,50 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     }
   } else if (!(e.EsNota && s.ImpuestosDocumento)) {
     const Monto diferencia = e.Impuestos - w.motor->TotalImpuestoGlobal(true);
-    const ImpuestoDocumento* mayor = nullptr;
     const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
+    // The rows' bases and exempt amounts are each rounded to the cent, and
+    // what they then differ from the header's base (a lines' sum with
+    // fractions of a cent, as a restaurant's service has, rounded once)
+    // goes to the largest base: so a row's base, tax and exempt amount add
+    // up, to the cent, to what the header and the sales book show.
+    struct Fila {
+      const ImpuestoDocumento* i;
+      Monto redBI, redExento, redImpuesto;
+    };
+    std::vector<Fila> filas;
+    Monto enCentimos;
+    size_t mayor = 0, mayorBase = 0;
     for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
       const ImpuestoDocumento* i = w.motor->Posicion(p);
-      if (i->ocurrencias() > 0 && (!mayor || tamano(mayor->totalImpuesto) < tamano(i->totalImpuesto))) mayor = i;
+      if (i->ocurrencias() <= 0) continue;
+      Fila f{i, TotalesDocumentoVenta::EnCentimos(i->totalBaseImponible) - i->totalBaseImponible,
+             TotalesDocumentoVenta::EnCentimos(i->totalExento) - i->totalExento, Monto()};
+      enCentimos += i->totalBaseImponible + f.redBI + i->totalExento + f.redExento;
+      filas.push_back(f);
+      const size_t k = filas.size() - 1;
+      if (tamano(filas[mayor].i->totalImpuesto) < tamano(i->totalImpuesto)) mayor = k;
+      if (tamano(filas[mayorBase].i->totalBaseImponible + filas[mayorBase].i->totalExento) <
+          tamano(i->totalBaseImponible + i->totalExento))
+        mayorBase = k;
     }
-    const Monto objetivo = mayor ? mayor->totalImpuesto + mayor->redImpuesto + diferencia : Monto();
-    if (!diferencia.esCero() && mayor && !objetivo.esCero() &&
-        !AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
-                                                      mayor->fila.idImpuesto, Monto(), objetivo)) {
-      w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
-      return deshacer(Fin::Fallo);
+    if (!filas.empty()) {
+      const ImpuestoDocumento* i = filas[mayor].i;
+      if (!diferencia.esCero() && !(i->totalImpuesto + i->redImpuesto + diferencia).esCero())
+        filas[mayor].redImpuesto = i->redImpuesto + diferencia;
+      // Only a rounding's difference, never more than a cent a row.
+      const Monto resto = e.SubTotal - e.Descuentos - e.OtroDescuento - enCentimos;
+      if (!resto.esCero() && tamano(resto) <= Monto::desdeDiezmilesimas(100 * qint64(filas.size()))) {
+        Fila& f = filas[mayorBase];
+        (f.i->totalBaseImponible.esCero() && !f.i->totalExento.esCero() ? f.redExento : f.redBI) += resto;
+      }
+    }
+    for (const Fila& f : filas) {
+      if (f.redBI.esCero() && f.redExento.esCero() && f.redImpuesto.esCero()) continue;
+      if (!AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
+                                                      f.i->fila.idImpuesto, f.redBI, f.redExento, f.redImpuesto)) {
+        w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+        return deshacer(Fin::Fallo);
+      }
     }
   }
 

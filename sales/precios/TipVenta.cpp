@@ -1,10 +1,7 @@
 #include "precios/TipVenta.h"
 
-#include <algorithm>
 #include <stdexcept>
 
-#include "IDatosMonedas.h"
-#include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "lineas/ClaseImpuestoLinea.h"
@@ -22,19 +19,10 @@ void TipVenta::EliminarTip() {
 }
 
 Monto TipVenta::MontoTip(const Monto& base, const Monto& porcentaje) {
-  const Monto m = base * porcentaje;
-  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
-  const int decimales = monedas ? std::clamp<int>(monedas->NumeroDecimales(), 0, 4) : 2;
-  // Half a unit of the last decimal goes away from zero, whatever digit
-  // comes before it: 2.805 is 2.81 as 2.295 is 2.30.
-  const Monto redondeado = m.redondear(decimales);
-  qint64 unidad = 1;
-  for (int i = 0; i < decimales; ++i) unidad *= 10;
-  const Monto paso = Monto(1) / unidad;
-  const Monto resto = m - redondeado;
-  if (m > Monto() && resto * 2 == paso) return redondeado + paso;
-  if (m < Monto() && resto * 2 == -paso) return redondeado - paso;
-  return redondeado;
+  // The money product, to the money's four decimals: the service is
+  // charged on what the lines are worth, not on an amount rounded first;
+  // the account's total is rounded once, with the rest of it.
+  return base * porcentaje;
 }
 
 bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {

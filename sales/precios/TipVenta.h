@@ -24,9 +24,8 @@ class TipVenta {
   void EliminarTip();
 
   // Replaces the tip lines by one worth `porcentaje` (a fraction, 0.10) of
-  // the other lines' local amount before their discounts, rounded to the
-  // currency's decimals (half away from zero); the tip line itself takes no
-  // discount. A share not positive, or a sale without other
+  // the other lines' local amount before their discounts, as a money
+  // product (four decimals); the tip line itself takes no discount. A share not positive, or a sale without other
   // lines, leaves no tip line. False only when a tip was due and could not
   // be added (no tip item, a database failure); the old one is gone then.
   bool RefrescarTipOK(const Monto& porcentaje);
@@ -36,8 +35,8 @@ class TipVenta {
   // other lines, with no discount of its own (none when no tip is due).
   static bool AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje);
 
-  // The tip on `base` (the lines without any tip line): base x share,
-  // rounded to the local currency's decimals, half away from zero.
+  // The tip on `base` (the lines without any tip line): base x share, as a
+  // money product (four decimals; 40.45 at 10 % is 4.045).
   static Monto MontoTip(const Monto& base, const Monto& porcentaje);
 
   // The tip item's code; the item is created the first time (the first free

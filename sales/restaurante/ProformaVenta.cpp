@@ -110,8 +110,13 @@ void ProformaVenta::armar(clsTextoPlanoLongitudFija& t, const DatosProforma& d, 
   }
   if (!sinMonto) {
     if (tips > Monto(0)) {
-      t.AgregarLineaValor(QStringLiteral("TOTAL CONSUMOS"), consumos, Texto::alDerecha);
-      t.AgregarLineaValor(etiquetaTip, tips, Texto::alDerecha);
+      // The service keeps the money's four decimals (4.045 on 40.45): the
+      // slip prints it as what it adds to the consumption, to the cent, so
+      // the two lines add up to the sub-total printed below them.
+      const Monto consumosImpresos = FormatoValores::Mostrado(consumos, Texto::kMascaraMoneda);
+      const Monto tipsImpresos = FormatoValores::Mostrado(consumos + tips, Texto::kMascaraMoneda) - consumosImpresos;
+      t.AgregarLineaValor(QStringLiteral("TOTAL CONSUMOS"), consumosImpresos, Texto::alDerecha);
+      t.AgregarLineaValor(etiquetaTip, tipsImpresos, Texto::alDerecha);
     }
     t.AgregarLineaValor(QStringLiteral("SUBTOTAL"), d.Neto, Texto::alDerecha);
     t.AgregarLineaValor(d.SiglasImpuesto, d.Impuestos, Texto::alDerecha);

@@ -68,15 +68,20 @@ QString frmGrupos::CodigoPredeterminado() const { return AlmacenGrupos::kGrupoAd
 
 bool frmGrupos::LlenarCodigo() {
   if (!FichaEstandar::LlenarCodigo() || cmbCodigo()->count() == 0) return false;
+  llenarPantallas();
+  pantalla_->setCurrentIndex(0);
+  ActualizarCantidadRegistros();
+  return true;
+}
+
+void frmGrupos::llenarPantallas() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList pantallas;
   if (db) AlmacenGrupos(*db).LeerPantallas(pantallas);
   pantalla_->clear();
   pantalla_->addItem(kTodo);
   pantalla_->addItems(pantallas);
-  pantalla_->setCurrentIndex(0);
-  ActualizarCantidadRegistros();
-  return true;
+  pantallasLeidas_ = true;
 }
 
 bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
@@ -93,7 +98,10 @@ bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
 }
 
 void frmGrupos::cargarPantalla(const QString& pantalla) {
-  if (pantalla_->count() == 0) pantalla_->addItem(kTodo);
+  // A card opened on one group (from the user card) never lists its codes,
+  // but offers the same screens: a save would otherwise take away the
+  // group's screen.
+  if (!pantallasLeidas_) llenarPantallas();
   pantalla_->setCurrentIndex(0);
   // A screen no longer offered leaves no limit shown.
   if (!pantalla.isEmpty()) SeleccionTextoCombo::Seleccionar(pantalla_, pantalla, true, false);

@@ -37,9 +37,12 @@ class frmGrupos : public FichaEstandar {
 
  private:
   void cargarPantalla(const QString& pantalla);
+  // "(Todo)" and the main module's screens.
+  void llenarPantallas();
 
   QLineEdit* descripcion_ = nullptr;
   QComboBox* pantalla_ = nullptr;
   QPushButton* permisos_ = nullptr;
   QLabel* explicacion_ = nullptr;
+  bool pantallasLeidas_ = false;
 };

@@ -1,5 +1,7 @@
 #include "cobros/ui/frmFormaDePago.h"
 
+#include <QScopedValueRollback>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -258,6 +260,9 @@ void frmFormaDePago::construir() {
   // Nothing counted reaches this window.
   connect(bContarDinero_, &QPushButton::clicked, this, [this] { Core::ContarDinero(this); });
   if (lstFormaPago_) connect(lstFormaPago_, &QListWidget::itemClicked, this, [this] { AbrirFormaDePago(); });
+  // Typed on the keyboard or on the touch keypad (whose erase key empties
+  // the box outright), the foreign amount is taken at once.
+  connect(txtMontoExt_, &QLineEdit::textChanged, this, [this] { seguirMontoExt(); });
   if (desplazable_) DesplazableEnPantalla::Instalar(this, desplazable_);
 }
 
@@ -372,7 +377,11 @@ void frmFormaDePago::MostrarRenglon(const ReglasFormaDePago::Renglon& r, bool mo
   const auto e = ReglasFormaDePago::Estados(r, mostrar, limpiar, soloLectura_);
   txtNumero_->setText(e.textoNumero);
   txtMonto_->setText(e.textoMonto);
-  txtMontoExt_->setText(e.textoMontoExtranjero);
+  {
+    // The foreign amount shown to the cent is the line's, not one typed.
+    const QScopedValueRollback<bool> mostrando(mostrandoRenglon_, true);
+    txtMontoExt_->setText(e.textoMontoExtranjero);
+  }
   bCambiarTasa_->setText(e.textoTasa);
   lblMontoExt_->setText(e.etiquetaMontoExtranjero);
   txtNumero_->setVisible(e.numero);
@@ -562,6 +571,22 @@ bool frmFormaDePago::validarMonto() {
   if (!m) return false;
   ReglasFormaDePago::TomarMonto(actual_, *m, aPagar_);
   return true;
+}
+
+void frmFormaDePago::seguirMontoExt() {
+  if (mostrandoRenglon_ || soloLectura_ || !actual_.TieneMoneda() || txtMontoExt_->isReadOnly() ||
+      !txtMontoExt_->isVisible())
+    return;
+  // The local amount follows what is typed: what that foreign amount pays,
+  // or, while the box holds no amount, the balance left.
+  if (const auto m = ReglasFormaDePago::MontoAceptado(txtMontoExt_->text())) {
+    ReglasFormaDePago::TomarMontoExtranjero(actual_, *m, aPagar_);
+  } else {
+    const Monto resta = renglones_ ? renglones_->Resta() : aPagar_;
+    ReglasFormaDePago::TomarMonto(actual_, resta < Monto() ? -resta : resta, aPagar_);
+  }
+  txtMonto_->setText(ReglasFormaDePago::FormatoMonto(actual_.MontoRenglon < Monto() ? -actual_.MontoRenglon
+                                                                                     : actual_.MontoRenglon));
 }
 
 bool frmFormaDePago::validarMontoExt() {

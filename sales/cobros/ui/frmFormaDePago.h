@@ -119,6 +119,8 @@ class frmFormaDePago : public QDialog {
   void siguienteCampo(QWidget* desde);
   bool validarMonto();
   bool validarMontoExt();
+  // The line and the local amount box as the foreign amount box reads now.
+  void seguirMontoExt();
   void copiarCampos();
   bool verificarNumero();
   void guardarRenglon();
@@ -149,6 +151,7 @@ class frmFormaDePago : public QDialog {
   bool agregarPredeterminado_ = false;
   bool modificadoMonto_ = false;
   bool modificadoExt_ = false;
+  bool mostrandoRenglon_ = false;
   bool monocromo_ = false;
   QWidget* ultimaCajaMonto_ = nullptr;
   ReglasFormaDePago::Renglon actual_;

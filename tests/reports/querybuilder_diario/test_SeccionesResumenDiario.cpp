@@ -192,6 +192,33 @@ TEST_P(SeccionesResumenDiario, CadaSeccionListaElDiaDeSuCompania) {
   }
 }
 
+// A restaurant account of V1 (60 of its own and 40 that V2 took at
+// another table and moved in, each at 16 %): each line counts for the
+// waiter who took it, as "Ventas por Vendedor" counts it, the account for
+// both; what the day gives by user is unchanged.
+TEST_P(SeccionesResumenDiario, CadaRenglonCuentaParaElMeseroQueLoTomo) {
+  venta(120, "DEF", "DEF", "V1", "ANA", 1, 0, 0, "12:45", "100", "0", "0", "16", "116");
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('SOPA', 'SOPA'), ('PASTA', 'PASTA'), ('VINO', 'VINO')");
+  // The wine, voided, counts for nobody.
+  sql("INSERT INTO MovimientoInventario_A (idVenta, idItem, Cant, PrecioUnitario, PrecioTotalNeto, "
+      "DescuentoTotalNeto, Impuesto, AlicuotaImpuesto, Quitado, idVendedor) VALUES (120, 'SOPA', 1, 60, 60, 0, 9.6, "
+      "0.16, 0, NULL), (120, 'PASTA', 1, 40, 40, 0, 6.4, 0.16, 0, 'V2'), (120, 'VINO', 1, 30, 30, 0, 4.8, 0.16, 1, "
+      "'V2')");
+  const struct {
+    int clave;
+    QStringList filas;
+  } casos[] = {
+      {8, {"V2|240|0|240|38.4|278.4|232|2", "V1|210|6|204|32.6|236.6|109|3"}},
+      {30, {"ANA|400|6|394|63|457|232|3", "LUIS|50|0|50|8|58|58|1"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    auto ctx = Seccion(c.clave, QString());
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    EXPECT_EQ(Filas(*ctx, kVentas), c.filas);
+  }
+}
+
 // A cash day counts from its opening to its closing moment, both in.
 TEST_P(SeccionesResumenDiario, UnaJornadaCuentaHastaElSegundoDeSuCierre) {
   const auto ctx = Seccion(7, {}, false, std::pair{QTime(10, 0), QTime(12, 0)});

@@ -685,7 +685,42 @@ TEST_P(RamaDocumentosVentaDB, ForeignCurrencyShowsTheSalesForeignAmountsWithoutT
   EXPECT_EQ(etiquetas, 1);
 }
 
-TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeTheFirstEightByMovementAndEveryCashRow) {
+// A restaurant account of 32.45 and 4.00 with its 10 % service of 3.645:
+// the printed lines add up to the sub-total of 40.10 the sale stores, the
+// service printed at 3.65, its single unit's price too; a line worth
+// whole cents prints as it is stored.
+TEST_P(RamaDocumentosVentaDB, LinesWorthFractionsOfACentAddUpToTheSubTotal) {
+  sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, idSede, idUsuario, RealizadoPor, VentaRealizada, "
+                     "SubTotal, Descuentos, OtroDescuento, DescuentoPrP, Impuestos, GranTotal, "
+                     "FactorDeCambioUtilizado) VALUES (103, 'C1', 'S1', 'V01', 'CAJERO', 1, 40.1, 0, 0, 0, 6.41, "
+                     "46.51, 1)"));
+  for (const char* monto : {"32.45", "4", "3.645"}) {
+    const qint32 id = linea("QUE", "KGR", "1", "", 103);
+    sql(QStringLiteral("UPDATE MovimientoInventario_A SET PrecioUnitario = %1, PrecioTotalNeto = %1 WHERE "
+                       "idMovimientoInventario = %2")
+            .arg(QLatin1String(monto))
+            .arg(id));
+  }
+  ASSERT_TRUE(Preparar(19, Valores(103, 0)));
+  const std::vector<Fila> filas = Filas();
+  ASSERT_EQ(filas.size(), 3u);
+  QStringList totales, precios;
+  Monto suma;
+  for (const Fila& f : filas) {
+    totales << Numero(f, "cpoDETALLE_PRECIOTOTALNETO");
+    precios << Numero(f, "cpoDETALLE_PRECIOUNITARIO");
+    suma += *Monto::leerInvariante(Numero(f, "cpoDETALLE_PRECIOTOTALNETO"));
+  }
+  EXPECT_EQ(totales, (QStringList{"32.45", "4", "3.65"}));
+  EXPECT_EQ(precios, (QStringList{"32.45", "4", "3.65"}));
+  EXPECT_EQ(suma.toString(), QStringLiteral("40.1"));
+  EXPECT_EQ(Texto(filas.front(), "cpoSUBTOTAL"), QStringLiteral("40,10"));
+}
+
+// Every payment is in the slots, so they add up to what was paid (216):
+// the shop's own form under its description, the payments past the last
+// slot summed into it, every cash row in slot 1.
+TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeEveryPaymentByMovementAndEveryCashRow) {
   pago(kVentaPagos, "EFECTIVO", "5");
   pago(kVentaPagos, "TICKETS", "0");
   pago(kVentaPagos, "OTRA", "99");
@@ -700,12 +735,17 @@ TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeTheFirstEightByMovementAndEveryCas
   // A zero amount keeps its slot with a NULL pair.
   EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc2"), kNulo);
   EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto2"), kNulo);
-  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc3"), QStringLiteral("Depósito Bancario No.D-7:"));
-  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto3"), QStringLiteral("20,00"));
-  for (const char* n : {"4", "5", "6", "7", "8", "9"}) {
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc3"), QStringLiteral("Otra:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto3"), QStringLiteral("99,00"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc4"), QStringLiteral("Depósito Bancario No.D-7:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto4"), QStringLiteral("20,00"));
+  for (const char* n : {"5", "6", "7", "8"}) {
     EXPECT_EQ(Texto(f, (QByteArray("cpoFormaDePagoDesc") + n).constData()), QStringLiteral("Tarjeta Débito:")) << n;
     EXPECT_EQ(Texto(f, (QByteArray("cpoFormaDePagoMonto") + n).constData()), QStringLiteral("10,00")) << n;
   }
+  // Three more debit payments and the credit card's.
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc9"), QStringLiteral("Otras formas de pago:"));
+  EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto9"), QStringLiteral("45,00"));
   EXPECT_FALSE(Tiene(f, "cpoFormaDePagoDesc10"));
   // The cash after the eighth slot is still summed.
   EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc1"), QStringLiteral("Efectivo:"));

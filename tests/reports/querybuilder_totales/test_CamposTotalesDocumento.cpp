@@ -111,7 +111,7 @@ TEST_P(CamposTotales, PaymentSlotsInTheOrderTaken) {
         {40, "tdebito", "40"},  // matched in upper case
         {50, "TICKETS", "0"},   // takes its slot, prints nothing
         {55, "TICKETS", "1234.5"},
-        {60, "OTRA", "60"},  // not a form the document names
+        {60, "OTRA", "60"},  // a form of the shop's own: under its description
         {70, "Efectivo", "7"}},
        {{"Efectivo:", "7,00"},
         {"Cheque No. 123 BAN:", "10,00"},
@@ -119,8 +119,14 @@ TEST_P(CamposTotales, PaymentSlotsInTheOrderTaken) {
         {"Tarjeta Crédito:", "30,00"},
         {"Tarjeta Débito:", "40,00"},
         {nullptr, nullptr},
-        {"Tickets Consumo:", "1.234,50"}}},
-      {"cash after the eighth slot still counts",
+        {"Tickets Consumo:", "1.234,50"},
+        {"OTRA:", "60,00"}}},
+      // Part in dollars (their local amount) with the change in cash: the
+      // slots add up to the 70 paid.
+      {"part in a second currency",
+       {{200, "EFECTIVO", "10"}, {201, "DOLAR", "45"}, {202, "TDEBITO", "20"}, {203, "VUE", "-5"}},
+       {{"Efectivo:", "5,00"}, {"DOLARES:", "45,00"}, {"Tarjeta Débito:", "20,00"}}},
+      {"cash after the eighth slot still counts, and so does every other payment",
        {{100, "EFECTIVO", "1"},
         {101, "TDEBITO", "1"},
         {102, "TDEBITO", "2"},
@@ -141,8 +147,9 @@ TEST_P(CamposTotales, PaymentSlotsInTheOrderTaken) {
         {"Tarjeta Débito:", "5,00"},
         {"Tarjeta Débito:", "6,00"},
         {"Tarjeta Débito:", "7,00"},
-        {"Tarjeta Débito:", "8,00"}}},
+        {"Otras formas de pago:", "27,00"}}},
   };
+  sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('DOLAR', 'DOLARES')");
   int venta = 0;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -1,7 +1,7 @@
 // The service line (10 % of the ambient) of restaurant accounts combined or
 // with lines moved, with the sale save of the posting engine, on each
 // engine: an account holds one service line worth the share of its other
-// lines to the cent, whatever it held before; the service line itself does
+// lines (a money product, four decimals), whatever it held before; the service line itself does
 // not move; the sale paid is the account as shown; a failure at any step
 // of a combine or a station killed in the middle leaves every account as it
 // was.
@@ -12,7 +12,14 @@
 #include "PruebaPosteo.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "clsRecordset.h"
 #include "posteo/CobroPosteoVenta.h"
+#include "ImpuestosDelPais.h"
+#include "formato/FormatoValores.h"
+#include "lineas/ImpuestoLineasMotor.h"
+#include "restaurante/ProformaVenta.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
 #include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
 #include "preguntas/IDialogosVenta.h"
@@ -71,8 +78,8 @@ class ServicioCuentasPosteo : public PruebaPosteo {
     PruebaPosteo::TearDown();
   }
   // An open account of the ambient as the touch window leaves it: 3 A at
-  // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.65
-  // (10 % of 36.47, rounded to the cent); 44.92 in all.
+  // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.647 (10 % of
+  // 36.47); 44.917, charged 44.92.
   int abierta() {
     SolicitudPosteoVenta s;
     s.EsNueva = true;
@@ -166,11 +173,11 @@ class ServicioCuentasPosteo : public PruebaPosteo {
 };
 
 // Each way an account comes to hold other lines or another service ends
-// with one service line on the lines it holds, to the cent.
+// with one service line on the lines it holds.
 TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
   const int sola = abierta();
   EXPECT_EQ(servicios(sola), 1);
-  EXPECT_EQ(servicio(sola).toString(), m("3.65").toString());
+  EXPECT_EQ(servicio(sola).toString(), m("3.647").toString());
   EXPECT_EQ(total(sola).toString(), m("44.92").toString());
 
   struct Caso {
@@ -181,7 +188,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
   };
   int otra = 0;
   const Caso casos[] = {
-      // 72.94 of lines: one service of 7.29, not 3.65 + 3.65 nor a share of them.
+      // 72.94 of lines: one service of 7.294, not 3.647 + 3.647 nor a share of them.
       {"two accounts with service combined",
        [&] {
          const int a = abierta(), b = abierta();
@@ -189,9 +196,9 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          EXPECT_TRUE(CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon)) << razon.toStdString();
          return a;
        },
-       "7.29", "89.83"},
+       "7.294", "89.83"},
       // Y moved: the source keeps 30 + 16 % and 3.00; the target 42.94 of
-      // lines and 4.29.
+      // lines and 4.294.
       {"an ordinary line moved, the source",
        [&] {
          const int a = abierta();
@@ -205,7 +212,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          return a;
        },
        "3", "37.8"},
-      {"an ordinary line moved, the target", [&] { return otra; }, "4.29", "52.03"},
+      {"an ordinary line moved, the target", [&] { return otra; }, "4.294", "52.03"},
       // Stored with a second service line (as a combine used to leave it):
       // the next save leaves one.
       {"an account stored with two service lines saved again",
@@ -231,7 +238,7 @@ TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
          recalcular(a);
          return a;
        },
-       "3.65", "44.92"},
+       "3.647", "44.92"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -310,10 +317,11 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   const Monto porcentaje = m("0.10");
   EXPECT_TRUE(TipVenta::AlDia(c.Renglones(), porcentaje));
   ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
-  const Monto enPantalla = c.TotalesVentaParaRepintar().Total;
+  // 89.834, shown and asked to the cent.
+  const Monto enPantalla = TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total);
   EXPECT_EQ(enPantalla.toString(), m("89.83").toString());
   for (int vez = 0; vez < 3; ++vez) ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
-  EXPECT_EQ(c.TotalesVentaParaRepintar().Total.toString(), enPantalla.toString());
+  EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total).toString(), enPantalla.toString());
 
   const SolicitudPosteoVenta s = cobroEnEfectivo(c, enPantalla);
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
@@ -323,6 +331,121 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   EXPECT_EQ(servicios(a), 1);
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
             enPantalla.toString());
+  // The tax rows, as the sales book reads them: each base, exempt amount
+  // and tax to the cent (the exempt service of 7.294 rounded with the
+  // rest), and the rows adding up to the sale.
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRsParam(rs,
+                               QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto + "
+                                              "RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                               {a}));
+  Monto libro;
+  int filas = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++filas)
+    for (const char* c : {"B", "E", "I"}) {
+      const Monto v = rs.MontoCampo(QString::fromLatin1(c));
+      EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(v).toString(), v.toString()) << c;
+      libro += v;
+    }
+  EXPECT_GT(filas, 0);
+  EXPECT_EQ(libro.toString(), enPantalla.toString());
+}
+
+// An account of one dish of 40.45 and the 10 % service (4.045, sold as
+// an item of the general class), in a new company of each country, paid
+// in cash as the window asks it: the sale is charged once rounded; the
+// service line carries the country's general rate; the tax rows (the
+// sales book's) are each to the cent and add up to it; the register took
+// it; the pre-bill prints the service as it adds up and the amount due.
+TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry) {
+  const struct {
+    const char* pais;
+    const char* tasa;
+    const char* total;
+    const char* impuestos;
+  } casos[] = {{"VE", "0.16", "51.61", "7.11"}, {"DO", "0.18", "52.5", "8"}, {"MX", "0.16", "51.61", "7.11"},
+               {"CO", "0.19", "52.95", "8.45"}, {"PA", "0.07", "47.61", "3.11"}};
+  sql(QStringLiteral("UPDATE Items SET Exento = 0, ClaseI = 0 WHERE idItem IN ('A', 'N')"));
+  // The service item is sold by its default unit, as the program makes it.
+  if (cuantos(QStringLiteral("ItemsUnidades WHERE idItem = 'N' AND idUnidad = 'DEF'")) == 0)
+    sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('N', 'DEF', 0)"));
+  for (const auto& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    auto motor = std::make_shared<clsImpuesto>();
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, *motor));
+    clsRenglonFactura lineas(std::make_shared<ImpuestoLineasMotor>(motor));
+    LineaVenta plato = linea("A", "1");
+    plato.PrecioUnitario = m("40.45");
+    plato.CalcularTotales();
+    bool condensar = false;
+    lineas.AgregarLinea(plato, condensar);
+    ASSERT_TRUE(TipVenta(lineas, db_).RefrescarTipOK(m("0.10")));
+    const TotalesVenta t = TotalesDocumentoVenta::Redondeados(TotalesDocumentoVenta::Calcular(lineas, {}, {}, {}));
+    EXPECT_EQ(t.Total.toString(), m(c.total).toString());
+
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.Contado = true;
+    EncabezadoVenta& e = s.Encabezado;
+    e.idCliente = e.idUsuario = QStringLiteral("DEF");
+    e.Ambiente = QStringLiteral("SALON");
+    e.SubTotal = t.TotalImporte;
+    e.Impuestos = t.Impuesto;
+    e.GranTotal = t.Total;
+    for (qint32 i = 1; i <= lineas.Renglones(); ++i) s.Lineas.push_back(lineas.Linea(i));
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = t.Total;
+    s.Pagos.AgregarLinea(p);
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int v = r.Encabezado.idVenta;
+
+    EXPECT_EQ(total(v).toString(), m(c.total).toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(v)).toString(),
+              m(c.impuestos).toString());
+    EXPECT_EQ(servicio(v).toString(), m("4.045").toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT AlicuotaImpuesto FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                   "PorcentajeTip IS NOT NULL")
+                        .arg(v))
+                  .toString(),
+              m(c.tasa).toString());
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto "
+                                                "+ RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                                 {v}));
+    Monto libro;
+    for (; !rs.Eof(); rs.MoveNext())
+      for (const char* col : {"B", "E", "I"}) {
+        const Monto x = rs.MontoCampo(QString::fromLatin1(col));
+        EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(x).toString(), x.toString()) << col;
+        libro += x;
+      }
+    EXPECT_EQ(libro.toString(), m(c.total).toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(v)).toString(),
+              m(c.total).toString());
+
+    DatosProforma d;
+    QString razon;
+    ASSERT_TRUE(ProformaVenta::Leer(db_, v, ProformaVenta::Documento::Proforma, true, d, razon))
+        << razon.toStdString();
+    const QStringList impresas = ProformaVenta::Componer(d, ProformaVenta::Documento::Proforma, 40, true, false);
+    SCOPED_TRACE(impresas.join(u'\n').toStdString());
+    const auto linea = [&](const QString& etiqueta) {
+      for (const QString& l : impresas)
+        if (l.trimmed().startsWith(etiqueta)) return l.simplified();
+      return QString();
+    };
+    EXPECT_EQ(linea(QStringLiteral("TOTAL CONSUMOS")), QStringLiteral("TOTAL CONSUMOS: 40,45"));
+    EXPECT_EQ(linea(QStringLiteral("SERVICIO 10%")), QStringLiteral("SERVICIO 10%: 4,05"));
+    EXPECT_EQ(linea(QStringLiteral("SUBTOTAL")), QStringLiteral("SUBTOTAL: 44,50"));
+    EXPECT_EQ(linea(QStringLiteral("MONTO A PAGAR")),
+              QStringLiteral("MONTO A PAGAR: ") + FormatoValores::formatear(m(c.total), QStringLiteral("#,##0.00")));
+  }
 }
 
 // An account charged gives its table back in the same transaction: the
@@ -379,7 +502,7 @@ TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
     EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total).toString(), enPantalla.toString());
     EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().NetoAPagar).toString(), enPantalla.toString());
     // 30 + 16 % and 6.47 less 10 % (27 + 4.32 and 5.823), and the service
-    // on 36.47 with no discount: 3.65.
+    // on 36.47 with no discount: 3.647.
     EXPECT_EQ(enPantalla.toString(), m("40.79").toString());
 
     SolicitudPosteoVenta s;
@@ -409,7 +532,7 @@ TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
     ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
     EXPECT_EQ(total(a).toString(), enPantalla.toString());
     EXPECT_EQ(servicios(a), 1);
-    EXPECT_EQ(servicio(a).toString(), m("3.65").toString());
+    EXPECT_EQ(servicio(a).toString(), m("3.647").toString());
     EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(DescuentoTotalNeto), 0) FROM MovimientoInventario_A WHERE "
                                    "idVenta = %1 AND PorcentajeTip IS NOT NULL")
                         .arg(a))
@@ -442,7 +565,7 @@ TEST_P(ServicioCuentasPosteo, AFailureAtEachStepOfACombineLeavesBothAccounts) {
   cuentas_->AlPaso = nullptr;
   ASSERT_TRUE(hecho);
   EXPECT_EQ(servicios(a), 1);
-  EXPECT_EQ(servicio(a).toString(), m("7.29").toString());
+  EXPECT_EQ(servicio(a).toString(), m("7.294").toString());
 }
 
 // A station killed at each step of a combine: both accounts as they were,

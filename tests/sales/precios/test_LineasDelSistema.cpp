@@ -20,6 +20,8 @@
 #include "precios/CargoActivacionAbonado.h"
 #include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
+#include "encabezado/EncabezadoVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 
@@ -89,10 +91,10 @@ TEST_P(LineasDelSistema, TheTipLineIsReplacedNeverCountsItselfAndGoesAtZero) {
   ASSERT_TRUE(tip.RefrescarTipOK(M("0.125")));
   EXPECT_EQ(lineas.Renglones(), 3);
   EXPECT_EQ(lineasTip(), 1);
-  // 5.6875 is charged to the cent.
-  EXPECT_EQ(lineas.Linea(3).PrecioUnitario, M("5.69"));
+  // 5.6875 is charged as it is, to the money's four decimals.
+  EXPECT_EQ(lineas.Linea(3).PrecioUnitario, M("5.6875"));
   EXPECT_EQ(lineas.Linea(3).Descripcion, "SERVICIO 12%");  // 12.5 to the even whole
-  EXPECT_EQ(lineas.TotalImporte(true), M("51.19"));
+  EXPECT_EQ(lineas.TotalImporte(true), M("51.1875"));
 
   ASSERT_TRUE(tip.RefrescarTipOK(Monto()));
   EXPECT_EQ(lineas.Renglones(), 2);
@@ -102,7 +104,7 @@ TEST_P(LineasDelSistema, TheTipLineIsReplacedNeverCountsItselfAndGoesAtZero) {
 }
 
 // Lines holding two tip lines (accounts combined, a tip line moved in)
-// keep one, worth the share of the other lines alone, to the cent.
+// keep one, worth the share of the other lines alone.
 TEST_P(LineasDelSistema, TwoTipLinesBecomeOneOnTheOtherLines) {
   Agregar("A", "30");
   Agregar("B", "7.75", "2");
@@ -120,13 +122,13 @@ TEST_P(LineasDelSistema, TwoTipLinesBecomeOneOnTheOtherLines) {
   ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
   ASSERT_EQ(lineasTip(), 1);
   EXPECT_EQ(lineas.Renglones(), 4);
-  // 66.67 of lines: 6.667 charged as 6.67.
-  EXPECT_EQ(lineas.Linea(4).PrecioTotalNeto, M("6.67"));
-  EXPECT_EQ(lineas.TotalImporte(true), M("73.34"));
+  // 66.67 of lines: 6.667.
+  EXPECT_EQ(lineas.Linea(4).PrecioTotalNeto, M("6.667"));
+  EXPECT_EQ(lineas.TotalImporte(true), M("73.337"));
   EXPECT_TRUE(TipVenta::AlDia(lineas, M("0.10")));
   // Brought up to date again, it stays as it is.
   ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
-  EXPECT_EQ(lineas.TotalImporte(true), M("73.34"));
+  EXPECT_EQ(lineas.TotalImporte(true), M("73.337"));
 }
 
 // The service line is sold as its own item: in a new company of each
@@ -165,6 +167,63 @@ TEST_P(LineasDelSistema, TheServiceLineIsTaxedAtTheGeneralRateOfEachCountry) {
     EXPECT_EQ(motor->TotalExentoGlobal(), M("3.15"));
     EXPECT_EQ(motor->TotalBaseImponibleClase(0), M("8.4"));
     EXPECT_EQ(motor->TotalImpuestoGlobal(), M("8.4") * general);
+  }
+}
+
+// An account of 40.45 (one taxed dish) in a new company of each country:
+// the 10 % service is 4.045, taxed at the country's general rate, and the
+// account is charged once rounded: what the window shows, the header
+// stored and the tax rows (the sales book's) give the same total, a cent
+// below what a service rounded first would make it.
+TEST_P(LineasDelSistema, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry) {
+  const struct {
+    const char* pais;
+    const char* tasa;
+    const char* total;
+  } casos[] = {{"VE", "0.16", "51.61"}, {"DO", "0.18", "52.5"}, {"MX", "0.16", "51.61"}, {"CO", "0.19", "52.95"},
+               {"PA", "0.07", "47.61"}};
+  ASSERT_EQ(std::size(casos), size_t(impuestos_pais::Paises().size()));
+  for (const auto& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    ASSERT_TRUE(impuestos_pais::Paises().contains(pais));
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    ASSERT_EQ(impuestos_pais::Tasas(pais).at(0).aMonto().toString(), M(c.tasa).toString());
+    auto motor = std::make_shared<clsImpuesto>();
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, *motor));
+    clsRenglonFactura cuenta(std::make_shared<ImpuestoLineasMotor>(motor));
+    LineaVenta l;
+    l.idItem = QStringLiteral("AREPA");
+    l.idUnidad = QStringLiteral("UND");
+    l.Cant = Monto(1);
+    l.PrecioUnitario = M("40.45");
+    l.CalcularTotales();
+    bool condensar = false;
+    cuenta.AgregarLinea(l, condensar);
+    ASSERT_TRUE(TipVenta(cuenta, db_, QStringLiteral("DEF")).RefrescarTipOK(M("0.1")));
+    ASSERT_EQ(cuenta.Renglones(), 2);
+    const LineaVenta& t = cuenta.Linea(2);
+    EXPECT_EQ(t.PrecioTotalNeto.toString(), M("4.045").toString());
+    EXPECT_EQ(t.ClaseI, 0);
+    EXPECT_FALSE(t.Exento);
+    EXPECT_EQ(t.AlicuotaImpuesto.toString(), M(c.tasa).toString());
+    EXPECT_EQ(t.Impuesto.toString(), (M("4.045") * M(c.tasa)).toString());
+
+    const TotalesVenta pantalla = TotalesDocumentoVenta::Redondeados(TotalesDocumentoVenta::Calcular(cuenta, {}, {}, {}));
+    EXPECT_EQ(pantalla.Total.toString(), M(c.total).toString());
+    EXPECT_EQ(pantalla.TotalImporte.toString(), M("44.5").toString());
+    EncabezadoVenta e;
+    e.SubTotal = cuenta.TotalImporte(true);
+    e.GranTotal = TotalesDocumentoVenta::Calcular(cuenta, {}, {}, {}).Total;
+    TotalesDocumentoVenta::RedondearEncabezado(e);
+    EXPECT_EQ(e.GranTotal.toString(), M(c.total).toString());
+    EXPECT_EQ((e.SubTotal + e.Impuestos).toString(), e.GranTotal.toString());
+    ASSERT_TRUE(motor->Totalizar());
+    EXPECT_EQ(motor->TotalBaseImponibleClase(0).toString(), M("44.495").toString());
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(motor->TotalBaseImponibleClase(0) + motor->TotalImpuestoGlobal())
+                  .toString(),
+              M(c.total).toString());
   }
 }
 
@@ -316,17 +375,16 @@ TEST_P(LineasDelSistema, UnitAbbreviationsForTheFiscalPrinter) {
   }
 }
 
-// The service rounds to the currency's cents, a half cent away from zero
-// whichever digit comes before it, as the amount on the screen reads.
-TEST(ServicioAlCentimo, AHalfCentGoesAwayFromZero) {
+// The service is the money product of the lines and the share, to the
+// money's four decimals (half to even there), whatever the currency's
+// decimals: its cents are rounded with the account's total, not before.
+TEST(ServicioProductoMonetario, TheServiceKeepsTheMoneysFourDecimals) {
   struct Caso { const char* base; const char* porcentaje; const char* servicio; };
   const Caso casos[] = {
-      {"22.95", "0.10", "2.30"},  {"28.05", "0.10", "2.81"},  {"7.35", "0.10", "0.74"},
-      {"12.45", "0.10", "1.25"},  {"3.15", "0.10", "0.32"},   {"45.50", "0.10", "4.55"},
-      {"28.04", "0.10", "2.80"},  {"28.06", "0.10", "2.81"},  {"0.05", "0.10", "0.01"},
-      {"0.04", "0.10", "0"},      {"-28.05", "0.10", "-2.81"}, {"-12.45", "0.10", "-1.25"},
-      {"10.01", "0.15", "1.50"},  {"10.03", "0.15", "1.50"},  {"10.10", "0.15", "1.52"},
-      {"123456789.25", "0.10", "12345678.93"},
+      {"40.45", "0.10", "4.045"},   {"22.95", "0.10", "2.295"},   {"28.05", "0.10", "2.805"},
+      {"7.35", "0.10", "0.735"},    {"45.50", "0.10", "4.55"},    {"0.05", "0.10", "0.005"},
+      {"-28.05", "0.10", "-2.805"}, {"10.01", "0.15", "1.5015"},  {"10.10", "0.15", "1.515"},
+      {"1.2345", "0.10", "0.1234"}, {"1.2355", "0.10", "0.1236"}, {"123456789.25", "0.10", "12345678.925"},
   };
   for (const bool instalada : {true, false}) {
     SCOPED_TRACE(instalada ? "company currency" : "no currency loaded");

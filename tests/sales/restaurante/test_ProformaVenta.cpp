@@ -73,6 +73,58 @@ const std::vector<const char*> kCliente = {
     "Av. Principal 1", "Punto de referencia:", "Frente a la plaza", "Teléfonos: 0212-5551234",
     "----------------------------------------", "Forma de pago: Efectivo"};
 
+// The 10 % service of an account keeps the money's four decimals (4.045
+// on 40.45): the slip prints the consumption and the service so that they
+// add up to the sub-total the account stores, rounded once as the total
+// is; the amount due is the account's.
+TEST(ProformaVentaTexto, TheServicePrintedAddsUpToTheSubTotal) {
+  const struct {
+    const char* plato;
+    const char* servicio;
+    const char* neto;
+    const char* impuestos;
+    const char* total;
+    std::vector<const char*> lineas;
+  } casos[] = {
+      {"40.45", "4.045", "44.5", "7.11", "51.61",
+       {"                  TOTAL CONSUMOS:  40,45", "                    Servicio 10%:   4,05",
+        "                        SUBTOTAL:  44,50", "                             IVA:   7,11",
+        "                   MONTO A PAGAR:  51,61"}},
+      {"40.55", "4.055", "44.6", "7.14", "51.74",
+       {"                  TOTAL CONSUMOS:  40,55", "                    Servicio 10%:   4,05",
+        "                        SUBTOTAL:  44,60", "                             IVA:   7,14",
+        "                   MONTO A PAGAR:  51,74"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.plato);
+    DatosProforma d = cuentaTipo();
+    d.Neto = mt(QString::fromLatin1(c.neto));
+    d.Impuestos = mt(QString::fromLatin1(c.impuestos));
+    d.GranTotal = mt(QString::fromLatin1(c.total));
+    d.Renglones.resize(2);
+    d.Renglones[0].Descripcion = QStringLiteral("Pasta");
+    d.Renglones[0].Sumario.clear();
+    d.Renglones[0].Cantidad = Monto(1);
+    d.Renglones[0].PrecioUnit = d.Renglones[0].PrecioTotal = mt(QString::fromLatin1(c.plato));
+    d.Renglones[0].EsTip = false;
+    d.Renglones[1].Descripcion = QStringLiteral("Servicio 10%");
+    d.Renglones[1].Cantidad = Monto(1);
+    d.Renglones[1].PrecioUnit = d.Renglones[1].PrecioTotal = mt(QString::fromLatin1(c.servicio));
+    d.Renglones[1].EsTip = true;
+    QStringList impresas;
+    for (const QString& l : ProformaVenta::Componer(d, ProformaVenta::Documento::Proforma, 40, true, false))
+      impresas << clsTextoPlanoLongitudFija::SinBlancosFinales(l);
+    const qsizetype desde = impresas.indexOf(QStringLiteral("                  TOTAL CONSUMOS:  ") +
+                                             QString::fromLatin1(c.lineas[0]).right(5));
+    ASSERT_GE(desde, 0) << impresas.join(u'\n').toStdString();
+    QStringList esperadas;
+    for (const char* l : c.lineas) esperadas << QString::fromUtf8(l);
+    const QStringList leidas = {impresas.value(desde), impresas.value(desde + 1), impresas.value(desde + 2),
+                                impresas.value(desde + 3), impresas.value(desde + 5)};
+    EXPECT_EQ(leidas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+  }
+}
+
 TEST(ProformaVentaTexto, GoldenTextsAtWidth40) {
   const struct {
     const char* caso;

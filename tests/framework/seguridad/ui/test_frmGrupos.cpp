@@ -77,6 +77,40 @@ TEST_P(FichaGruposPrueba, UnCodigoQueYaExisteSeAvisaUnaSolaVez) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Grupos WHERE idGrupo='BARRA'")).toInt(), 0);
 }
 
+// A group limited to a screen, its card opened from "Grupos de Usuarios"
+// (the card lists the codes first) or from the user card (opened on that
+// group alone): the same screens each way, the group's own chosen, and a
+// save keeps it.
+TEST_P(FichaGruposPrueba, LasPantallasSonLasMismasDesdeCualquierLado) {
+  sql(QStringLiteral("INSERT INTO GruposPantallas (idGrupo, idModulo, idPantalla) VALUES ('CAJA', 'VELMORA', "
+                     "'Punto de Ventas Restaurant')"));
+  const QStringList esperadas = {frmGrupos::kTodo,
+                                 QStringLiteral("Cola de Atención al Cliente"),
+                                 QStringLiteral("Punto de Ventas Restaurant"),
+                                 QStringLiteral("Punto de Ventas Tienda"),
+                                 QStringLiteral("Ventana de Atención Especialista"),
+                                 QStringLiteral("Ventas por Oficina")};
+  for (const bool desdeUsuario : {false, true}) {
+    SCOPED_TRACE(desdeUsuario ? "desde la ficha del usuario" : "desde Grupos de Usuarios");
+    frmGrupos f;
+    if (!desdeUsuario) ASSERT_TRUE(f.LlenarCodigo());
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("CAJA");
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+    QStringList listadas;
+    for (int i = 0; i < f.cmbPantalla()->count(); ++i) listadas << f.cmbPantalla()->itemText(i);
+    EXPECT_EQ(listadas, esperadas);
+    EXPECT_EQ(f.cmbPantalla()->currentText(), QStringLiteral("Punto de Ventas Restaurant"));
+    f.cmbCodigo()->setEditText(QStringLiteral("CAJA"));
+    f.txtDescripcion()->setText(QStringLiteral("cajeros"));
+    f.bGuardar_Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Grupos WHERE idGrupo='CAJA'")).toString(),
+              QStringLiteral("CAJEROS"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT idPantalla FROM GruposPantallas WHERE idGrupo='CAJA'")).toString(),
+              QStringLiteral("Punto de Ventas Restaurant"));
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FichaGruposPrueba);

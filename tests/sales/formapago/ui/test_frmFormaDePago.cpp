@@ -165,6 +165,41 @@ TEST_P(frmFormaDePagoPrueba, ForeignCurrencyAtTheDaysRate) {
   EXPECT_GE(pitidos_, 1);
 }
 
+// Part of 100 paid in dollars at 4.5: the local box follows each key typed
+// in the dollar box (the balance left while it holds no amount), so a click
+// on the local box and the line added take what the dollars pay.
+TEST_P(frmFormaDePagoPrueba, TheLocalAmountFollowsTheDollarsTyped) {
+  tasa_ = M("4.5");
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "DOLAR");
+  ASSERT_EQ(foco(), f.txtMontoExt());
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("100")));
+  const struct {
+    const char* tecleado;
+    const char* local;
+  } pasos[] = {{"1", "4.5"}, {"10", "45"}, {"", "100"}, {"30", "135"}, {"8,5", "38.25"}};
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.tecleado);
+    f.txtMontoExt()->selectAll();
+    if (*p.tecleado)
+      QTest::keyClicks(f.txtMontoExt(), QString::fromUtf8(p.tecleado));
+    else
+      QTest::keyClick(f.txtMontoExt(), Qt::Key_Delete);
+    EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M(p.local)));
+    EXPECT_EQ(f.RenglonActual().MontoRenglon, M(p.local));
+  }
+  EXPECT_EQ(f.RenglonActual().MontoExtranjero, M("8.5"));
+  QTest::mouseClick(f.txtMonto(), Qt::LeftButton);
+  esperar();
+  ASSERT_EQ(foco(), f.txtMonto());
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("38.25")));
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->Monto, M("38.25"));
+  EXPECT_EQ(lineas_.Linea(1)->MontoMonedaExtranjera, M("8.5"));
+  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("61.75")));
+}
+
 TEST_P(frmFormaDePagoPrueba, ARefusedAmountAddsNothing) {
   frmFormaDePago& f = abrir("100");
   elegir(f, "EFECTIVO");

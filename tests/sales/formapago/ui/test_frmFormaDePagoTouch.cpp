@@ -91,6 +91,31 @@ TEST_P(frmFormaDePagoTouchPrueba, TheKeypadTypesTheNumberAndLeavesTheAmountRefor
   EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("60")));
 }
 
+// The dollar box typed on the keypad: the local box shows what the dollars
+// pay after each key, and the balance left once the erase key empties it.
+TEST_P(frmFormaDePagoTouchPrueba, TheLocalAmountFollowsTheDollarsTypedOnTheKeypad) {
+  tasa_ = M("4.5");
+  auto& f = static_cast<frmFormaDePagoTouch&>(abrir("100", true));
+  tocarForma(f, "DOLAR");
+  ASSERT_EQ(foco(), f.txtMontoExt());
+  tocar(f, QStringLiteral("2"));
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("9")));
+  tocar(f, QStringLiteral("0"));
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("90")));
+  tocar(f, TecladoNumericoPos::kBorrar);
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("100")));
+  tocar(f, QStringLiteral("1"));
+  tocar(f, QStringLiteral("2"));
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("54")));
+  tocar(f, TecladoNumericoPos::kEntrar);
+  ASSERT_EQ(foco(), f.txtMonto());
+  EXPECT_EQ(f.txtMonto()->text(), M("54").aTextoLocal());
+  tocar(f, TecladoNumericoPos::kEntrar);
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->Monto, M("54"));
+  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("46")));
+}
+
 TEST_P(frmFormaDePagoTouchPrueba, ReadOnlyHidesTheListAndTheCommands) {
   auto v = ValoresLineaFormaDePago::Efectivo(M("30"));
   lineas_.Agregar(v);

@@ -1,0 +1,41 @@
+#include "DesglosePagosDocumento.h"
+
+namespace {
+
+// The built-in forms a sale document names with captions of its own.
+QString descripcionPropia(const DesglosePagosDocumento::Pago& p, const QString& clave) {
+  if (clave == QLatin1String("CHQ")) return QStringLiteral("Cheque No. ") + p.documento + u' ' + p.idBanco;
+  if (clave == QLatin1String("TDEBITO")) return QStringLiteral("Tarjeta Débito");
+  if (clave == QLatin1String("TCREDITO")) return QStringLiteral("Tarjeta Crédito");
+  if (clave == QLatin1String("TICKETS")) return QStringLiteral("Tickets Consumo");
+  if (clave == QLatin1String("DEPOSITOB")) return QStringLiteral("Depósito Bancario No.") + p.documento;
+  return {};
+}
+
+}  // namespace
+
+void DesglosePagosDocumento::Agregar(const Pago& p) {
+  const QString clave = p.idFormaDePago.trimmed().toUpper();
+  // The change handed back comes out of the drawer's cash.
+  if (clave == QLatin1String("EFECTIVO") || clave == QLatin1String("VUE")) {
+    efectivo_ += p.monto;
+    return;
+  }
+  QString descripcion = descripcionPropia(p, clave);
+  if (descripcion.isEmpty()) descripcion = p.descripcionForma.trimmed();
+  if (descripcion.isEmpty()) descripcion = p.idFormaDePago.trimmed();
+  otros_.push_back({descripcion, p.monto});
+}
+
+std::vector<DesglosePagosDocumento::Espacio> DesglosePagosDocumento::Espacios() const {
+  std::vector<Espacio> r(kEspacios);
+  r[0] = {QStringLiteral("Efectivo"), efectivo_};
+  const size_t libres = kEspacios - 1;
+  for (size_t i = 0; i < otros_.size() && i < libres; ++i) r[i + 1] = otros_[i];
+  if (otros_.size() > libres) {
+    Monto resto;
+    for (size_t i = libres - 1; i < otros_.size(); ++i) resto += otros_[i].monto;
+    r[libres] = {TextoOtras(), resto};
+  }
+  return r;
+}

@@ -1,6 +1,6 @@
 #include "venta/TotalesDocumentoVenta.h"
 
-#include <map>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -84,8 +84,7 @@ std::optional<clsImpuesto> MotorConDescuento(const clsRenglonFactura& lineas, co
 // The lines' tax as the document charges it: each tax (class) rounded to
 // the currency's decimals on its own, then added. With a document discount
 // the engine shares it among the taxes first, as the stored rows will.
-std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Monto& descuentoGlobal) {
-  const int decimales = DecimalesMoneda();
+std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Monto& descuentoGlobal, int decimales) {
   if (!descuentoGlobal.esCero()) {
     const std::optional<clsImpuesto> motor = MotorConDescuento(lineas, descuentoGlobal);
     if (!motor) return std::nullopt;
@@ -93,13 +92,13 @@ std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Mo
   }
   // Without one, each class is its lines' taxes as they stand (a stored
   // line keeps the tax it was stored with).
-  std::map<qint32, Monto> porClase;
+  std::array<Monto, clsImpuesto::kClases> porClase{};
   for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
     const LineaVenta& l = lineas.Linea(i);
-    if (!l.Quitado) porClase[l.ClaseI] += l.Impuesto;
+    if (!l.Quitado) porClase[l.ClaseI >= 0 && l.ClaseI < clsImpuesto::kClases ? l.ClaseI : 0] += l.Impuesto;
   }
   Monto t;
-  for (const auto& [clase, impuesto] : porClase) t += ImpuestoEnCentimos::Redondear(impuesto, decimales);
+  for (const Monto& impuesto : porClase) t += ImpuestoEnCentimos::Redondear(impuesto, decimales);
   return t;
 }
 
@@ -137,9 +136,13 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
   // so the document, its printed classes and its rows add up. A discount
   // asked in parts of a cent (before the sale takes it in cents) is valued
   // exactly, as the amount asked.
+  // The currency's decimals are read once: the totals follow every change
+  // of a line.
+  const int decimales = DecimalesMoneda();
+  const auto centimos = [decimales](const Monto& m) { return ImpuestoEnCentimos::Redondear(m, decimales); };
   bool porClases = false;
-  if (!lineas.ModoNota() && EnCentimos(descuentoGlobal) == descuentoGlobal) {
-    const auto impuesto = ImpuestoPorClases(lineas, descuentoGlobal);
+  if (!lineas.ModoNota() && centimos(descuentoGlobal) == descuentoGlobal) {
+    const auto impuesto = ImpuestoPorClases(lineas, descuentoGlobal, decimales);
     if (!impuesto) return t;
     t.Impuesto = *impuesto;
     porClases = true;
@@ -156,8 +159,7 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
     t.TextoPorcentajeDescuento = TextoPorcentaje(t.PorcentajeDescuento);
     t.TextoPorcentajePrP = TextoPorcentaje(t.PorcentajePrP);
   }
-  t.Total = porClases ? EnCentimos(t.TotalImporte) - EnCentimos(t.TotalDescuento) - EnCentimos(descuentoGlobal) +
-                            t.Impuesto
+  t.Total = porClases ? centimos(t.TotalImporte) - centimos(t.TotalDescuento) - descuentoGlobal + t.Impuesto
                       : t.BaseImponible + t.Impuesto;
   t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
   t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;

@@ -13,6 +13,7 @@
 #include "IListaSeleccion.h"
 #include "registro/Fichas.h"
 #include "taxes/IPreguntaRedondeo.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/RedondeoTasa.h"
 #include "taxes/clsImpuesto.h"
 
@@ -209,14 +210,18 @@ bool AlmacenImpuestos::GuardarMovimientoCuenta(clsDB& db, const clsImpuesto& mot
     return false;
   clsSentenciaPreparada& ins = db.SentenciaReutilizableSilenciosa(
       QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Exento, BaseImponible, "
-                     "Impuesto, Alicuota, Retencion) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                     "Impuesto, Alicuota, Retencion, RedImpuesto) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  // The movement's taxes are its document's: each with its own cents, as
+  // the document's rows keep them.
+  const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
   for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) {
     const ImpuestoDocumento* i = motor.Posicion(p);
     if (!i || i->ocurrencias() <= 0) continue;
     if (!ins.Ejecutar({idMovimientoCuenta, i->fila.idImpuesto, i->totalExento.toStringFijo(),
                        i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
                        i->fila.alicuota.toString(),
-                       conRetencion ? i->montoRetencion.toStringFijo() : Monto().toStringFijo()}))
+                       conRetencion ? i->montoRetencion.toStringFijo() : Monto().toStringFijo(),
+                       ImpuestoEnCentimos::Ajuste(i->totalImpuesto, decimales).toStringFijo()}))
       return false;
   }
   return true;
@@ -239,17 +244,29 @@ bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 ti
       QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + clave +
       QStringLiteral(", idImpuesto, Exento, BaseImponible, Impuesto, Alicuota, BaseRetencion, AlicuotaRetencion, "
                      "MontoRetencion, RedBI, RedImpuesto, RedExento, DesglosarAdicional, "
-                     "DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?)"));
+                     "DenominacionDesgloseAdicional) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?)"));
+  // Each row keeps the exact tax of its base and, as its rounding
+  // adjustment, what brings that tax to its own cents: with it the row
+  // tells the class's tax as the document prints and charges it.
+  const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
   bool alguna = false;
   for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) {
     const ImpuestoDocumento* i = motor.Posicion(p);
     if (i->ocurrencias() <= 0) continue;
     alguna = true;
+    const Monto redImpuesto = ImpuestoEnCentimos::Ajuste(i->totalImpuesto, decimales);
     if (!ins.Ejecutar({idDocumento, i->fila.idImpuesto, i->totalExento.toStringFijo(),
                        i->totalBaseImponible.toStringFijo(), i->totalImpuesto.toStringFijo(),
                        i->fila.alicuota.toString(), i->totalBaseRetencion.toStringFijo(),
-                       i->alicuotaRetencion.toString(), i->montoRetencion.toStringFijo(),
+                       i->alicuotaRetencion.toString(), i->montoRetencion.toStringFijo(), redImpuesto.toStringFijo(),
                        i->fila.desglosarAdicional.toString(), textoONulo(i->fila.denominacionDesgloseAdicional)}))
+      return false;
+    // The engine holds the document as stored: its totals with their
+    // rounding are the ones a reading of the rows gives.
+    const QString id = i->fila.idImpuesto;
+    const TasaImpuesto alicuota = i->fila.alicuota;
+    const Monto base = i->totalBaseImponible, exento = i->totalExento, impuesto = i->totalImpuesto;
+    if (!motor.EstablecerTotalesGuardados(id, alicuota, base, exento, impuesto, Monto(), Monto(), redImpuesto))
       return false;
   }
   if (!alguna && !motor.MontoBaseGlobal().esCero()) {
@@ -258,7 +275,7 @@ bool AlmacenImpuestos::GuardarDocumento(clsDB& db, clsImpuesto& motor, qint32 ti
     if (!ins.Ejecutar({idDocumento, motor.ImpuestoPredeterminado(), motor.MontoBaseGlobal().toStringFijo(),
                        QStringLiteral("0"), QStringLiteral("0"), motor.AlicuotaPredeterminada(0).toString(),
                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                       QVariant(QMetaType(QMetaType::QString))}))
+                       QStringLiteral("0"), QVariant(QMetaType(QMetaType::QString))}))
       return false;
   }
   return true;
@@ -425,7 +442,13 @@ bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32
   if (filasLeidas.size() != 1) return false;
   const auto& [base, impuesto] = filasLeidas.front();
   const Monto redBI = baseObjetivo.esCero() ? Monto() : baseObjetivo - base.value_or(Monto());
-  const Monto redImpuesto = impuestoObjetivo.esCero() ? Monto() : impuestoObjetivo - impuesto.value_or(Monto());
+  // Without a tax of its own to reach, the row's tax stays its own, to the
+  // cent: an adjustment of the base alone never leaves a class's tax with
+  // part of a cent.
+  const Monto actual = impuesto.value_or(Monto());
+  const Monto redImpuesto = impuestoObjetivo.esCero()
+                                ? ImpuestoEnCentimos::Ajuste(actual, ImpuestoEnCentimos::DecimalesMoneda())
+                                : impuestoObjetivo - actual;
   qint32 filas = 0;
   if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + tabla +
                                           QStringLiteral(" SET RedBI = CAST(? AS DECIMAL(19,4)), RedImpuesto = "

@@ -83,7 +83,8 @@ std::optional<std::vector<DocumentosMovimientoCuenta::RenglonImpuesto>> Document
     qint32 idMovimientoCuenta) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idImpuesto, Alicuota, BaseImponible, Exento, Impuesto, Retencion FROM "
+                        QStringLiteral("SELECT idImpuesto, Alicuota, BaseImponible, Exento, Impuesto, RedImpuesto, "
+                                       "Retencion FROM "
                                        "MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = ? ORDER BY "
                                        "idMovimientoCuenta_Impuesto"),
                         {idMovimientoCuenta}, {.avisarError = false}))
@@ -92,7 +93,9 @@ std::optional<std::vector<DocumentosMovimientoCuenta::RenglonImpuesto>> Document
   for (; !rs.Eof(); rs.MoveNext())
     r.push_back({rs.Texto(QStringLiteral("idImpuesto")), Monto::desdeVariant(rs.Valor(QStringLiteral("Alicuota"))).value_or(Monto()) * 100,
                  rs.MontoCampo(QStringLiteral("BaseImponible")), rs.MontoCampo(QStringLiteral("Exento")),
-                 rs.MontoCampo(QStringLiteral("Impuesto")), rs.MontoCampo(QStringLiteral("Retencion"))});
+                 // Each tax with its own cents, as the note charged it.
+                 rs.MontoCampo(QStringLiteral("Impuesto")) + rs.MontoCampo(QStringLiteral("RedImpuesto")),
+                 rs.MontoCampo(QStringLiteral("Retencion"))});
   return r;
 }
 
@@ -134,6 +137,8 @@ bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 id
     return false;
   OpcionesCamposReporte campos;
   campos.cambiarSigno = tipo == kNotaDebito || tipo == kNotaDebitoConOrigen;
+  // Each class prints the tax the note charged: its own, to the cent.
+  campos.incluirRedondeo = true;
   const Aplicacion* app = AplicacionActual::get();
   const CamposReporteImpuestos::Lista impuestos =
       CamposReporteImpuestos::Columnas(motor, app ? app->clsDatosMonedas() : nullptr, campos);

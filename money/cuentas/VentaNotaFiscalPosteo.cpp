@@ -6,6 +6,7 @@
 #include "lineas/LineaVenta.h"
 #include "posteo/PosteoVenta.h"
 #include "stock/ConsultasInventario.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -67,7 +68,8 @@ bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& no
   e.RealizadoPor = sesion_.usuario.toUpper();
   e.FechaCreacion = nota.Fecha;
   e.SubTotal = -nota.MontoBruto;
-  e.Impuestos = motor->TotalImpuestoGlobal();
+  // Its classes' taxes as the note charged them, each to its own cents.
+  e.Impuestos = ImpuestoEnCentimos::DelDocumento(*motor, ImpuestoEnCentimos::DecimalesMoneda());
   e.GranTotal = e.SubTotal + e.Impuestos;
   e.MonedaExtranjeraUtilizada = QStringLiteral("USD");
   e.FactorDeCambioUtilizado = Monto(1);

@@ -178,7 +178,7 @@ bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCom
   if (!tasas.Cargar(db_, idIngreso, c.idProveedor)) return fallo(tasas.Motivo());
   // The purchase's tax is its lines'; a receipt whose header says another
   // figure would be booked with a tax nobody printed.
-  if (tasas.TotalImpuestoGlobal() != impuestos) return fallo(TextoImpuestosDescuadrados(idIngreso));
+  if (tasas.Motor().TotalImpuestoGlobal() != impuestos) return fallo(TextoImpuestosDescuadrados(idIngreso));
 
   // Only to payables: the box is never asked for, whatever other rights
   // the user has.

@@ -2,6 +2,7 @@
 #include <QtGlobal>
 
 #include "compras/IImpuestosCompra.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 // The taxes a purchase posts, taken from the purchase window's engine as a
@@ -16,7 +17,10 @@ class ImpuestosDocumentoCompra : public IImpuestosCompra {
   bool Preparado() const { return preparado_; }
   const clsImpuesto& Motor() const { return motor_; }
 
-  Monto TotalImpuestoGlobal() const override { return motor_.TotalImpuestoGlobal(); }
+  // The purchase's tax: each class's to the cent, once, as its rows keep it.
+  Monto TotalImpuestoGlobal() const override {
+    return ImpuestoEnCentimos::DelDocumento(motor_, ImpuestoEnCentimos::DecimalesMoneda());
+  }
   Monto TotalRetenciones() const override { return motor_.TotalRetenciones(); }
   bool AgregarEnCompra(clsDB& db, qint32 idCompra) override;
   bool AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) override;

@@ -4,6 +4,7 @@
 
 #include "compras/IImpuestosCompra.h"
 #include "numeros/Monto.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 class clsDB;
@@ -23,7 +24,10 @@ class ImpuestosEntradaCompra : public IImpuestosCompra {
   static bool CargarEn(clsDB& db, clsImpuesto& motor, qint32 idIngreso, const QString& idProveedor, QString& motivo,
                        qint32* renglones = nullptr);
 
-  Monto TotalImpuestoGlobal() const override { return motor_.TotalImpuestoGlobal(); }
+  // The purchase's tax: each class's to the cent, once, as its rows keep it.
+  Monto TotalImpuestoGlobal() const override {
+    return ImpuestoEnCentimos::DelDocumento(motor_, ImpuestoEnCentimos::DecimalesMoneda());
+  }
   Monto TotalRetenciones() const override { return motor_.TotalRetenciones(); }
   bool AgregarEnCompra(clsDB& db, qint32 idCompra) override;
   bool AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) override;

@@ -3,6 +3,7 @@
 #include "compras/RedondeoBaseCompra.h"
 #include "entorno/RegionalVelmora.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -88,11 +89,15 @@ bool TotalizacionCompra::ActualizarTotalizacion(bool establecerBases) {
     return false;
   m_.ExentoDeCompra = motor_.TotalExentoGlobal(false);
   Monto total = m_.ExentoDeCompra;
+  const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
   for (int c = 0; c < MontosCompra::kClases; ++c) {
     m_.BaseDeClase[c] = motor_.TotalBaseImponibleClase(c, false);
     if (!agregar_) m_.RedondeoDeClase[c] = motor_.TotalBaseImponibleClase(c, true) - m_.BaseDeClase[c];
     m_.AlicuotaDeClase[c] = motor_.AlicuotaPredeterminada(c);
-    m_.ImpuestoDeClase[c] = motor_.TotalImpuestoClase(c, false);
+    // A class's tax to the cent, once, as its row keeps it (a stored
+    // purchase's with the rounding it was stored with).
+    m_.ImpuestoDeClase[c] = agregar_ ? ImpuestoEnCentimos::Redondear(motor_.TotalImpuestoClase(c, false), decimales)
+                                     : motor_.TotalImpuestoClase(c, true);
     m_.RetenidoDeClase[c] = motor_.TotalRetencionClase(c);
     total += m_.BaseDeClase[c] + m_.ImpuestoDeClase[c] + m_.RedondeoDeClase[c];
   }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "numeros/EnteroAncho.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -38,13 +39,17 @@ bool CalculoDocumentoPorTotales::Totalizar(bool recalcular) {
       if (!m.Totalizar()) return false;
     }
     t_.Exento = m.TotalExentoGlobal(false);
+    const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
     for (int i = 0; i < TotalesDocumentoPorTotales::kClases; ++i) {
       t_.BaseImponible[i] = m.TotalBaseImponibleClase(i, false);
       // A stored document keeps its adjustment in its tax rows; a typed one
       // keeps what the rounding check set.
       if (!recalcular) t_.RedondeoBase[i] = m.TotalBaseImponibleClase(i, true) - t_.BaseImponible[i];
       t_.Alicuota[i] = m.AlicuotaPredeterminada(i);
-      t_.Impuesto[i] = m.TotalImpuestoClase(i, false);
+      // Each class's tax to the cent, once, as its row keeps it (a stored
+      // document's with the rounding it was stored with).
+      t_.Impuesto[i] = recalcular ? ImpuestoEnCentimos::Redondear(m.TotalImpuestoClase(i, false), decimales)
+                                  : m.TotalImpuestoClase(i, true);
       t_.Retencion[i] = m.TotalRetencionClase(i);
     }
     t_.Total = t_.TotalCalculado();

@@ -45,6 +45,7 @@
 #include "venta/IPedidoWebVenta.h"
 #include "stock/ContextoAjusteSistema.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 #include "venta/TotalesDocumentoVenta.h"
 
@@ -1095,10 +1096,11 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
     return deshacer(Fin::Fallo);
   }
-  // The header's tax is in cents, what makes its parts add up to what was
-  // charged; the rows keep the exact tax of their bases. The difference is
-  // the rounding adjustment of the row with the largest tax, so the rows
-  // with their rounding tell the tax the header and the customer see.
+  // Each row keeps its class's tax to the cent (its own rounding), and the
+  // header's tax is the sum of those. Where the header holds a tax of its
+  // own (a return held to what its sale has left), the rows tell it too.
+  const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
+  const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
   if (restoUltima) {
     // Each tax of the return that takes the last of its sale is what the
     // sale has left of it, base and tax; a tax left over where the return
@@ -1113,7 +1115,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
       const ImpuestoDocumento* i = w.motor->Posicion(p);
       if (i->ocurrencias() <= 0) continue;
-      Objetivo o{i->fila.idImpuesto, i->totalBaseImponible, i->totalImpuesto, i->totalImpuesto};
+      const Monto propio = ImpuestoEnCentimos::DeClase(*i, decimales);
+      Objetivo o{i->fila.idImpuesto, Monto(), propio, propio};
       if (const auto it = restoUltima->PorImpuesto.find(o.id); it != restoUltima->PorImpuesto.end()) {
         o.base = Monto() - it->second.Base;
         o.impuesto = Monto() - it->second.Impuesto;
@@ -1121,7 +1124,6 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       suma += o.impuesto;
       objetivos.push_back(o);
     }
-    const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
     size_t mayor = 0;
     for (size_t k = 1; k < objetivos.size(); ++k)
       if (tamano(objetivos[mayor].impuesto) < tamano(objetivos[k].impuesto)) mayor = k;
@@ -1129,22 +1131,26 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     for (const Objetivo& o : objetivos) {
       if (o.impuesto == o.actual && o.base.esCero()) continue;
       if (!AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta, o.id, o.base,
-                                                        o.impuesto.esCero() ? Monto() : o.impuesto)) {
+                                                        o.impuesto)) {
         w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
         return deshacer(Fin::Fallo);
       }
     }
   } else if (!(e.EsNota && s.ImpuestosDocumento)) {
-    const Monto diferencia = e.Impuestos - w.motor->TotalImpuestoGlobal(true);
-    const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
+    // A header whose tax is not the sum of its classes' (a return never
+    // refunds more tax than its sale has left) puts the difference on its
+    // largest row: the rows still add up to what was charged.
+    const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::DelDocumento(*w.motor, decimales);
     // The rows' bases and exempt amounts are each rounded to the cent, and
     // what they then differ from the header's base (a lines' sum with
     // fractions of a cent, as a restaurant's service has, rounded once)
     // goes to the largest base: so a row's base, tax and exempt amount add
-    // up, to the cent, to what the header and the sales book show.
+    // up, to the cent, to what the header and the sales book show. Each
+    // row keeps its own tax rounding, stored with it.
     struct Fila {
       const ImpuestoDocumento* i;
       Monto redBI, redExento, redImpuesto;
+      bool cambia = false;
     };
     std::vector<Fila> filas;
     Monto enCentimos;
@@ -1153,7 +1159,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       const ImpuestoDocumento* i = w.motor->Posicion(p);
       if (i->ocurrencias() <= 0) continue;
       Fila f{i, TotalesDocumentoVenta::EnCentimos(i->totalBaseImponible) - i->totalBaseImponible,
-             TotalesDocumentoVenta::EnCentimos(i->totalExento) - i->totalExento, Monto()};
+             TotalesDocumentoVenta::EnCentimos(i->totalExento) - i->totalExento, i->redImpuesto};
       enCentimos += i->totalBaseImponible + f.redBI + i->totalExento + f.redExento;
       filas.push_back(f);
       const size_t k = filas.size() - 1;
@@ -1163,9 +1169,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         mayorBase = k;
     }
     if (!filas.empty()) {
-      const ImpuestoDocumento* i = filas[mayor].i;
-      if (!diferencia.esCero() && !(i->totalImpuesto + i->redImpuesto + diferencia).esCero())
-        filas[mayor].redImpuesto = i->redImpuesto + diferencia;
+      if (!diferencia.esCero()) {
+        filas[mayor].redImpuesto += diferencia;
+        filas[mayor].cambia = true;
+      }
       // Only a rounding's difference, never more than a cent a row.
       const Monto resto = e.SubTotal - e.Descuentos - e.OtroDescuento - enCentimos;
       if (!resto.esCero() && tamano(resto) <= Monto::desdeDiezmilesimas(100 * qint64(filas.size()))) {
@@ -1174,7 +1181,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     }
     for (const Fila& f : filas) {
-      if (f.redBI.esCero() && f.redExento.esCero() && f.redImpuesto.esCero()) continue;
+      if (f.redBI.esCero() && f.redExento.esCero() && !f.cambia) continue;
       if (!AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
                                                       f.i->fila.idImpuesto, f.redBI, f.redExento, f.redImpuesto)) {
         w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");

@@ -1,5 +1,6 @@
 #include "venta/TotalesDocumentoVenta.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "RegistroServicios.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 #include "encabezado/EncabezadoVenta.h"
 
@@ -41,25 +43,18 @@ Monto Porcentaje(const Monto& parte, const Monto& total) {
 
 // The company currency's decimals. Before the currency is read they say 0:
 // amounts are then kept to the cent, never to whole units.
-int DecimalesMoneda() {
-  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
-  if (!monedas || monedas->MonedaActual().isEmpty()) return 2;
-  const int d = monedas->NumeroDecimales();
-  return d < 0 ? 0 : (d > 4 ? 4 : d);
-}
+int DecimalesMoneda() { return ImpuestoEnCentimos::DecimalesMoneda(); }
 
-}  // namespace
-
-std::optional<Monto> TotalesDocumentoVenta::ImpuestoConDescuento(const clsRenglonFactura& lineas,
-                                                                 const Monto& descuentoGlobal) {
-  // Lines taxed by the document's engine are totalled by a copy of it, so
-  // the figure is the one its stored rows will give (same rates, same
-  // order of the shares of the discount).
+// The lines' taxes totalled under a document discount. Lines taxed by the
+// document's engine are totalled by a copy of it, so the figures are the
+// ones its stored rows will give (same rates, same order of the shares of
+// the discount); plain per-class lines by an engine of one tax per class.
+std::optional<clsImpuesto> MotorConDescuento(const clsRenglonFactura& lineas, const Monto& descuentoGlobal) {
   if (const auto* filas = dynamic_cast<const ImpuestoLineasMotor*>(&lineas.IVARenglon())) {
     clsImpuesto copia = filas->Motor();
     copia.EstablecerOtroDescuento(descuentoGlobal);
     if (!copia.Totalizar()) return std::nullopt;
-    return copia.TotalImpuestoGlobal();
+    return copia;
   }
   // The rates the lines are taxed at, one tax per class, as the document's
   // tax engine holds them.
@@ -83,7 +78,37 @@ std::optional<Monto> TotalesDocumentoVenta::ImpuestoConDescuento(const clsRenglo
   }
   motor.EstablecerOtroDescuento(descuentoGlobal);
   if (!motor.Totalizar()) return std::nullopt;
-  return motor.TotalImpuestoGlobal();
+  return motor;
+}
+
+// The lines' tax as the document charges it: each tax (class) rounded to
+// the currency's decimals on its own, then added. With a document discount
+// the engine shares it among the taxes first, as the stored rows will.
+std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Monto& descuentoGlobal, int decimales) {
+  if (!descuentoGlobal.esCero()) {
+    const std::optional<clsImpuesto> motor = MotorConDescuento(lineas, descuentoGlobal);
+    if (!motor) return std::nullopt;
+    return ImpuestoEnCentimos::DelDocumento(*motor, decimales);
+  }
+  // Without one, each class is its lines' taxes as they stand (a stored
+  // line keeps the tax it was stored with).
+  std::array<Monto, clsImpuesto::kClases> porClase{};
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (!l.Quitado) porClase[l.ClaseI >= 0 && l.ClaseI < clsImpuesto::kClases ? l.ClaseI : 0] += l.Impuesto;
+  }
+  Monto t;
+  for (const Monto& impuesto : porClase) t += ImpuestoEnCentimos::Redondear(impuesto, decimales);
+  return t;
+}
+
+}  // namespace
+
+std::optional<Monto> TotalesDocumentoVenta::ImpuestoConDescuento(const clsRenglonFactura& lineas,
+                                                                 const Monto& descuentoGlobal) {
+  const std::optional<clsImpuesto> motor = MotorConDescuento(lineas, descuentoGlobal);
+  if (!motor) return std::nullopt;
+  return motor->TotalImpuestoGlobal();
 }
 
 Monto TotalesDocumentoVenta::RetencionISLR(const Monto& base, const RetencionISLRVenta& islr) {
@@ -106,7 +131,22 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
   t.DescuentoTotal = t.TotalDescuento + descuentoGlobal;
   t.BaseImponible = t.TotalImporte - t.DescuentoTotal;
   t.Impuesto = s.Impuesto;
-  if (!descuentoGlobal.esCero() && !lineas.ModoNota()) {
+  // The tax of lines is charged class by class, each rounded once: the
+  // total is then the base as stored (its parts in cents) plus that tax,
+  // so the document, its printed classes and its rows add up. A discount
+  // asked in parts of a cent (before the sale takes it in cents) is valued
+  // exactly, as the amount asked.
+  // The currency's decimals are read once: the totals follow every change
+  // of a line.
+  const int decimales = DecimalesMoneda();
+  const auto centimos = [decimales](const Monto& m) { return ImpuestoEnCentimos::Redondear(m, decimales); };
+  bool porClases = false;
+  if (!lineas.ModoNota() && centimos(descuentoGlobal) == descuentoGlobal) {
+    const auto impuesto = ImpuestoPorClases(lineas, descuentoGlobal, decimales);
+    if (!impuesto) return t;
+    t.Impuesto = *impuesto;
+    porClases = true;
+  } else if (!descuentoGlobal.esCero() && !lineas.ModoNota()) {
     const auto impuesto = ImpuestoConDescuento(lineas, descuentoGlobal);
     if (!impuesto) return t;
     t.Impuesto = *impuesto;
@@ -119,7 +159,8 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
     t.TextoPorcentajeDescuento = TextoPorcentaje(t.PorcentajeDescuento);
     t.TextoPorcentajePrP = TextoPorcentaje(t.PorcentajePrP);
   }
-  t.Total = t.BaseImponible + t.Impuesto;
+  t.Total = porClases ? centimos(t.TotalImporte) - centimos(t.TotalDescuento) - descuentoGlobal + t.Impuesto
+                      : t.BaseImponible + t.Impuesto;
   t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
   t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
   return t;

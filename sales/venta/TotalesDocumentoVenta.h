@@ -11,9 +11,11 @@ struct EncabezadoVenta;
 
 // The totals of a sale as the window shows them and as the save stores
 // them: one computation for both, so what the customer sees is what is
-// written. Without a document discount the tax is the sum of the lines'
-// taxes; with one the tax engine applies it the way it totals the stored
-// document (fiscal/taxes clsImpuesto). The income-tax withholding is the
+// written. The tax is kept per tax class: each class's tax (the sum of its
+// lines' taxes, or with a document discount its share of the base times
+// its rate, as the tax engine totals the stored document) is rounded once
+// to the currency's decimals, and the document's tax is the sum of those;
+// the total is the base in cents plus that tax. The income-tax withholding is the
 // rate of the header's withholding (a percentage) on the taxable base,
 // less its subtrahend. In memory only: no query runs.
 class TotalesDocumentoVenta {

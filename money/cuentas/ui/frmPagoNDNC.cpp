@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mensajes/ServicioMensajes.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 #include "taxes/ui/frmDesgloseImpuesto.h"
 #include "ui/CamposFormulario.h"
@@ -131,7 +132,8 @@ void frmPagoNDNC::Recalcular(bool recalcular, bool resetear) {
     } else {
       // The tax object holds the amounts with the note's sign.
       impuesto_obj_->EstablecerMontoGlobal(signo_ < 0 ? -monto_ : monto_, resetear);
-      impuesto_ = impuesto_obj_->TotalImpuestoGlobal(false);
+      // Each class's tax to its own cents, as the note's rows keep it.
+      impuesto_ = ImpuestoEnCentimos::DelDocumento(*impuesto_obj_, ImpuestoEnCentimos::DecimalesMoneda());
       total_ = monto_ + (signo_ < 0 ? -impuesto_ : impuesto_);
     }
   }

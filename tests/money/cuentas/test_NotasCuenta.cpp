@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "PaisDePrueba.h"
 #include "PreguntasGuionadas.h"
 #include "ServicioReportesGrabado.h"
+#include "cuentas/DocumentosMovimientoCuenta.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
 #include "cuentas/VentaNotaFiscalPosteo.h"
@@ -648,6 +650,64 @@ TEST_P(Notas, LaNotaFiscalSeVuelveVentaEnLaMismaTransaccion) {
     EXPECT_TRUE(q.Dijo(instalada ? QStringLiteral("venta rehusada") : IVentaNotaFiscal::NoDisponible()));
     EXPECT_FALSE(q.Dijo(QStringLiteral("Mostrar Origen")));
     EXPECT_FALSE(q.AlgoEnTransaccion());
+  }
+}
+
+// A supplier's debit note of 100 broken down over every class its
+// country's wizard gives (37,05, 8,99 and 8,90, the rest exempt): each
+// class's tax is rounded once, on its own, to the cent; its row keeps that
+// rounding, the note charges the amount plus the sum of its classes, and
+// the breakdown the account shows says the same (Panama: 2,59 + 0,90 +
+// 1,34).
+TEST_P(Notas, CadaClaseDeLaNotaSeCobraASuCentimo) {
+  const Monto bases[] = {*Monto::leer(QStringLiteral("37.05")), *Monto::leer(QStringLiteral("8.99")),
+                         *Monto::leer(QStringLiteral("8.90"))};
+  for (const QString& codigo : impuestos_pais::Paises()) {
+    SCOPED_TRACE(codigo.toStdString());
+    sql("DELETE FROM Impuestos");
+    sql("DELETE FROM Correlativo WHERE Serie <> 'DEF'");
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, codigo));
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(codigo);
+    Monto enClases, impuesto;
+    for (const auto& [clase, tasa] : tasas) {
+      enClases += bases[clase];
+      impuesto += *tasa.aplicar(bases[clase])->redondearComprobado(2);
+    }
+    PreguntasGuionadas p(db_);
+    p.permisos = {NotasCuenta::kPermisoDebitoProveedores};
+    p.dias = 30;
+    p.desglose = [&](clsImpuesto& motor) {
+      const auto clase = [&](qint32 c) { return tasas.count(c) ? -bases[c] : Monto(); };
+      ASSERT_TRUE(motor.EstablecerBaseImponibleClases(enClases - Monto(100), clase(0), clase(1), clase(2)));
+      motor.Totalizar();
+    };
+    const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::NotaDebito(ClaseCuenta::Pagar, QStringLiteral("PRV1")));
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    const qint32 id = r.idMovimientoCuenta;
+    if (codigo == QLatin1String("PA")) EXPECT_EQ(impuesto, *Monto::leer(QStringLiteral("4.83")));
+    EXPECT_EQ(monto(columna("Monto", id)), -(Monto(100) + impuesto));
+    EXPECT_EQ(monto(columna("Debe", id)), Monto(100) + impuesto);
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT Alicuota, BaseImponible, Impuesto, RedImpuesto FROM "
+                                                    "MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = ? AND "
+                                                    "BaseImponible <> 0"),
+                                 {id}));
+    Monto filas;
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++n) {
+      const TasaImpuesto tasa = *TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("Alicuota")));
+      const Monto base = rs.MontoCampo(QStringLiteral("BaseImponible"));
+      const Monto conRedondeo = rs.MontoCampo(QStringLiteral("Impuesto")) + rs.MontoCampo(QStringLiteral("RedImpuesto"));
+      EXPECT_EQ(conRedondeo, *tasa.aplicar(base)->redondearComprobado(2)) << base.toString().toStdString();
+      filas += conRedondeo;
+    }
+    EXPECT_EQ(n, static_cast<int>(tasas.size()));
+    EXPECT_EQ(filas, -impuesto);
+    const auto desglose = DocumentosMovimientoCuenta(db_).DesgloseImpuesto(id);
+    ASSERT_TRUE(desglose);
+    Monto mostrado;
+    for (const auto& d : *desglose) mostrado += d.Impuesto;
+    EXPECT_EQ(mostrado, -impuesto);
   }
 }
 

@@ -43,9 +43,10 @@ const CasoPanel kCasos[] = {
      "250.00", "(10%) 25.00", "225.00", "18.00", "0.00", "243.00"},
     {"solo_exentas_con_descuento_global", {LineaPos("1", "100", "0", 0, true)}, "10", "0",
      "100.00", "(10%) 10.00", "90.00", "0.00", "0.00", "90.00"},
-    // 30 over the net bases 180 and 100: (180 - 19.2857) x 12 % + (100 - 10.7143) x 31 %.
+    // 30 over the net bases 180 and 100: (180 - 19.2857) x 12 % + (100 - 10.7143) x 31 %,
+    // each class to its own cent: 19.29 + 27.68.
     {"descuentos_de_linea_y_global", {LineaPos("2", "100", "10"), LineaPos("1", "100", "0", 2)}, "30", "0",
-     "300.00", "(17%) 50.00", "250.00", "46.96", "0.00", "296.96"},
+     "300.00", "(17%) 50.00", "250.00", "46.97", "0.00", "296.97"},
     {"retencion_de_impuesto", {LineaPos("1", "1000")}, "0", "90",
      "1,000.00", "(0%) 0.00", "1,000.00", "120.00", "90.00", "1,030.00"},
     {"sin_importe", {}, "0", "0", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
@@ -82,8 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Totales, PanelTotalesPosTabla, ::testing::ValuesIn(kCas
 // An instalment billed in each country: its amount before tax (a third of
 // a total, the tax taken out, to four decimals) whose base and tax each end
 // in a part of a cent. The panel shows the figures the header is stored
-// with: the base and total rounded once, the tax what the total leaves over
-// the base, so base plus tax is the total on screen as in the rows.
+// with: the base rounded once, the tax its class's own rounded once (its
+// base's tax, to the cent) and the total their sum, on screen as in the
+// rows.
 TEST_F(PruebaRegionalPos, ElImpuestoEnPantallaEsElGuardadoEnCadaPais) {
   const struct {
     const char* pais;
@@ -93,9 +95,9 @@ TEST_F(PruebaRegionalPos, ElImpuestoEnPantallaEsElGuardadoEnCadaPais) {
     const char* impuesto;
     const char* total;
   } casos[] = {
-      {"VE", "0.16", "24.7127", "24.71", "3.96", "28.67"}, {"DO", "0.18", "14.1243", "14.12", "2.55", "16.67"},
-      {"MX", "0.16", "14.3937", "14.39", "2.31", "16.70"}, {"CO", "0.19", "14.0140", "14.01", "2.67", "16.68"},
-      {"PA", "0.07", "15.6044", "15.60", "1.10", "16.70"},
+      {"VE", "0.16", "24.7127", "24.71", "3.95", "28.66"}, {"DO", "0.18", "14.1243", "14.12", "2.54", "16.66"},
+      {"MX", "0.16", "14.3937", "14.39", "2.30", "16.69"}, {"CO", "0.19", "14.0140", "14.01", "2.66", "16.67"},
+      {"PA", "0.07", "15.6044", "15.60", "1.09", "16.69"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pais);

@@ -157,8 +157,10 @@ class TotalesDevolucion : public PruebaPosteo {
 };
 
 // An instalment of 28,6667 billed: its base 24,7127 and tax 3,9540 each end
-// in a part of a cent. The window shows the base, tax and total the header
-// and the tax rows are stored with, so its tax is the one charged.
+// in a part of a cent. The tax is its class's own, rounded once (3,95, as
+// 16 % of the base in cents also is), and the total the base in cents plus
+// that tax. The window shows the base, tax and total the header and the tax
+// rows are stored with, so its tax is the one charged.
 TEST_P(TotalesDevolucion, ElImpuestoEnPantallaEsElDeLasFilas) {
   EncabezadoVenta e = venta_->Encabezado();
   e.idCliente = QStringLiteral("C001");
@@ -174,23 +176,23 @@ TEST_P(TotalesDevolucion, ElImpuestoEnPantallaEsElDeLasFilas) {
   ASSERT_GT(id, 0);
   const auto texto = [&](const Monto& m) { return FormatoValores::formatear(m, mascara); };
   EXPECT_EQ(pantalla.Neto, texto(M("24.71")));
-  EXPECT_EQ(pantalla.Impuesto, texto(M("3.96")));
-  EXPECT_EQ(pantalla.TotalGeneral, texto(M("28.67")));
+  EXPECT_EQ(pantalla.Impuesto, texto(M("3.95")));
+  EXPECT_EQ(pantalla.TotalGeneral, texto(M("28.66")));
   EXPECT_EQ(pantalla.Neto, texto(columna("Neto", id)));
   EXPECT_EQ(pantalla.Impuesto, texto(columna("Impuestos", id)));
   EXPECT_EQ(pantalla.TotalGeneral, texto(columna("GranTotal", id)));
   EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos "
                                                         "WHERE idVenta = %1").arg(id))
                                        .toString()),
-            M("3.96"));
+            M("3.95"));
   // The rounding adjustment is an amount as stored, not a floating-point
   // leftover of the engine's own subtraction.
   const QString red =
       valor(QStringLiteral("SELECT RedImpuesto FROM Ventas_Impuestos WHERE idVenta = %1").arg(id)).toString();
-  EXPECT_EQ(Monto::leerInvariante(red), std::optional<Monto>(M("0.006"))) << red.toStdString();
+  EXPECT_EQ(Monto::leerInvariante(red), std::optional<Monto>(M("-0.004"))) << red.toStdString();
   EXPECT_LE(red.section(QLatin1Char('.'), 1).size(), 4) << red.toStdString();
   sumanEnCentimos(id);
-  EXPECT_EQ(pagado(id), M("28.67"));
+  EXPECT_EQ(pagado(id), M("28.66"));
 }
 
 TEST_P(TotalesDevolucion, LaVentaGuardadaYLeidaMuestraLoCobrado) {

@@ -271,7 +271,8 @@ TEST_P(LineaFormularioVenta, ElRenglonLlevaLaClaseDeSuArticulo) {
     EXPECT_EQ(l.ClaseI, c.clase);
     EXPECT_EQ(l.Impuesto, M(c.impuesto));
   }
-  EXPECT_EQ(venta->TotalesVentaParaRepintar().Impuesto, M("6.875"));
+  // The sale's tax is its classes', each to its own cent: 2 + 1 + 3.88.
+  EXPECT_EQ(venta->TotalesVentaParaRepintar().Impuesto, M("6.88"));
 }
 
 VELMORA_EN_CADA_MOTOR(LineaFormularioVenta);

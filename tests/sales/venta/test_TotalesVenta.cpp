@@ -76,15 +76,18 @@ const CasoTotales kCasos[] = {
      "100", "10", "90", "14.4", "0", "104.4", "104.4", "(10%) "},
     // The exempt amount bears no tax under a document discount either.
     // The document discount is shared by the taxable and the exempt amount
-    // (6.6667 and 3.3333): (100 - 6.6667) x 16 % = 14.9333.
+    // (6.6667 and 3.3333): (100 - 6.6667) x 16 % = 14.9333, the class's tax
+    // 14.93 to the cent.
     {"descuento_del_documento_con_linea_exenta", {Linea("A", "1", "100"), Exenta("E", "1", "50")}, "10", {}, "0",
-     false, "150", "10", "140", "14.9333", "0", "154.9333", "154.9333", "(7%) "},
+     false, "150", "10", "140", "14.93", "0", "154.93", "154.93", "(7%) "},
     // Each class at its own rate, not the general one.
     {"descuento_del_documento_en_clase_reducida", {DeClase(1, "R", "1", "100")}, "10", {}, "0", false,
      "100", "10", "90", "7.2", "0", "97.2", "97.2", "(10%) "},
-    // 100.015 x 31 % = 31.00465: half to even gives 31.0046.
+    // 100.015 x 31 % = 31.00465: half to even gives 31.0046, the class's
+    // tax 31.00 to the cent; the total is the base in cents (110.015 to
+    // even is 110.02, less 10) plus that tax.
     {"descuento_del_documento_redondea_a_par", {DeClase(2, "X", "1", "110.015")}, "10", {}, "0", false,
-     "110.015", "10", "100.015", "31.0046", "0", "131.0196", "131.0196", "(9%) "},
+     "110.015", "10", "100.015", "31", "0", "131.02", "131.02", "(9%) "},
     {"devolucion_con_descuento_del_documento", {Linea("A", "-1", "100")}, "-10", {}, "0", false,
      "-100", "-10", "-90", "-14.4", "0", "-104.4", "-104.4", "(10%) "},
     // A sale quoted in a foreign currency shows its totals in the local one.
@@ -157,10 +160,11 @@ TEST(TotalesVenta, ElControladorMuestraLoQueCalculaConSuDescuentoYSuRetencion) {
   venta.Encabezado(e);
 
   const TotalesVenta t = venta.TotalesVentaParaRepintar();
-  // The discount of 10 is shared by the taxable 100 and the exempt 50.
-  EXPECT_EQ(t.Impuesto, M("14.9333"));
+  // The discount of 10 is shared by the taxable 100 and the exempt 50:
+  // 14.9333, the class's tax 14.93 to the cent.
+  EXPECT_EQ(t.Impuesto, M("14.93"));
   EXPECT_EQ(t.RetencionISLR, M("1.4"));
-  EXPECT_EQ(t.NetoAPagar, M("140") + M("14.9333") - M("1") - M("1.4"));
+  EXPECT_EQ(t.NetoAPagar, M("140") + M("14.93") - M("1") - M("1.4"));
   EXPECT_EQ(venta.MontoNetoConDescuentoAplicadoSinImpuestos(), M("138"));  // 150 - 10 - 2
 
   venta.Limpiar();

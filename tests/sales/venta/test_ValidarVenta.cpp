@@ -899,8 +899,8 @@ TEST_F(ValidarVenta, ElPosteoRecibeLosTotalesQueMuestraLaVentana) {
   EXPECT_EQ(e.OtroDescuento, M("10"));
   EXPECT_EQ(e.Impuestos, t.Impuesto);
   // The discount is shared by the taxable 20 and the exempt 50:
-  // (20 - 2.8571) x 16 % = 2.7429.
-  EXPECT_EQ(e.Impuestos, M("2.7429"));
+  // (20 - 2.8571) x 16 % = 2.7429, the class's tax 2.74 to the cent.
+  EXPECT_EQ(e.Impuestos, M("2.74"));
   EXPECT_EQ(e.GranTotal, t.Total);
   EXPECT_EQ(e.RetencionISLR.RetISLR_Base, M("60"));
   EXPECT_EQ(e.RetencionISLR.RetISLR_Monto, t.RetencionISLR);

@@ -518,6 +518,58 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
   }
 }
 
+// A ticket whose classes' taxes end in parts of a cent (3 at 12,35, 1 at
+// 8,99, 2 at 4,45), at each till, in a company of each country: each class
+// is rounded once, on its own, to the cent; the window, the stored header,
+// each stored row with its rounding and the book's lines say the same, and
+// the classes add up to the sale's tax (Panama's trial: 2,59 + 0,90 + 1,34 =
+// 4,83, not 2,60 of the general class).
+TEST_P(ClasesImpuestoEnLasCajas, CadaClaseSeRedondeaSolaYSumaElImpuestoDeLaVenta) {
+  const std::map<qint32, std::pair<const char*, int>> ticket{{0, {"12.35", 3}}, {1, {"8.99", 1}}, {2, {"4.45", 2}}};
+  for (const auto& [clase, renglon] : ticket)
+    sql(QStringLiteral("UPDATE Precios SET Precio = %1 WHERE idItem = '%2'")
+            .arg(QString::fromLatin1(renglon.first), QString::fromLatin1(kArticulos[clase].item)));
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(pais);
+    for (const Caja caja : {Caja::Teclado, Caja::Touch, Caja::Oficina}) {
+      SCOPED_TRACE(NombreCaja(caja));
+      QStringList items;
+      std::map<QString, QString> esperadas;
+      Monto impuesto, neto;
+      for (const auto& [clase, tasa] : tasas) {
+        const auto& [precio, unidades] = ticket.at(clase);
+        for (int u = 0; u < unidades; ++u) items << QString::fromLatin1(kArticulos[clase].item);
+        const Monto base = M(precio) * Monto(unidades);
+        const Monto impuestoClase = *tasa.aplicar(base)->redondearComprobado(2);
+        esperadas[codigoDeClase(clase)] = Importes(base, impuestoClase);
+        impuesto += impuestoClase;
+        neto += base;
+      }
+      if (pais == QLatin1String("PA")) EXPECT_EQ(impuesto, M("4.83"));
+      const qint32 antes = ultimaVenta();
+      mensajes_.limpiar();
+      const Pantalla pantalla = vender(caja, items);
+      ASSERT_FALSE(HasFatalFailure());
+      const qint32 id = ultimaVenta();
+      ASSERT_GT(id, antes) << "no sale stored";
+      EXPECT_EQ(pantalla.impuesto, impuesto);
+      EXPECT_EQ(pantalla.total, neto + impuesto);
+      EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(id)), impuesto);
+      EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(id)), neto + impuesto);
+      EXPECT_EQ(filasImpuesto(id), esperadas);
+      if (caja == Caja::Touch) rutasTouch_->emitidas.clear();
+      if (SinFactura(pais)) continue;
+      const Libro l = libro(id);
+      EXPECT_EQ(l.lineas, esperadas);
+      EXPECT_EQ(l.impuesto, impuesto);
+      EXPECT_EQ(l.total, neto + impuesto);
+    }
+  }
+}
+
 // A company without any active rate sells at no rate when the cashier
 // accepts it: the sale has no tax row, and the book still lists it with
 // its amounts, untaxed, and counts it in the month's total.

@@ -1,0 +1,29 @@
+#pragma once
+#include "numeros/Monto.h"
+
+class clsImpuesto;
+struct ImpuestoDocumento;
+
+// A document's tax as it is charged, printed and booked: each of its taxes
+// (one per rate class) rounded once, on its own, to the currency's
+// decimals, and the document's tax the sum of those. So what the invoice
+// prints per class adds up to the document's tax, and no class carries a
+// cent of another's rounding.
+class ImpuestoEnCentimos {
+ public:
+  // The company currency's decimals (0 to 4); 2 before the currency is read.
+  static int DecimalesMoneda();
+
+  // An amount rounded half to even to the decimals (kept when it would not fit).
+  static Monto Redondear(const Monto& monto, int decimales);
+
+  // One tax of the document as totalled, to the currency's decimals.
+  static Monto DeClase(const ImpuestoDocumento& i, int decimales);
+
+  // The document's tax: the sum over its used taxes of their rounded taxes,
+  // as the engine totalled them.
+  static Monto DelDocumento(const clsImpuesto& motor, int decimales);
+
+  // The rounding adjustment that brings a tax to its own cents.
+  static Monto Ajuste(const Monto& impuesto, int decimales) { return Redondear(impuesto, decimales) - impuesto; }
+};

@@ -589,18 +589,21 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     }
     // A refund the drawer cannot give in cash is told before the payment
     // window opens: refused when nothing else gives it back, else the
-    // window offers the other forms (and refuses cash again below).
+    // window offers only the other forms, cash not among them (and the
+    // cash is counted again below, for another station's meanwhile).
+    ModoFormaDePago modo;
     if (const ResultadoPasoVenta previo = EfectivoAntesDelCobro(s.Encabezado, -aPagar, false); !previo.Ok) {
       r.Motivo = previo.Motivo;
       return r;
     } else if (!previo.Motivo.isEmpty()) {
       ServicioMensajes::MsgBox(previo.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
+      modo.SinEfectivo = true;
     }
     QString beneficiario;
     for (;;) {
       if (!aPagar.esCero() &&
           !LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, aPagar, s.Encabezado.PuntoDeVenta ? 1 : 0,
-                                                     s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario))
+                                                     s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario, modo))
         return r;
       // A refund the drawer's cash cannot give: the payment window is
       // offered again for the other forms (or the user gives up there).
@@ -616,6 +619,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       if (alcanza.Ok) break;
       ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
       pagada->Pagos.LimpiarRenglones();
+      modo.SinEfectivo = true;
       if (aCuentaPosible) {
         if (auto elegido = DestinoElegido(s, aDevolver, ventana, r)) return *elegido;
       }

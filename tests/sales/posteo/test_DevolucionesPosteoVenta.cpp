@@ -22,6 +22,7 @@
 #include "PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "caja/CacheCaja.h"
+#include "ServiciosDinero.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/CuentaConsumidorFinal.h"
 #include "cobros/DestinoDevolucionVenta.h"
@@ -233,6 +234,8 @@ class CajeroEnTurnos : public IVentanasCobro {
  public:
   std::vector<std::vector<LineaFormaDePago>> turnos;
   std::vector<Monto> mostrados;
+  // Whether each window was opened without cash among its forms.
+  std::vector<bool> sinEfectivo;
   clsDB* db = nullptr;
   // Runs as the window is shown, once.
   std::function<void()> alMostrar;
@@ -241,6 +244,7 @@ class CajeroEnTurnos : public IVentanasCobro {
   bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
   bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
     mostrados.push_back(a.aPagar);
+    sinEfectivo.push_back(a.sinEfectivo);
     enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
     return true;
   }
@@ -725,6 +729,8 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePa
   const ResultadoPosteoVenta otraForma = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
   ASSERT_TRUE(otraForma.Guardado) << otraForma.Motivo.toStdString();
   ASSERT_EQ(cajero.mostrados.size(), 1u);
+  // The window offered the other forms, not the cash the drawer lacks.
+  EXPECT_EQ(cajero.sinEfectivo, std::vector<bool>{true});
   EXPECT_EQ(avisadoAlAbrir, 1u);
   ASSERT_FALSE(mensajes.preguntas().empty());
   EXPECT_TRUE(mensajes.preguntas().front().texto.startsWith(
@@ -734,6 +740,69 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePa
   EXPECT_TRUE(devueltoPor(otraForma.Encabezado.idVenta, "TCREDITO", 21));
   // The drawer keeps its cash.
   EXPECT_DOUBLE_EQ(efectivo(), 6);
+}
+
+// Dollars handed over at this register come out of the same drawer: a
+// refund its cash cannot give is not suggested in them. With dollars the
+// only other form of the box, it is refused before its payment window;
+// a cheque is still named when the box gives it back by one.
+TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreNoSeSugiereEnOtraMonedaDeLaMismaCaja) {
+  struct DolarDelDia : ServiciosDinero {
+    bool ObtenerTasaDeCambio(const QString&, Monto& factor, const QString&) override {
+      factor = Monto(36);
+      return true;
+    }
+  } dolar;
+  PrestarServicio<ServiciosDinero>(&dolar);
+  sql(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, Descripcion, MonedaExtranjera, PermiteVuelto) VALUES "
+                     "('DOLAR', 'DOLARES', 'USD', 1)"));
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  // 21 came in; 15 were taken out: 6 are left.
+  moverCaja(nullptr, "EFECTIVO", -15);
+  CajeroEnTurnos cajero;
+  cajero.turnos = {{pago("CHQ", -21)}};
+  PrestarServicio<IVentanasCobro>(&cajero);
+  MensajesGuionados mensajes;
+  struct : IVentanaVenta {
+  } ventana;
+  const QString corto = QStringLiteral("El efectivo en caja (6,00) no alcanza para devolver 21,00 en efectivo. ");
+  const struct {
+    const char* caso;
+    std::vector<const char*> formas;  // of the box
+    bool guardada;
+    QString dicho;
+  } casos[] = {
+      {"cash and dollars", {"EFECTIVO", "DOLAR"}, false,
+       corto + QStringLiteral("Esta caja no ofrece otra forma de pago para devolverlo: ingrese efectivo en la caja "
+                              "antes de la devolución.")},
+      {"cash, dollars and cheques", {"EFECTIVO", "DOLAR", "CHQ"}, true,
+       corto + QStringLiteral("Devuelva el monto con otra forma de pago: CHQ.")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM CajasFormasDePago"));
+    for (const char* forma : c.formas)
+      sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', '%1')")
+              .arg(QLatin1String(forma)));
+    mensajes.limpiar();
+    const QString antes = dinero();
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    if (!c.guardada) {
+      EXPECT_EQ(r.Motivo, c.dicho);
+      EXPECT_TRUE(cajero.mostrados.empty());
+      EXPECT_EQ(dinero(), antes);
+      continue;
+    }
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    EXPECT_EQ(mensajes.preguntas().front().texto, c.dicho);
+    EXPECT_EQ(cajero.mostrados.size(), 1u);
+    EXPECT_EQ(cajero.sinEfectivo, std::vector<bool>{true});
+    EXPECT_TRUE(devueltoPor(r.Encabezado.idVenta, "CHQ", 21));
+  }
+  PrestarServicio<IVentanasCobro>(nullptr);
+  PrestarServicio<ServiciosDinero>(nullptr);
 }
 
 // Another station takes cash out of the drawer while the refund's payment

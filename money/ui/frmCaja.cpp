@@ -29,6 +29,7 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "compras/PosteoCompra.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/FabricaFichas.h"
 #include "formato/FormatoValores.h"
@@ -542,7 +543,9 @@ void frmCaja::bSalida_Click() {
       RegistroServicios::obtener<IVentanasCaja>()->MostrarPlanillaDeposito(this);
       break;
     case 3:
-      if (!abrirFicha(kFichaCompras)) return;
+      // A purchase or expense registered here is paid with the register's
+      // cash: the card proposes it.
+      if (!abrirFicha(kFichaCompras, PosteoCompra::OrigenCaja())) return;
       elegirCaja(cmbCaja_->currentIndex());
       return;
     case 4:
@@ -557,7 +560,7 @@ void frmCaja::bSalida_Click() {
   Recargar();
 }
 
-bool frmCaja::abrirFicha(qint32 ficha) {
+bool frmCaja::abrirFicha(qint32 ficha, const QVariant& extra) {
   if (!FabricaFichas::Registrada(ficha)) {
     dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
     return false;
@@ -565,6 +568,7 @@ bool frmCaja::abrirFicha(qint32 ficha) {
   PeticionFicha p;
   p.numero = ficha;
   p.padre = this;
+  p.extra1 = extra;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
   return true;
 }

@@ -118,7 +118,7 @@ class frmCaja : public FichaRegistro {
   QString cadena(int n) const;
   // Opens a card of the registry as a new record over this window; false
   // (with the cashier told) when it is not installed.
-  bool abrirFicha(qint32 ficha);
+  bool abrirFicha(qint32 ficha, const QVariant& extra = QVariant());
 
   clsDB* db_;
   SesionCaja sesion_;

@@ -34,6 +34,7 @@
 #include "fichas/FabricaFichas.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
+#include "pos/PuntoDeVenta.h"
 #include "texto/TablaCadenas.h"
 #include "ui/DialogoOpciones.h"
 #include "ui/ventanas/IconosForm.h"
@@ -86,6 +87,17 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
 }
 
 frmCaja::~frmCaja() = default;
+
+bool frmCaja::local_InfoAdicional(const QVariant& valor) {
+  if (PermisoOK() || !abrirCerrar_ || valor.toString() != PuntoDeVenta::OrigenFichaCaja()) return true;
+  PermisoOK(true);
+  PermitirEdicion(true);
+  PermitirAgregar(true);
+  PermitirEliminar(true);
+  local_MostrarCampos(true);
+  MemoriaVentana::Instalar(this);
+  return true;
+}
 
 QString frmCaja::cadena(int n) const { return TablaCadenas::zelVuzazir().texto(n); }
 

@@ -50,6 +50,10 @@ class frmCaja : public FichaRegistro {
   ~frmCaja() override;
 
   bool LlenarCodigo() override;
+  // From a till (PuntoDeVenta::OrigenFichaCaja) the window opens for a
+  // cashier who may open and close the register, without the office's
+  // right to the window: each operation in it asks its own right.
+  bool local_InfoAdicional(const QVariant& valor) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;

@@ -89,7 +89,12 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
 frmCaja::~frmCaja() = default;
 
 bool frmCaja::local_InfoAdicional(const QVariant& valor) {
-  if (PermisoOK() || !abrirCerrar_ || valor.toString() != PuntoDeVenta::OrigenFichaCaja()) return true;
+  if (PermisoOK() || valor.toString() != PuntoDeVenta::OrigenFichaCaja()) return true;
+  // Refused, the cashier is told the till's own right.
+  if (!abrirCerrar_) {
+    setProperty(AperturaFichas::kPropiedadPermiso, kPermisoAbrirCerrar);
+    return true;
+  }
   PermisoOK(true);
   PermitirEdicion(true);
   PermitirAgregar(true);

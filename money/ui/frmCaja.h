@@ -52,7 +52,8 @@ class frmCaja : public FichaRegistro {
   bool LlenarCodigo() override;
   // From a till (PuntoDeVenta::OrigenFichaCaja) the window opens for a
   // cashier who may open and close the register, without the office's
-  // right to the window: each operation in it asks its own right.
+  // right to the window: each operation in it asks its own right. A till
+  // user without it is told that right.
   bool local_InfoAdicional(const QVariant& valor) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;

@@ -15,6 +15,7 @@
 #include "anticipos/AutorizacionCajaAplicacion.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
+#include "fichas/ui/AperturaFichas.h"
 #include "pos/PuntoDeVenta.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 #include "ui/frmCaja.h"
@@ -99,6 +100,10 @@ TEST_P(PermisosCajaDelArbol, TheTillsButtonOpensTheRegisterWithTheCajaBranchAlon
     EXPECT_EQ(caja.PermisoOK(), c.abre);
     // Its opening and closing answer to their own right, as before.
     EXPECT_EQ(caja.PermitirEdicion(), c.abre);
+    // Refused at the till, the right named is the till's own.
+    if (!c.abre)
+      EXPECT_EQ(caja.property(AperturaFichas::kPropiedadPermiso).toInt(),
+                c.desdeLaCaja ? frmCaja::kPermisoAbrirCerrar : frmCaja::kPermiso);
   }
 }
 

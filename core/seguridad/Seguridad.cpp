@@ -12,6 +12,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "seguridad/IVentanasSeguridad.h"
 #include "seguridad/VendedorAsignado.h"
 #include "texto/TablaCadenas.h"
@@ -239,7 +240,13 @@ bool Seguridad::IniciarSesionUsuario() {
     return true;
   }
   if (ventanas_) ventanas_->MostrarLogin(false);
-  return !UsuarioActual::nombre().isEmpty();
+  const QString usuario = UsuarioActual::nombre();
+  if (usuario.isEmpty()) return false;
+  // A group given no right yet shows every option disabled: the user is
+  // told why, and where rights are given, before he meets it.
+  if (const std::optional<QString> aviso = GrupoSinPermisos(db_).AvisoIngreso(usuario))
+    ServicioMensajes::MsgBox(*aviso, vb::Exclamation, NombreProducto());
+  return true;
 }
 
 QString Seguridad::VendedorAsignado() const { return ::VendedorAsignado::codigo(); }

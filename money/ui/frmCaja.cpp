@@ -29,10 +29,12 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "compras/PosteoCompra.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/FabricaFichas.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
+#include "pos/PuntoDeVenta.h"
 #include "texto/TablaCadenas.h"
 #include "ui/DialogoOpciones.h"
 #include "ui/ventanas/IconosForm.h"
@@ -85,6 +87,22 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
 }
 
 frmCaja::~frmCaja() = default;
+
+bool frmCaja::local_InfoAdicional(const QVariant& valor) {
+  if (PermisoOK() || valor.toString() != PuntoDeVenta::OrigenFichaCaja()) return true;
+  // Refused, the cashier is told the till's own right.
+  if (!abrirCerrar_) {
+    setProperty(AperturaFichas::kPropiedadPermiso, kPermisoAbrirCerrar);
+    return true;
+  }
+  PermisoOK(true);
+  PermitirEdicion(true);
+  PermitirAgregar(true);
+  PermitirEliminar(true);
+  local_MostrarCampos(true);
+  MemoriaVentana::Instalar(this);
+  return true;
+}
 
 QString frmCaja::cadena(int n) const { return TablaCadenas::zelVuzazir().texto(n); }
 
@@ -542,7 +560,9 @@ void frmCaja::bSalida_Click() {
       RegistroServicios::obtener<IVentanasCaja>()->MostrarPlanillaDeposito(this);
       break;
     case 3:
-      if (!abrirFicha(kFichaCompras)) return;
+      // A purchase or expense registered here is paid with the register's
+      // cash: the card proposes it.
+      if (!abrirFicha(kFichaCompras, PosteoCompra::OrigenCaja())) return;
       elegirCaja(cmbCaja_->currentIndex());
       return;
     case 4:
@@ -557,7 +577,7 @@ void frmCaja::bSalida_Click() {
   Recargar();
 }
 
-bool frmCaja::abrirFicha(qint32 ficha) {
+bool frmCaja::abrirFicha(qint32 ficha, const QVariant& extra) {
   if (!FabricaFichas::Registrada(ficha)) {
     dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
     return false;
@@ -565,6 +585,7 @@ bool frmCaja::abrirFicha(qint32 ficha) {
   PeticionFicha p;
   p.numero = ficha;
   p.padre = this;
+  p.extra1 = extra;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
   return true;
 }

@@ -50,6 +50,11 @@ class frmCaja : public FichaRegistro {
   ~frmCaja() override;
 
   bool LlenarCodigo() override;
+  // From a till (PuntoDeVenta::OrigenFichaCaja) the window opens for a
+  // cashier who may open and close the register, without the office's
+  // right to the window: each operation in it asks its own right. A till
+  // user without it is told that right.
+  bool local_InfoAdicional(const QVariant& valor) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
@@ -118,7 +123,7 @@ class frmCaja : public FichaRegistro {
   QString cadena(int n) const;
   // Opens a card of the registry as a new record over this window; false
   // (with the cashier told) when it is not installed.
-  bool abrirFicha(qint32 ficha);
+  bool abrirFicha(qint32 ficha, const QVariant& extra = QVariant());
 
   clsDB* db_;
   SesionCaja sesion_;

@@ -15,6 +15,7 @@
 #include "fichas/FabricaFichas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "compras/PosteoCompra.h"
 #include "nucleo/Core.h"
 #include "ui/DialogoOpciones.h"
 #include "ui/frmEntradaACompras.h"
@@ -82,8 +83,9 @@ EntornoCompras EntornoCompras::DeLaAplicacion() {
     if (!r.Aceptada) return std::nullopt;
     return r.Valor;
   };
-  e.elegirFormaPago = [](QWidget*) {
-    const qint32 r = DialogoOpciones::PromptOpciones(false, 2, 1, QStringLiteral("Seleccionar forma de pago"),
+  e.elegirFormaPago = [](QWidget*, qint32 propuesta) {
+    const qint32 r = DialogoOpciones::PromptOpciones(false, 2, propuesta == PosteoCompra::Efectivo ? 2 : 1,
+                                                     QStringLiteral("Seleccionar forma de pago"),
                                                      QStringLiteral("Registrar a Cuentas por Pagar"),
                                                      QStringLiteral("Pagar con efectivo de Caja"));
     return r < 1 ? 0 : r;

@@ -43,7 +43,9 @@ struct EntornoCompras {
   // The rounding prompt: the printed base, or nothing when cancelled.
   std::function<std::optional<Monto>(QWidget* dueno, const QString& texto, const Monto& inicial)> pedirMonto;
   // "Seleccionar forma de pago": 1 payables, 2 cash, 0 none.
-  std::function<qint32(QWidget* dueno)> elegirFormaPago;
+  // The choice between the payables and the register's cash, `propuesta`
+  // preselected (PosteoCompra::ModoPago); 0 when cancelled.
+  std::function<qint32(QWidget* dueno, qint32 propuesta)> elegirFormaPago;
   // The import-cost window's needs.
   EntornoCostosImportacion costosImportacion;
   // Cards and windows of other parts: the supplier card (1) on a code, the

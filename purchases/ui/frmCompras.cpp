@@ -116,7 +116,7 @@ class frmCompras::Preguntas : public IPreguntasCompra, public IPreguntasGuardado
   bool VerificarDatosImportacion() override { return v_.verificarDatosImportacion(); }
 
   qint32 ElegirFormaPago() override {
-    if (v_.e_.elegirFormaPago) return v_.e_.elegirFormaPago(&v_);
+    if (v_.e_.elegirFormaPago) return v_.e_.elegirFormaPago(&v_, v_.formaPagoPropuesta_);
     return PosteoCompra::CuentasPorPagar;
   }
   bool PreguntarSiNo(const QString& t, const QString& titulo, bool noPredeterminado) override {
@@ -511,6 +511,11 @@ void frmCompras::construir() {
 }
 
 // ---------------------------------------------------------------- contract
+
+bool frmCompras::local_InfoAdicional(const QVariant& valor) {
+  if (valor.toString() == PosteoCompra::OrigenCaja()) formaPagoPropuesta_ = PosteoCompra::Efectivo;
+  return true;
+}
 
 bool frmCompras::LlenarCodigo() {
   if (!e_.db) return false;

@@ -7,6 +7,7 @@
 
 #include "compras/EnlacesCompraInventario.h"
 #include "compras/MontosCompra.h"
+#include "compras/PosteoCompra.h"
 #include "compras/ValidacionCompra.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "stock/typeDatosImportacion.h"
@@ -50,6 +51,9 @@ class frmCompras : public FichaRegistro {
 
   // --- The record-card contract.
   bool LlenarCodigo() override;
+  // Opened from the register (PosteoCompra::OrigenCaja), the payment
+  // question proposes the register's cash.
+  bool local_InfoAdicional(const QVariant& valor) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
@@ -211,6 +215,8 @@ class frmCompras : public FichaRegistro {
   qint32 entradaOrigenRwvs_ = -1;
   int tipoOperacionRecordado_ = 1;
   bool conImpuesto_ = true;
+  // The payment form the payment question proposes.
+  qint32 formaPagoPropuesta_ = PosteoCompra::CuentasPorPagar;
   bool modoImportacion_ = false;
   bool llenando_ = false;
   typeDatosImportacion datosImportacion_;

@@ -5,6 +5,7 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -43,6 +44,9 @@ bool CreditoCliente::CondicionesCredito(qint32 tipo, const QString& codigo, Cond
 
 bool CreditoCliente::TotalCreditoCliente(const QString& idCliente, Monto& saldo) {
   saldo = Monto();
+  // What an older database left on the final consumer's account is
+  // nobody's to spend.
+  if (CuentaConsumidorFinal::Es(idCliente)) return false;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT SUM(Monto + Cancelado) AS TotalCredito FROM MovimientoCuenta "

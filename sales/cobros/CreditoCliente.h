@@ -27,7 +27,8 @@ class CreditoCliente {
   bool CondicionesCredito(qint32 tipo, const QString& codigo, Condiciones& c);
 
   // The open balance (Monto + Cancelado) of the customer's valid, not
-  // annulled receivables; true when it is above 0.
+  // annulled receivables; true when it is above 0. The final consumer's
+  // is never a balance in its favour (false, 0).
   bool TotalCreditoCliente(const QString& idCliente, Monto& saldo);
 
   // Before payment entry of a cash sale: how much of `montoOperacion` to

@@ -1,14 +1,24 @@
 #include "cobros/DestinoDevolucionVenta.h"
 
+#include "cobros/CuentaConsumidorFinal.h"
+
 DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& derechos, const QString& usuario,
                                                                const Pregunta& preguntar, QString& sinDerechos,
-                                                               QString& motivo) {
+                                                               QString& motivo, const QString& cliente) {
   sinDerechos.clear();
   motivo.clear();
+  if (derechos.consumidorFinal) {
+    // Nothing is asked: the box is the only way back for the money.
+    if (derechos.caja) return Destino::Caja;
+    if (derechos.cuenta) {
+      motivo = CuentaConsumidorFinal::TextoSinCredito();
+      return Destino::Ninguno;
+    }
+  }
   if (derechos.caja && !derechos.cuenta) return Destino::Caja;
   if (derechos.cuenta && !derechos.caja) return Destino::Cuenta;
   if (derechos.caja && derechos.cuenta) {
-    switch (preguntar ? preguntar(TituloPregunta(), OpcionCaja(), OpcionCuenta()) : 0) {
+    switch (preguntar ? preguntar(TituloPregunta(), OpcionCaja(), OpcionCuenta(cliente)) : 0) {
       case 1: return Destino::Caja;
       case 2: return Destino::Cuenta;
       default: break;
@@ -18,6 +28,11 @@ DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& d
   }
   motivo = TextoNoValidada();
   return Destino::Ninguno;
+}
+
+QString DestinoDevolucionVenta::OpcionCuenta(const QString& cliente) {
+  const QString c = cliente.trimmed();
+  return c.isEmpty() ? OpcionCuenta() : OpcionCuenta() + QLatin1Char(' ') + c;
 }
 
 QString DestinoDevolucionVenta::TextoSinDerechos(const QString& usuario) {

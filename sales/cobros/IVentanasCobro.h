@@ -54,6 +54,8 @@ class IVentanasCobro {
     bool touch = false;
     bool soloLectura = false;
     bool modoBanco = false;
+    // A refund the drawer's cash cannot give: cash is not offered.
+    bool sinEfectivo = false;
     QString titulo;  // empty: the window's own caption
   };
   // Prepares the payment window on the lines; false when it cannot be

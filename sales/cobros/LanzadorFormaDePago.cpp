@@ -55,6 +55,7 @@ bool LanzadorFormaDePago::SolicitarFormaDePago(IVentanaVenta* ventana, PagosVent
       a.touch = forzarTouch || ventanas.SoportaTouch();
       a.soloLectura = soloLectura;
       a.modoBanco = modo.Banco;
+      a.sinEfectivo = modo.SinEfectivo;
       if (modo.Banco) a.titulo = QString::fromUtf8("Datos de la planilla de depósito");
       if (ventanas.PrepararFormaDePago(a, pagos)) {
         if (!modo.Banco && !soloLectura) Servicio<ServiciosPerifericos>()->AbrirGaveta(false, false);

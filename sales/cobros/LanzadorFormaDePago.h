@@ -11,6 +11,9 @@ class IVentanaVenta;
 struct ModoFormaDePago {
   bool Banco = false;
   bool Transferencia = false;
+  // A refund the drawer's cash cannot give: the window offers only the
+  // other forms that give it back here (ReglasFormaDePago::FormasSinEfectivo).
+  bool SinEfectivo = false;
 };
 
 // The one way into payment entry for everything that takes money (a sale's

@@ -74,7 +74,9 @@ QStringList ReglasFormaDePago::FormasSinEfectivo(const Monto& monto, qint32 orig
         c.compare(CajaVentas::FormaDePagoVuelto(), Qt::CaseInsensitive) == 0)
       continue;
     Renglon r;
-    if (CargarFormaDePago(c, monto, origen, r).resultado == Carga::Cargada) formas << c;
+    if (CargarFormaDePago(c, monto, origen, r).resultado != Carga::Cargada) continue;
+    if (r.TieneMoneda() && !r.RequiereBanco && !r.RequierePunto) continue;
+    formas << c;
   }
   return formas;
 }

@@ -110,7 +110,9 @@ class ReglasFormaDePago {
   // The forms offered besides cash (and its change) that a refund of
   // `monto` for the family `origen` (see CargarFormaDePago) can be given
   // back by here: a form without its payment point or its exchange rate,
-  // which the payment window refuses, is not among them.
+  // which the payment window refuses, is not among them, nor cash of
+  // another currency (no bank, no card terminal), which comes out of the
+  // same drawer.
   QStringList FormasSinEfectivo(const Monto& monto, qint32 origen);
 
   // Loads the form `codigo` into the line, proposing `resta` as its amount;

@@ -19,6 +19,9 @@ class IImpuestosCompra;
 class PosteoCompra {
  public:
   enum ModoPago : qint32 { Ninguno = 0, CuentasPorPagar = 1, Efectivo = 2 };
+  // What the register window tells the purchase card it opens: a purchase
+  // or expense registered from the register is paid with its cash.
+  static QString OrigenCaja() { return QStringLiteral("CAJA"); }
   enum class Paso { Encabezado, Enlace, Impuestos, Redondeo, Importacion, Pago, Confirmar };
   static constexpr qint32 kPermisoEfectivo = 613;
   static constexpr qint32 kPermisoCuentasPorPagar = 614;

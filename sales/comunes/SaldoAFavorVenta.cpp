@@ -4,6 +4,7 @@
 
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/ISaldoAFavorCuenta.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "cuentas/typeMovimientoCuenta.h"
@@ -15,6 +16,10 @@ bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, con
                                                QString& motivo) {
   idMovimiento = 0;
   if (saldoAFavorUsado == Monto(0)) return true;
+  if (CuentaConsumidorFinal::Es(venta.idCliente)) {
+    motivo = QStringLiteral("El consumidor final no tiene saldo a favor con el que pagar una venta.");
+    return false;
+  }
   typeMovimientoCuenta m;
   m.idCuenta = QStringLiteral("CXCOBRAR");
   m.Fecha = sesion_.Ahora();

@@ -28,6 +28,9 @@ class PuntoDeVenta {
   static constexpr qint32 kPermisoLista = 404;
   static constexpr qint32 kPermisoF8 = 411;
   static constexpr qint32 kFichaCaja = 22;
+  // What the register window is told when a till opens it: the till's door
+  // to the register is the right to open and close it.
+  static QString OrigenFichaCaja() { return QStringLiteral("PUNTODEVENTA"); }
   static constexpr qint32 kFichaPrecios = 25;
   static constexpr qint32 kTipoEventoGaveta = 61;
   static constexpr int kRanuras = 4;

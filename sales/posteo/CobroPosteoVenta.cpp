@@ -11,6 +11,7 @@
 #include "caja/MovimientosCaja.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "cobros/ImpuestosCuentaVenta.h"
@@ -155,10 +156,11 @@ ResultadoPasoVenta CobroPosteoVenta::EfectivoAlcanza(clsDB& db, const Encabezado
   return {corto.isEmpty(), corto};
 }
 
-ResultadoPasoVenta CobroPosteoVenta::DestinoDevolucion(const EncabezadoVenta&, const Monto&, bool touch,
+ResultadoPasoVenta CobroPosteoVenta::DestinoDevolucion(const EncabezadoVenta& e, const Monto&, bool touch,
                                                        DestinoDevolucionVenta::Destino& destino) {
   auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
   DestinoDevolucionVenta::Derechos d;
+  d.consumidorFinal = CuentaConsumidorFinal::Es(e.idCliente);
   d.caja = seguridad->VerificarPermiso(DestinoDevolucionVenta::kPermisoDevolverPorCaja, QString(), QString(), false,
                                        false);
   d.cuenta =
@@ -170,7 +172,7 @@ ResultadoPasoVenta CobroPosteoVenta::DestinoDevolucion(const EncabezadoVenta&, c
       [tactil](const QString& titulo, const QString& caja, const QString& cuenta) {
         return DialogosInstalados::PromptOpciones(tactil, 2, 1, titulo, caja, cuenta);
       },
-      sinDerechos, motivo);
+      sinDerechos, motivo, e.DescripcionCliente.trimmed().isEmpty() ? e.idCliente : e.DescripcionCliente);
   if (!sinDerechos.isEmpty())
     ServicioMensajes::MsgBox(sinDerechos, vb::Exclamation, DestinoDevolucionVenta::TituloSinDerechos());
   return {destino != DestinoDevolucionVenta::Destino::Ninguno, motivo};

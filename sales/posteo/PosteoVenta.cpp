@@ -16,6 +16,7 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
@@ -454,8 +455,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(devuelto, *pendiente);
   }
   // What the customer's credit balance paid of the sale goes back to that
-  // balance: only the rest is refunded in money.
-  if (esDevolucionDeVenta(s) && !yaCobrado && s.Contado) {
+  // balance: only the rest is refunded in money. The final consumer's
+  // account keeps no credit: all of it goes back in money.
+  const bool consumidorFinal = CuentaConsumidorFinal::Es(s.Encabezado.idCliente);
+  if (esDevolucionDeVenta(s) && !yaCobrado && s.Contado && !consumidorFinal) {
     const std::optional<Monto> aFavor = CuentaVentaDevuelta(base, SesionCaja::DeLaAplicacion())
                                             .SaldoAFavorPendiente(s.Encabezado.idVentaAfectada,
                                                                   s.EsNueva ? 0 : s.Encabezado.idVenta);
@@ -464,6 +467,14 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       return r;
     }
     aFavorPrevisto = CuentaVentaDevuelta::ParteACuenta(devuelto - aCuentaPrevista, *aFavor);
+  }
+  // A return of the final consumer left on its account would be credit
+  // anyone could spend: refused before anything is asked. What its sale
+  // still owed is all it may cancel there.
+  if (consumidorFinal && !s.SoloGuardar && !yaCobrado && !s.Contado && s.Encabezado.GranTotal < Monto() &&
+      aCuentaPrevista < devuelto) {
+    r.Motivo = CuentaConsumidorFinal::TextoSinCredito();
+    return r;
   }
   // What a return gives back beyond both goes back through the box or
   // stays the customer's credit on the account, as the user may and
@@ -563,7 +574,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     const Monto aCobrar = MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto;
     Monto aPagar = aCobrar;
     // Offered only where the accounts can pay the sale with it at once.
-    if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && !s.Encabezado.idCliente.trimmed().isEmpty() &&
+    // Never the final consumer's: what an older database left there is
+    // nobody's to spend.
+    if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && !consumidorFinal &&
         RegistroServicios::obtener<ISaldoAFavorCuenta>()->PuedePagarConSaldoAFavor()) {
       saldoAFavor = CreditoCliente(base).UsarSaldoAFavorCliente(
           s.Encabezado.idCliente, aCobrar,
@@ -577,18 +590,21 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     }
     // A refund the drawer cannot give in cash is told before the payment
     // window opens: refused when nothing else gives it back, else the
-    // window offers the other forms (and refuses cash again below).
+    // window offers only the other forms, cash not among them (and the
+    // cash is counted again below, for another station's meanwhile).
+    ModoFormaDePago modo;
     if (const ResultadoPasoVenta previo = EfectivoAntesDelCobro(s.Encabezado, -aPagar, false); !previo.Ok) {
       r.Motivo = previo.Motivo;
       return r;
     } else if (!previo.Motivo.isEmpty()) {
       ServicioMensajes::MsgBox(previo.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
+      modo.SinEfectivo = true;
     }
     QString beneficiario;
     for (;;) {
       if (!aPagar.esCero() &&
           !LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, aPagar, s.Encabezado.PuntoDeVenta ? 1 : 0,
-                                                     s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario))
+                                                     s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario, modo))
         return r;
       // A refund the drawer's cash cannot give: the payment window is
       // offered again for the other forms (or the user gives up there).
@@ -596,13 +612,15 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       // between the box and the account, which no payment window of a
       // return offers.
       const bool aCuentaPosible =
-          conDestino && RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
+          conDestino && !consumidorFinal &&
+          RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
                             DestinoDevolucionVenta::kPermisoCreditoCuenta, QString(), QString(), false, false);
       const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
           base, s.Encabezado, pagada->Pagos, aPagar, aCuentaPosible);
       if (alcanza.Ok) break;
       ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
       pagada->Pagos.LimpiarRenglones();
+      modo.SinEfectivo = true;
       if (aCuentaPosible) {
         if (auto elegido = DestinoElegido(s, aDevolver, ventana, r)) return *elegido;
       }
@@ -922,9 +940,11 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     }
     // A cash return gives back to the customer's credit balance what that
-    // balance paid of the sale, read again under the sale's lock.
+    // balance paid of the sale, read again under the sale's lock; the final
+    // consumer's is given back in money.
+    const bool consumidorFinal = CuentaConsumidorFinal::Es(e.idCliente);
     Monto aFavor;
-    if (esDevolucionDeVenta(s) && s.Contado) {
+    if (esDevolucionDeVenta(s) && s.Contado && !consumidorFinal) {
       const std::optional<Monto> pendiente =
           CuentaVentaDevuelta(base, sesionPedido(w)).SaldoAFavorPendiente(e.idVentaAfectada, e.idVenta);
       if (!pendiente) {
@@ -985,6 +1005,13 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
           p = {false, motivo.isEmpty() ? QStringLiteral("No se pudo aplicar el saldo a favor del cliente.") : motivo};
       }
     } else {
+      // Read under the sale's lock: a return of the final consumer may
+      // cancel what its sale still owes, never leave credit on its account
+      // (another station's return may have cancelled part of it meanwhile).
+      if (w.acuerdo.NotaCredito && consumidorFinal && aCuenta < -e.GranTotal) {
+        w.motivo = CuentaConsumidorFinal::TextoSinCredito();
+        return deshacer(Fin::Fallo);
+      }
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
       // A sale left on the customer's account is a credit sale: its
       // withholdings are set from the receivable, not from the sale.

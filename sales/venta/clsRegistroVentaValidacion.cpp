@@ -4,6 +4,7 @@
 #include "clientes/ClientesVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cobros/DestinoDevolucionVenta.h"
 #include "dialogos/DialogosInstalados.h"
 #include "formato/FormatoValores.h"
@@ -28,10 +29,10 @@ std::shared_ptr<ServiciosValidacionVenta> Servicios() {
 }
 
 // What a return that names no invoice does, as the cashier is asked it:
-// given back through the box, kept on the customer's account, or either
-// when the cashier may choose (the choice follows).
+// given back through the box, kept on the account of customer `cliente`
+// (named), or either when the cashier may choose (the choice follows).
 QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Monto& total, bool contado, bool aCuenta,
-                                  bool nota) {
+                                  bool nota, const QString& cliente) {
   Monto unidades;
   for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
     const LineaVenta& l = renglones.Linea(i);
@@ -42,16 +43,27 @@ QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Mont
       unidades, unidades.redondear(0) == unidades ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00"));
   QString que = nota ? QStringLiteral("Se emitirá una nota de crédito por ") + monto + QStringLiteral(", s")
                      : QStringLiteral("S");
+  const QString cuenta = QStringLiteral("a la cuenta del cliente ") + cliente;
   if (contado && aCuenta)
-    que += QStringLiteral("e devolverán ") + monto +
-           QStringLiteral(" por caja o se abonarán a la cuenta del cliente, según se elija,");
+    que += QStringLiteral("e devolverán ") + monto + QStringLiteral(" por caja o se abonarán ") + cuenta +
+           QStringLiteral(", según se elija,");
   else if (contado)
     que += QStringLiteral("e devolverán ") + monto + QStringLiteral(" por caja");
   else
-    que += QStringLiteral("e abonarán ") + monto + QStringLiteral(" a la cuenta del cliente");
+    que += QStringLiteral("e abonarán ") + monto + QLatin1Char(' ') + cuenta;
   return QStringLiteral("Esta venta es una devolución sin factura asociada.\r\n\r\n") + que +
          QStringLiteral(" y entrarán ") + piezas + QStringLiteral(" unidades al inventario.\r\n\r\n") +
          Core::CargarTextoRecurso(35282);
+}
+
+// The customer's name as the cashier knows it, else its code.
+QString nombreCliente(clsDB* db, const QString& codigo) {
+  clsRecordset rs;
+  if (db && db->AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"), {codigo},
+                             {.avisarError = false}) &&
+      !rs.Eof() && !rs.Texto(QStringLiteral("Descripcion")).trimmed().isEmpty())
+    return rs.Texto(QStringLiteral("Descripcion")).trimmed();
+  return codigo.trimmed();
 }
 
 }  // namespace
@@ -172,6 +184,16 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     // customer's account instead, the amount stays there as the customer's
     // credit; with neither it is not validated.
     const bool reintegro = sinFactura && Contado && !encabezado_.EsNota;
+    // The final consumer's account keeps no credit: its return goes back
+    // through the box, or is made out to the customer it belongs to.
+    const QString cliente = F.TextoCMBCodigo().trimmed().isEmpty() ? encabezado_.idCliente : F.TextoCMBCodigo();
+    const bool consumidorFinal = CuentaConsumidorFinal::Es(cliente);
+    const bool aLaCuenta = !Contado && !cabecera.CobroAdelantado && !pagaElPedido;
+    if (sinFactura && consumidorFinal &&
+        (aLaCuenta || (reintegro && !PermisoDevolverPorCaja() && PermisoCreditoCuenta()))) {
+      AvisarUsuario(CuentaConsumidorFinal::TextoSinCredito(), vb::Exclamation);
+      return false;
+    }
     if (reintegro && !PermisoDevolverPorCaja()) {
       if (!PermisoCreditoCuenta()) {
         ServicioMensajes::MsgBox(DestinoDevolucionVenta::TextoSinDerechos(entorno_->Usuario()), vb::Exclamation,
@@ -252,10 +274,12 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
           // Where its money goes, as the posting settles it with the
           // cashier's rights: the box, the account, or the cashier's choice.
           const bool caja = entorno_->Permiso(DestinoDevolucionVenta::kPermisoDevolverPorCaja, false, false);
-          const bool cuenta = entorno_->Permiso(DestinoDevolucionVenta::kPermisoCreditoCuenta, false, false);
+          const bool cuenta = !consumidorFinal &&
+                              entorno_->Permiso(DestinoDevolucionVenta::kPermisoCreditoCuenta, false, false);
           texto = TextoDevolucionSinFactura(*renglones_, TotalesVentaParaRepintar().Total,
                                             Contado && (caja || !cuenta), Contado && caja && cuenta,
-                                            EmitirFacturaAutoSiempre() || EmitirFacturaAuto());
+                                            EmitirFacturaAutoSiempre() || EmitirFacturaAuto(),
+                                            nombreCliente(BaseVentas(), cliente));
         } else {
           texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta devolución?")
                                          : Core::CargarTextoRecurso(35282);

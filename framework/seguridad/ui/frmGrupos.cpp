@@ -16,6 +16,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/AlmacenGrupos.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "ServiciosFichas.h"
 
 const QString frmGrupos::kTodo = QStringLiteral("(Todo)");
@@ -51,6 +52,12 @@ frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicionGrupos(), parent
   l->addRow(QStringLiteral("Descripción:"), descripcion_);
   l->addRow(QStringLiteral("Área de trabajo:"), pantalla_);
   l->addRow(explicacion_);
+  sinPermisos_ = new QLabel(GrupoSinPermisos::TextoFichaGrupo());
+  sinPermisos_->setObjectName(QStringLiteral("lblSinPermisos"));
+  sinPermisos_->setWordWrap(true);
+  sinPermisos_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  sinPermisos_->hide();
+  l->addRow(sinPermisos_);
   connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
           [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
 
@@ -94,7 +101,15 @@ bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   Agregar(a.vAgregar);
   cargarPantalla(d.idPantalla);
   local_MostrarCampos(true);
+  revisarPermisos();
   return true;
+}
+
+void frmGrupos::revisarPermisos() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  const std::optional<bool> sin =
+      db && CampoMostrar() && !Agregar() ? GrupoSinPermisos(*db).SinPermisos(CodigoActual()) : std::optional<bool>();
+  sinPermisos_->setVisible(sin.value_or(false));
 }
 
 void frmGrupos::cargarPantalla(const QString& pantalla) {
@@ -109,6 +124,7 @@ void frmGrupos::cargarPantalla(const QString& pantalla) {
 
 void frmGrupos::local_MostrarCampos(bool mostrar) {
   FichaEstandar::local_MostrarCampos(mostrar);
+  if (!mostrar && sinPermisos_) sinPermisos_->hide();
   if (cmbCodigo()) cmbCodigo()->setFocusPolicy(mostrar ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
@@ -159,4 +175,6 @@ void frmGrupos::bPermisos_Click() {
   p.clave = CodigoActual().trimmed().toUpper();
   p.padre = this;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+  // The rights may have been given meanwhile.
+  revisarPermisos();
 }

@@ -29,6 +29,8 @@ class frmGrupos : public FichaEstandar {
   QComboBox* cmbPantalla() const { return pantalla_; }
   QPushButton* bPermisos() const { return permisos_; }
   void bPermisos_Click();
+  // Shown while the group on the card holds no right yet.
+  QLabel* lblSinPermisos() const { return sinPermisos_; }
 
  protected:
   bool Local_GuardarRegistro() override;
@@ -39,10 +41,13 @@ class frmGrupos : public FichaEstandar {
   void cargarPantalla(const QString& pantalla);
   // "(Todo)" and the main module's screens.
   void llenarPantallas();
+  // Reads again whether the stored group on the card holds any right.
+  void revisarPermisos();
 
   QLineEdit* descripcion_ = nullptr;
   QComboBox* pantalla_ = nullptr;
   QPushButton* permisos_ = nullptr;
   QLabel* explicacion_ = nullptr;
   bool pantallasLeidas_ = false;
+  QLabel* sinPermisos_ = nullptr;
 };

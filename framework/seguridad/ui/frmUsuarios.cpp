@@ -23,6 +23,7 @@
 #include "seguridad/AlmacenUsuarios.h"
 #include "seguridad/CredencialesUsuario.h"
 #include "seguridad/DatosUsuarioFicha.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
@@ -86,6 +87,13 @@ frmUsuarios::frmUsuarios(QWidget* parent) : FichaEstandar(definicionUsuarios(), 
   filaGrupo->addWidget(grupo_, 1);
   filaGrupo->addWidget(abrirGrupo_);
   l->addRow(QStringLiteral("Grupo:"), filaGrupo);
+  sinPermisos_ = new QLabel;
+  sinPermisos_->setObjectName(QStringLiteral("lblSinPermisos"));
+  sinPermisos_->setWordWrap(true);
+  sinPermisos_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  sinPermisos_->hide();
+  l->addRow(sinPermisos_);
+  connect(grupo_, &QComboBox::currentTextChanged, this, [this] { revisarPermisosGrupo(); });
 
   vendedor_ = new QComboBox;
   vendedor_->setObjectName(QStringLiteral("cmbVendedor"));
@@ -188,6 +196,8 @@ bool frmUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   // An administrator's group is not offered; the first group stays shown
   // and the store keeps him an administrator.
   if (!d.idGrupo.isEmpty()) SeleccionTextoCombo::Seleccionar(grupo_, d.idGrupo, true, false);
+  administrador_ = !a.vAgregar && d.idGrupo.compare(AlmacenUsuarios::kGrupoAdministradores, Qt::CaseInsensitive) == 0;
+  revisarPermisosGrupo();
 
   QStringList vendedores;
   if (!almacen.LeerVendedores(vendedores)) return false;
@@ -356,6 +366,19 @@ void frmUsuarios::bContrasenas_Click() {
   Servicio<ServiciosSeguridad>()->EditarCredencialesUsuario(this, codigo, false, true, true);
 }
 
+void frmUsuarios::revisarPermisosGrupo() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  const QString grupo = grupo_->currentIndex() >= 0 ? grupo_->currentText() : QString();
+  // Nothing is said before a group is offered to choose (a new
+  // installation gives the first one from here).
+  // An administrator holds every right whatever group the card shows.
+  const std::optional<bool> sin = db && grupo_->count() > 0 && !administrador_
+                                      ? GrupoSinPermisos(*db).SinPermisos(grupo)
+                                      : std::optional<bool>();
+  sinPermisos_->setText(GrupoSinPermisos::TextoFichaUsuario(grupo));
+  sinPermisos_->setVisible(sin.value_or(false));
+}
+
 void frmUsuarios::bAbrirGrupo_Click() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
@@ -363,6 +386,8 @@ void frmUsuarios::bAbrirGrupo_Click() {
                          db->Sintaxis().Strg(AlmacenUsuarios::kGrupoAdministradores);
   if (grupo_->count() > 0) {
     CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos, llenar, QStringLiteral("idGrupo"));
+    // Its rights may have been given there.
+    revisarPermisosGrupo();
     return;
   }
   // No group yet (a new installation): the card opens to add the first

@@ -38,6 +38,8 @@ class frmUsuarios : public FichaEstandar {
   // A new user's password and its confirmation, asked only while adding.
   QLineEdit* txtClave(int i) const { return i == 0 ? clave_ : confirmacion_; }
   QComboBox* cmbGrupo() const { return grupo_; }
+  // Shown while the group chosen holds no right yet.
+  QLabel* lblSinPermisos() const { return sinPermisos_; }
   QComboBox* cmbVendedor() const { return vendedor_; }
   QCheckBox* chkPermitirAcceso() const { return acceso_; }
   QCheckBox* chkRecibeEmail(int i) const { return i == 0 ? gerencial_ : copias_; }
@@ -60,6 +62,8 @@ class frmUsuarios : public FichaEstandar {
   void llenarLista(QListWidget* lista, const QList<EntradaMarcable>& entradas);
   static QList<EntradaMarcable> leerLista(const QListWidget* lista);
   void asegurarTodos();
+  // Reads whether the group chosen holds any right.
+  void revisarPermisosGrupo();
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* email_ = nullptr;
@@ -79,4 +83,7 @@ class frmUsuarios : public FichaEstandar {
   QListWidget* puntos_ = nullptr;
   QLabel* etiquetaPuntos_ = nullptr;
   QPushButton* contrasenas_ = nullptr;
+  QLabel* sinPermisos_ = nullptr;
+  // The user on the card is an administrator.
+  bool administrador_ = false;
 };

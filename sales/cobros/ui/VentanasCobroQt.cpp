@@ -42,6 +42,7 @@ bool VentanasCobroQt::PrepararFormaDePago(const AperturaFormaDePago& a, PagosVen
   lineas.SetAPagar(a.aPagar);
   lineas.SetModoBanco(a.modoBanco);
   f.ModoBanco(a.modoBanco);
+  f.SinEfectivo(a.sinEfectivo);
   f.Origen(a.origen);
   f.RenglonesF(&lineas);
   f.APagar(a.aPagar);

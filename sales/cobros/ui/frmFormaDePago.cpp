@@ -319,7 +319,12 @@ void frmFormaDePago::llenarPuntos(const QStringList& puntos) {
 bool frmFormaDePago::LlenarCodigo() {
   QStringList formas;
   int sel = 0;
-  const bool ok = reglas_.FormasOfrecidas(modoBanco_, formas, sel);
+  bool ok = reglas_.FormasOfrecidas(modoBanco_, formas, sel);
+  if (ok && sinEfectivo_ && !modoBanco_) {
+    formas = reglas_.FormasSinEfectivo(aPagar_, origen_);
+    sel = 0;
+    ok = !formas.isEmpty();
+  }
   if (lstFormaPago_) {
     // The touch list starts with nothing chosen.
     lstFormaPago_->clear();

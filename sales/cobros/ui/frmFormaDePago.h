@@ -43,6 +43,10 @@ class frmFormaDePago : public QDialog {
   bool Agregar() const { return !soloLectura_; }
   void ModoBanco(bool v) { modoBanco_ = v; }
   bool ModoBanco() const { return modoBanco_; }
+  // A refund the drawer's cash cannot give: the forms offered are only
+  // those that give it back here without cash.
+  void SinEfectivo(bool v) { sinEfectivo_ = v; }
+  bool SinEfectivo() const { return sinEfectivo_; }
   qint32 Origen() const { return origen_; }
   void Origen(qint32 v) { origen_ = v; }
   // True when the user did not confirm the payment.
@@ -144,6 +148,7 @@ class frmFormaDePago : public QDialog {
   Monto aPagar_;
   bool soloLectura_ = false;
   bool modoBanco_ = false;
+  bool sinEfectivo_ = false;
   qint32 origen_ = 0;
   bool seCancelo_ = false;
   bool dejarRegistro_ = false;

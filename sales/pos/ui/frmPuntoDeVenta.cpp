@@ -324,7 +324,12 @@ void frmPuntoDeVenta::AbrirCaja() {
     ServicioMensajes::MsgBox(cadena(61502), vb::Information, windowTitle());
     return;
   }
-  abrirFicha(PuntoDeVenta::kFichaCaja, false, true);
+  PeticionFicha p;
+  p.numero = PuntoDeVenta::kFichaCaja;
+  p.fondoTransparente = true;
+  p.padre = this;
+  p.extra1 = PuntoDeVenta::OrigenFichaCaja();
+  Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
 }
 
 qint32 frmPuntoDeVenta::prompt(int n, const QString& titulo, const QStringList& o) {

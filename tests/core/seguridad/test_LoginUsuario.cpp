@@ -2,7 +2,10 @@
 // fingerprint, what the session keeps, and how a new database starts.
 #include <QSqlQuery>
 
+#include <functional>
+
 #include "PruebaSeguridad.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "eventos/RegistroEventosEnMemoria.h"
 
 namespace {
@@ -289,6 +292,68 @@ TEST_P(Login, ConContrasenaDEFOConCompaniasSeMuestraElDialogo) {
   UsuarioActual::establecer(QString());
   EXPECT_FALSE(seguridad_->IniciarSesionUsuario());
   EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+}
+
+// A user whose group holds no right yet would find every option disabled
+// with no word why: the log-in tells him, and where rights are given. A
+// right of the group's own, one it takes from a delegated group, or the
+// administrators' group say nothing; a right of another module or of
+// another group of points is no right here.
+TEST_P(Login, UnGrupoSinPermisosLoDiceAlEntrar) {
+  grupo(QStringLiteral("NUEVOS"));
+  grupo(QStringLiteral("BASE"));
+  conceder(QStringLiteral("BASE"), 20033);
+  tablaCompanias(true);
+  const struct Caso {
+    const char* caso;
+    std::function<void()> preparar;
+    bool avisa;
+  } casos[] = {
+      {"a new group, nothing given", [] {}, true},
+      {"a right of another module", [&] { conceder(QStringLiteral("NUEVOS"), 20033, QStringLiteral("OTRO")); }, true},
+      {"a right of another group of points",
+       [&] { conceder(QStringLiteral("NUEVOS"), 20033, QStringLiteral("VELMORA"), QStringLiteral("WEB1")); }, true},
+      {"the rights of a delegated group", [&] { delegar(QStringLiteral("NUEVOS"), QStringLiteral("BASE")); }, false},
+      {"a right of its own", [&] { conceder(QStringLiteral("NUEVOS"), 20033); }, false},
+  };
+  usuario(QStringLiteral("NORA"), QStringLiteral("NUEVOS"), QStringLiteral("nora"));
+  const QString aviso = GrupoSinPermisos::TextoIngreso(QStringLiteral("NORA"), QStringLiteral("NUEVOS"),
+                                                       Seguridad::NombreProducto());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM Permisos WHERE idGrupo = 'NUEVOS'"));
+    sql(QStringLiteral("DELETE FROM GruposPermisos"));
+    c.preparar();
+    UsuarioActual::establecer(QString());
+    mensajes_.limpiar();
+    ventanas_.dialogos.push_back({{"nora", "nora"}});
+    ASSERT_TRUE(seguridad_->IniciarSesionUsuario());
+    EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("NORA"));
+    if (!c.avisa) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+      continue;
+    }
+    ASSERT_EQ(mensajes_.preguntas().size(), 1U);
+    EXPECT_EQ(mensajes_.ultima().texto, aviso);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("«Permisos de Grupos»")));
+  }
+  // An administrator, and a user in no group.
+  usuario(QStringLiteral("JEFA"), QStringLiteral("ADMIN"), QStringLiteral("jefa"));
+  usuario(QStringLiteral("SOLO"), QStringLiteral("NUEVOS"), QStringLiteral("solo"));
+  sql(QStringLiteral("UPDATE Usuarios SET idGrupo = NULL WHERE idUsuario = 'SOLO'"));
+  for (const char* u : {"JEFA", "SOLO"}) {
+    SCOPED_TRACE(u);
+    UsuarioActual::establecer(QString());
+    mensajes_.limpiar();
+    const QString clave = QString::fromLatin1(u).toLower();
+    ventanas_.dialogos.push_back({{QString::fromLatin1(u), clave}});
+    ASSERT_TRUE(seguridad_->IniciarSesionUsuario());
+    const bool solo = QLatin1String(u) == QLatin1String("SOLO");
+    ASSERT_EQ(mensajes_.preguntas().size(), solo ? 1U : 0U);
+    if (solo)
+      EXPECT_EQ(mensajes_.ultima().texto,
+                GrupoSinPermisos::TextoIngreso(QStringLiteral("SOLO"), QString(), Seguridad::NombreProducto()));
+  }
 }
 
 TEST_P(Login, SiNoSePuedePreguntarPorLasCompaniasNadieEntra) {

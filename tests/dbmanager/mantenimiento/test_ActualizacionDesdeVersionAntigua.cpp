@@ -91,6 +91,38 @@ TEST_P(ActualizacionDesdeVersionAntigua, LaBaseDeLaVersion2QuedaComoUnaNuevaConS
   EXPECT_TRUE(sobran.isEmpty()) << "left over after the upgrade:\n" << sobran.join(u'\n').toStdString();
 }
 
+// The plain kinds of cash taken out and put in by hand reach an upgraded
+// database as a new one has them, each only where the shop had made no kind
+// of its own in that direction: a shop that made its cash-out kind keeps it
+// alone, and gets the plain cash-in.
+TEST_P(ActualizacionDesdeVersionAntigua, LasSalidasYEntradasSencillasLlegan) {
+  for (const bool propia : {false, true}) {
+    SCOPED_TRACE(propia ? "with a cash-out kind of its own" : "with none");
+    if (propia) {
+      TearDown();
+      PruebaConMotor::SetUp();
+    }
+    const QString c = guionesVersion2();
+    if (HasFailure()) return;
+    creador_ = ejecutor(c);
+    QString descripcion;
+    ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
+    if (propia)
+      sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema, Usuario) VALUES ('GASTOCAJA', "
+          "'GASTOS DE CAJA', 0, 0, 1)");
+    actualizar();
+    if (HasFatalFailure()) return;
+    const QStringList esperadas =
+        propia ? QStringList{QStringLiteral("ENTRADA|ENTRADA DE EFECTIVO|1|1|1"),
+                             QStringLiteral("GASTOCAJA|GASTOS DE CAJA|0|1|0")}
+               : QStringList{QStringLiteral("ENTRADA|ENTRADA DE EFECTIVO|1|1|1"),
+                             QStringLiteral("SALIDA|SALIDA DE EFECTIVO|0|1|1")};
+    EXPECT_EQ(filas("SELECT idOperacionCaja, Descripcion, Entrada, Usuario, RequiereInfo FROM OperacionCaja WHERE "
+                    "Sistema = 0 ORDER BY idOperacionCaja"),
+              esperadas);
+  }
+}
+
 // The start that finds a database of version 2 in the connection list:
 // the progress window appears and names the database, says which version
 // each step reaches and moves its bar, goes away at the end, and the

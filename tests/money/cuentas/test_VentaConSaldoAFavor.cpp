@@ -35,6 +35,8 @@
 #include "campos/AjustesCampos.h"
 #include "caja/CacheCaja.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/ImpuestosCuentaVenta.h"
+#include "comunes/SaldoAFavorVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "cuentas/CalculoSaldosCuenta.h"
 #include "cuentas/NotasCuenta.h"
@@ -45,6 +47,7 @@
 #include "nucleo/Core.h"
 #include "pagos/ValoresLineaFormaDePago.h"
 #include "posteo/CobroPosteoVenta.h"
+#include "taxes/clsImpuesto.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -774,6 +777,77 @@ TEST_P(SaldoAFavorEnVenta, UnaAnulacionDevuelveElAnticipo) {
   comprobarPagoConAdelanto(otra.Encabezado.idVenta, D("50"));
   comprobarCuenta(cli, Monto(), Monto());
   RegistroServicios::Retirar<IPosteoVenta>();
+}
+
+// A database of an earlier version may hold money in the final consumer's
+// favour ("DEF"): a return without invoice kept there as credit and an
+// advance paid in at the register. It is nobody's to spend: a sale to the
+// final consumer, from every till, is never offered it; the whole sale is
+// asked in money, and those rows stay as they were.
+TEST_P(SaldoAFavorEnVenta, LoQueUnaBaseAnteriorDejoAFavorDelConsumidorFinalNoSeOfrece) {
+  CuentasInstaladas instaladas(db_);
+  const QString def = QStringLiteral("DEF");
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
+                     "Fecha, Vencimiento, Concepto, Monto, MontoBruto, Debe, Haber, Valido, Anulado, Cancelado, "
+                     "idCompania, idSedeCompania) VALUES ('CXCOBRAR', 'DEF', 'NCVENTA', 1, '2026-12-01 10:00:00', "
+                     "'2026-12-01 10:00:00', 'Venta código 1', 29, 25, 0, 29, 1, 0, 0, 'DEF', 'DEF')"));
+  adelanto(def, "50");
+  const auto filas = [this] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE idCliente = 'DEF'")).toString() +
+           QLatin1Char('/') +
+           valor(QStringLiteral("SELECT SUM(Monto + Cancelado) FROM MovimientoCuenta WHERE idCliente = 'DEF'"))
+               .toString();
+  };
+  const QString antes = filas();
+  enum class Caja { Oficina, Teclado, Touch, Restaurante };
+  const struct {
+    const char* caso;
+    Caja caja;
+    bool enEspera;
+  } casos[] = {
+      {"office sale", Caja::Oficina, false},
+      {"office sale held", Caja::Oficina, true},
+      {"keyboard point of sale", Caja::Teclado, false},
+      {"touch point of sale, held", Caja::Touch, true},
+      {"restaurant account held", Caja::Restaurante, true},
+  };
+  EXPECT_EQ(creditoOfrecible(def), Monto());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SolicitudPosteoVenta s = venta(def, "29");
+    s.Encabezado.PuntoDeVenta = c.caja == Caja::Teclado || c.caja == Caja::Touch;
+    s.ForzarTouch = c.caja == Caja::Touch;
+    if (c.caja == Caja::Restaurante) {
+      s.Encabezado.Ambiente = QStringLiteral("SALON");
+      s.Encabezado.Mesa = QStringLiteral("MESA 12");
+    }
+    if (c.enEspera) s = enEspera(s);
+    const Monto cajaAntes = monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idCaja = 'C1'"));
+    pago_.pedidos.clear();
+    mensajes_.limpiar();
+    struct : IVentanaVenta {
+    } ventana;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    // Nothing was offered: the payment window asked the whole sale.
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+    EXPECT_EQ(pago_.pedidos, std::vector<Monto>{D("29")});
+    EXPECT_EQ(enCaja(r.Encabezado.idVenta), D("29"));
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idCaja = 'C1'")) - cajaAntes, D("29"));
+    EXPECT_EQ(filas(), antes);
+  }
+  // Nor can a posting spend it when asked to.
+  SolicitudPosteoVenta s = venta(def, "29");
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  qint32 idMovimiento = 0;
+  QString motivo;
+  clsImpuesto motor;
+  ImpuestosCuentaVenta ninguno(motor);
+  EXPECT_FALSE(SaldoAFavorVenta(db_, sesion()).AplicarSaldoAFavorVenta(r.Encabezado, D("29"), &ninguno, idMovimiento,
+                                                                        motivo));
+  EXPECT_FALSE(motivo.isEmpty());
+  EXPECT_EQ(filas(), antes);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ TEST_P(LlavesMovimientoCaja, LaActualizacionDaLaListaDeLaMonedaDeCadaCompaniaQue
     sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
                        "RetieneIVAAProveedores) VALUES ('%1', '%1', 'PA', 'PAB', 1, 0, 0)")
             .arg(QLatin1String(c)));
+  // What its upgrade to version 3 gave a database of version 89: the users'
+  // mark on the kinds of cash movement.
+  sql("ALTER TABLE OperacionCaja ADD Usuario INT NOT NULL DEFAULT 0");
   sql("UPDATE Valores SET ValorLargo = 89 WHERE idVariable = 'DBVERSION'");
   actualizar();
   EXPECT_EQ(texto("SELECT COUNT(*) FROM MonedasDenominaciones WHERE idMoneda = 'COP'"), "11");

@@ -38,6 +38,9 @@ class FichasMovimientos : public PruebaCaja {
     PruebaCaja::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     abrirCajas();
+    // The shop's own kinds, in place of the plain ones a new database
+    // brings.
+    sql("DELETE FROM OperacionCaja WHERE idOperacionCaja IN ('SALIDA', 'ENTRADA')");
     sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('SALGASTO', 'GASTO', 0, "
         "0)");
     sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema, RequiereInfo, "
@@ -192,6 +195,74 @@ TEST_P(FichasMovimientos, LaEntradaSinTiposElegiblesDiceDondeSeCrean) {
     EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
   }
 }
+
+// A new database brings one plain kind each way, the shop's own (shown,
+// changed and deleted in "Operaciones Caja"): the register's first cash-out
+// and cash-in have something to choose. The cash-out asks its details and
+// stores the amount taken out.
+class TiposDeUnaBaseNueva : public PruebaCaja {
+ protected:
+  void SetUp() override {
+    PruebaCaja::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    abrirCajas();
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    Core::EstablecerAplicacion(&db_, nullptr);
+  }
+  void TearDown() override {
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    PruebaCaja::TearDown();
+  }
+  SeguridadDePrueba seguridad_;
+};
+
+TEST_P(TiposDeUnaBaseNueva, LaSalidaYLaEntradaTienenSuTipoSencillo) {
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', 200, 0, '2026-05-01 08:00:00')");
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec("SELECT idOperacionCaja, Entrada, Usuario, RequiereInfo FROM OperacionCaja WHERE Sistema = 0 "
+                     "ORDER BY idOperacionCaja"));
+  QStringList tipos;
+  while (q.next())
+    tipos << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + q.value(2).toString() +
+                 q.value(3).toString();
+  EXPECT_EQ(tipos, (QStringList{QStringLiteral("ENTRADA/111"), QStringLiteral("SALIDA/011")}));
+  {
+    frmAgregarEntradaCaja f;
+    f.SetSesion(sesion_);
+    f.SetDialogos(std::make_shared<DialogosGrabados>(db_));
+    ASSERT_TRUE(f.LlenarCodigo());
+    QStringList c;
+    for (int i = 0; i < f.cmbCodigo()->count(); ++i) c << f.cmbCodigo()->itemText(i);
+    EXPECT_EQ(c, QStringList{QStringLiteral("ENTRADA")});
+  }
+  auto d = std::make_shared<DialogosGrabados>(db_);
+  frmAgregarMovimientoCaja f;
+  f.SetSesion(sesion_);
+  f.SetDialogos(d);
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  ASSERT_EQ(f.cmbCodigo()->count(), 1);
+  EXPECT_EQ(f.cmbCodigo()->itemText(0), QStringLiteral("SALIDA"));
+  f.cmbCodigo()->setFocus();
+  f.cmbCodigo()->setEditText(QString());
+  QTest::keyClicks(f.cmbCodigo(), QStringLiteral("SALIDA"));
+  QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_TRUE(f.txtDetalles()->isEnabled());
+  EXPECT_FALSE(f.txtDocumento()->isEnabled());
+  f.txtDetalles()->setText(QStringLiteral("hielo para la nevera"));
+  f.txtMontoAPagar()->setText(Monto(15).aTextoLocal());
+  f.bGuardar_Click();
+  EXPECT_TRUE(f.isHidden());
+  ASSERT_TRUE(q.exec("SELECT Monto, InfoAdic FROM MovimientoCaja WHERE idOperacionCaja = 'SALIDA'"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(Monto::desdeVariant(q.value(0)), std::optional<Monto>(Monto(-15)));
+  EXPECT_EQ(q.value(1).toString(), QStringLiteral("HIELO PARA LA NEVERA"));
+}
+
+VELMORA_EN_CADA_MOTOR(TiposDeUnaBaseNueva);
 
 class ConteoDePrueba : public ServiciosCaja {
  public:

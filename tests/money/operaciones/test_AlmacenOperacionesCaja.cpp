@@ -54,10 +54,12 @@ TEST_P(OperacionesCaja, NuevaEditadaYBorrada) {
   ASSERT_TRUE(a.Guardar(QStringLiteral("PROPINA"), leida, false));
   EXPECT_EQ(filaPortable("PROPINA"), QStringLiteral("PROPINAS|0010110"));  // Usuario and Sistema untouched
 
+  // Listed beside the plain kinds a new database brings, which are the
+  // shop's to delete too.
   QStringList codigos;
   ASSERT_TRUE(a.Codigos(codigos));
-  EXPECT_EQ(codigos, QStringList{QStringLiteral("PROPINA")});
-  ASSERT_TRUE(a.Eliminar(QStringLiteral("propina")));
+  EXPECT_EQ(codigos, (QStringList{QStringLiteral("ENTRADA"), QStringLiteral("PROPINA"), QStringLiteral("SALIDA")}));
+  for (const char* c : {"propina", "ENTRADA", "SALIDA"}) ASSERT_TRUE(a.Eliminar(QString::fromLatin1(c))) << c;
   ASSERT_TRUE(a.Codigos(codigos));
   EXPECT_TRUE(codigos.isEmpty());
 }
@@ -66,7 +68,8 @@ TEST_P(OperacionesCaja, LasDelSistemaNoSeTocan) {
   AlmacenOperacionesCaja a(db_);
   QStringList codigos;
   ASSERT_TRUE(a.Codigos(codigos));
-  EXPECT_TRUE(codigos.isEmpty());  // the shipped kinds are all the system's
+  // Of the shipped kinds only the plain cash-in and cash-out are the shop's.
+  EXPECT_EQ(codigos, (QStringList{QStringLiteral("ENTRADA"), QStringLiteral("SALIDA")}));
   const QString antes = filaPortable("APERTURA");
   DatosOperacionCaja d;
   EXPECT_EQ(a.Leer(QStringLiteral("apertura"), false, d), LecturaFicha::NoExiste);

@@ -15,6 +15,8 @@
 #include "anticipos/AutorizacionCajaAplicacion.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "pos/PuntoDeVenta.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 #include "ui/frmCaja.h"
 #include "IdentificadoresReales.h"
@@ -65,6 +67,43 @@ TEST_P(PermisosCajaDelArbol, TheCashierOpensTheRegisterAndClosesTheShift) {
     EXPECT_EQ(dialogos.Permitido(frmCaja::kPermisoAbrirCerrar, false), c.caja);
     AutorizacionCajaAplicacion autorizacion;
     EXPECT_EQ(autorizacion.Autorizar(547, false, nullptr), c.caja);
+  }
+}
+
+// A cashier whose group was given the hub and the whole "Caja" branch of
+// the tree, but not the office's "Caja y Bancos \ Operaciones \ Movimiento
+// de Caja", opens the register from the till's "&Caja" button: there the
+// right to open and close the register is the door. Elsewhere the window
+// still asks the office's right, and a till user without the branch is
+// still refused.
+TEST_P(PermisosCajaDelArbol, TheTillsButtonOpensTheRegisterWithTheCajaBranchAlone) {
+  grupo(QStringLiteral("CAJA"));
+  usuario(QStringLiteral("CARLA"), QStringLiteral("CAJA"));
+  for (int p : {20033, 74000000, 125, 406, 407, 463, 473, 512, 493, 341, 547, 548, 622, 1614, 1615, 20043, 20047,
+                26069, 613, 614})
+    conceder(QStringLiteral("CAJA"), p);
+  const struct {
+    const char* usuario;
+    bool desdeLaCaja;  // opened by the till's button
+    bool abre;
+  } casos[] = {{"CARLA", true, true}, {"CARLA", false, false}, {"BETO", true, false}, {"ANA", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.usuario) + (c.desdeLaCaja ? " from the till" : " from the office"));
+    UsuarioActual::establecer(QString::fromLatin1(c.usuario));
+    seguridad_->ReiniciarCacheAdministrador();
+    SesionCaja sesion;
+    sesion.idEstacion = reales::Estacion(1);
+    sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
+    sesion.usuario = QString::fromLatin1(c.usuario);
+    frmCaja caja(&db_, sesion);
+    if (c.desdeLaCaja) caja.local_InfoAdicional(PuntoDeVenta::OrigenFichaCaja());
+    EXPECT_EQ(caja.PermisoOK(), c.abre);
+    // Its opening and closing answer to their own right, as before.
+    EXPECT_EQ(caja.PermitirEdicion(), c.abre);
+    // Refused at the till, the right named is the till's own.
+    if (!c.abre)
+      EXPECT_EQ(caja.property(AperturaFichas::kPropiedadPermiso).toInt(),
+                c.desdeLaCaja ? frmCaja::kPermisoAbrirCerrar : frmCaja::kPermiso);
   }
 }
 

@@ -77,7 +77,14 @@ TEST_P(FichaOperacionCaja, NuevaCambiadaYBorrada) {
   ASSERT_TRUE(f.PermisoOK());
   f.show();
   ASSERT_TRUE(f.LlenarCodigo());
-  EXPECT_EQ(f.cmbCodigo()->count(), 0);  // the shipped kinds are the system's
+  // Of the shipped kinds only the plain cash-in and cash-out are the
+  // shop's; here the shop removed them, and starts its own list.
+  ASSERT_EQ(f.cmbCodigo()->count(), 2);
+  EXPECT_EQ(f.cmbCodigo()->itemText(0), QStringLiteral("ENTRADA"));
+  EXPECT_EQ(f.cmbCodigo()->itemText(1), QStringLiteral("SALIDA"));
+  ASSERT_TRUE(QSqlQuery(db()).exec(QStringLiteral("DELETE FROM OperacionCaja WHERE Usuario = 1")));
+  ASSERT_TRUE(f.LlenarCodigo());
+  EXPECT_EQ(f.cmbCodigo()->count(), 0);
   mensajes_.responder(vb::Yes);
   teclear(f, "propina");
   ASSERT_TRUE(f.CampoMostrar());

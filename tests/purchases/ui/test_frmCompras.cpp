@@ -464,7 +464,7 @@ TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {
 TEST_P(FichaCompras, UnGastoEnEfectivoQueLaCajaNoCubreSeRechaza) {
   efectivo_ = true;
   e_.cajaAbierta = [] { return true; };
-  e_.elegirFormaPago = [](QWidget*) { return 2; };
+  e_.elegirFormaPago = [](QWidget*, qint32) { return 2; };
   sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
       "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 50, 0, '2026-03-01 08:00:00')");
   auto f = abrir();
@@ -494,6 +494,38 @@ TEST_P(FichaCompras, UnGastoEnEfectivoQueLaCajaNoCubreSeRechaza) {
   EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE idCompra IS NOT NULL")).toString(),
             QStringLiteral("GASTOS"));
   EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja"))), M("10"));
+}
+
+// The payment question of a cashier who may pay both ways: started from
+// the register ("Compra o gasto") it proposes the register's cash, the
+// purchase register opened anywhere else proposes the payables.
+TEST_P(FichaCompras, DesdeLaCajaSeProponePagarConSuEfectivo) {
+  efectivo_ = true;
+  e_.cajaAbierta = [] { return true; };
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 500, 0, '2026-03-01 08:00:00')");
+  std::vector<qint32> propuestas;
+  e_.elegirFormaPago = [&](QWidget*, qint32 propuesta) {
+    propuestas.push_back(propuesta);
+    return 0;  // the question cancelled: nothing posted
+  };
+  for (const bool desdeCaja : {true, false}) {
+    SCOPED_TRACE(desdeCaja ? "from the register" : "from the purchases ribbon");
+    propuestas.clear();
+    auto f = abrir();
+    if (desdeCaja) f->local_InfoAdicional(PosteoCompra::OrigenCaja());
+    proveedor(*f, QStringLiteral("DEF"));
+    ASSERT_TRUE(f->CampoMostrar());
+    f->cmbTipoOperacion()->setFocus();
+    QTest::keyClick(f->cmbTipoOperacion(), Qt::Key_Up);
+    teclear(f->txtDescripcion(), QStringLiteral("hielo"));
+    teclear(f->txtTotalGeneral(), QStringLiteral("75"));
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK);
+    QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+    EXPECT_EQ(propuestas, std::vector<qint32>{desdeCaja ? PosteoCompra::Efectivo : PosteoCompra::CuentasPorPagar});
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  }
 }
 
 TEST_P(FichaCompras, UnaCompraGuardadaSeAbreSoloEnSuEmpresaYSede) {

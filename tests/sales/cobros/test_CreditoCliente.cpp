@@ -14,6 +14,12 @@ namespace {
 
 class Credito : public PruebaCobros {
  protected:
+  void SetUp() override {
+    PruebaCobros::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The shop's customer whose balance the tests read.
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'UN CLIENTE')");
+  }
   // A ledger row of the customer; `cancelado` already paid of it.
   void movimiento(const char* cliente, const char* montoLibro, const char* cancelado = "0", bool valido = true,
                   bool anulado = false, const char* cuenta = "CXCOBRAR", const char* origen = "VENTA",
@@ -55,28 +61,40 @@ TEST_P(Credito, CondicionesDeClienteProveedorYTipoDesconocido) {
 }
 
 TEST_P(Credito, ElSaldoAFavorSoloCuentaLoValidoNoAnuladoDeCuentasPorCobrarDelCliente) {
-  movimiento("DEF", "50");                              // a credit note in the customer's favour
-  movimiento("DEF", "-30", "10");                       // a debt of 30, 10 paid: -20 open
-  movimiento("DEF", "500", "0", false);                 // not valid
-  movimiento("DEF", "500", "0", true, true);            // annulled
+  movimiento("C1", "50");                               // a credit note in the customer's favour
+  movimiento("C1", "-30", "10");                        // a debt of 30, 10 paid: -20 open
+  movimiento("C1", "500", "0", false);                  // not valid
+  movimiento("C1", "500", "0", true, true);             // annulled
   // Another account that names the customer too (a member of staff's).
-  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idPersonal, Monto, Valido) VALUES ('PERSONAL', 'DEF', "
+  sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idPersonal, Monto, Valido) VALUES ('PERSONAL', 'C1', "
       "'DEF', 500, 1)");
   movimiento("C2", "500");                              // another customer
   Monto saldo;
-  EXPECT_TRUE(credito().TotalCreditoCliente(QStringLiteral("DEF"), saldo));
+  EXPECT_TRUE(credito().TotalCreditoCliente(QStringLiteral("C1"), saldo));
   EXPECT_EQ(saldo, M("30"));
 
   // A balance of exactly 0, or a customer who owes, has none to spend.
-  movimiento("DEF", "-30");
-  EXPECT_FALSE(credito().TotalCreditoCliente(QStringLiteral("DEF"), saldo));
+  movimiento("C1", "-30");
+  EXPECT_FALSE(credito().TotalCreditoCliente(QStringLiteral("C1"), saldo));
   EXPECT_EQ(saldo, Monto());
   EXPECT_FALSE(credito().TotalCreditoCliente(QStringLiteral("NADIE"), saldo));
+
+  // What a database holds in the final consumer's favour is no balance of
+  // anyone's, however it is written, nor is it offered.
+  movimiento("DEF", "50", "0", true, false, "CXCOBRAR", "NCVENTA");
+  for (const char* c : {"DEF", "def", " DEF ", ""}) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(credito().TotalCreditoCliente(QString::fromLatin1(c), saldo));
+    EXPECT_EQ(saldo, Monto());
+    guion_.limpiar();
+    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QString::fromLatin1(c), M("10"), true), Monto());
+    EXPECT_TRUE(guion_.preguntas().empty());
+  }
 }
 
 // The customer has 40.00 in its favour; the answers are scripted in order.
 TEST_P(Credito, UsarSaldoAFavorConRespuestasGuionadas) {
-  movimiento("DEF", "40");
+  movimiento("C1", "40");
   struct Respuesta {
     bool esTexto;
     int boton;
@@ -118,7 +136,7 @@ TEST_P(Credito, UsarSaldoAFavorConRespuestasGuionadas) {
       else
         guion_.responder(r.boton);
     }
-    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("DEF"), M(c.operacion), c.permiso), M(c.usado));
+    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("C1"), M(c.operacion), c.permiso), M(c.usado));
     EXPECT_EQ(static_cast<int>(guion_.preguntas().size()), c.preguntas);
     EXPECT_EQ(guion_.sinGuion(), 0);
     EXPECT_TRUE(guion_.preguntas().front().texto.contains(QRegularExpression(QStringLiteral("40[.,]00"))))
@@ -140,7 +158,7 @@ TEST_P(Credito, ElPermisoDeTeclearElMontoSePreguntaEnSilencio) {
       return tiene;
     }
   };
-  movimiento("DEF", "40");
+  movimiento("C1", "40");
   for (bool tiene : {false, true}) {
     SCOPED_TRACE(tiene);
     Entorno entorno;
@@ -149,15 +167,15 @@ TEST_P(Credito, ElPermisoDeTeclearElMontoSePreguntaEnSilencio) {
     guion_.responder(vb::Yes);
     if (tiene) guion_.responderTexto(QStringLiteral("7"));
     guion_.responder(vb::Yes);
-    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("DEF"), M("100"), entorno), tiene ? M("7") : M("40"));
+    EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("C1"), M("100"), entorno), tiene ? M("7") : M("40"));
     EXPECT_EQ(entorno.pedidos, (std::vector{std::make_tuple(611, false, false)}));
     EXPECT_EQ(guion_.sinGuion(), 0);
   }
 }
 
 TEST_P(Credito, SinSaldoAFavorNoSePregunta) {
-  movimiento("DEF", "-40", "40");  // paid in full: 0 open
-  EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("DEF"), M("100"), true), Monto());
+  movimiento("C1", "-40", "40");  // paid in full: 0 open
+  EXPECT_EQ(credito().UsarSaldoAFavorCliente(QStringLiteral("C1"), M("100"), true), Monto());
   EXPECT_TRUE(guion_.preguntas().empty());
 }
 

@@ -46,8 +46,11 @@ class SaldoAFavor : public PruebaConEsquema {
     sesion_.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 30)); };
     PrestarServicio<SaldosCuentas>(&saldos_);
     PrestarServicio<ISaldoAFavorCuenta>(&cuentas_);
+    QSqlQuery alta(db());
+    ASSERT_TRUE(alta.exec(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'UN CLIENTE')")))
+        << alta.lastError().text().toStdString();
     venta_.idVenta = 12;
-    venta_.idCliente = QStringLiteral("DEF");
+    venta_.idCliente = QStringLiteral("C1");
     venta_.idUsuario = QStringLiteral("DEF");
     venta_.GranTotal = Monto(116);
     venta_.Impuestos = Monto(16);
@@ -114,6 +117,15 @@ TEST_P(SaldoAFavor, ElSaldoUsadoQuedaComoUnMovimientoDeLaVenta) {
   EXPECT_EQ(cuentas_.pagos[0].idMovimiento, id);
   EXPECT_EQ(cuentas_.pagos[0].monto, Monto(30));
   EXPECT_TRUE(cuentas_.pagos[0].enTransaccion);
+
+  // The final consumer has no balance to pay with: refused, nothing
+  // written, the accounts not asked.
+  venta_.idCliente = QStringLiteral("DEF");
+  const int antes = movimientos();
+  EXPECT_FALSE(aplicar(Monto(30), &impuestos_, true, id));
+  EXPECT_FALSE(motivo_.isEmpty());
+  EXPECT_EQ(movimientos(), antes);
+  EXPECT_EQ(cuentas_.pagos.size(), 1u);
 }
 
 TEST_P(SaldoAFavor, UnFalloOUnaTransaccionDeshechaNoDejanNada) {

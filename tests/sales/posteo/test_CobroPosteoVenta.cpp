@@ -118,8 +118,10 @@ class CobroPosteo : public PruebaPosteo {
   int cuentas() { return cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta IN ('VENTA', 'NCVENTA')")); }
 
   // A return of 1 Y (exempt, at 5) left on the account.
-  SolicitudPosteoVenta devolucion() {
+  // A return without an invoice left on the account of customer `cliente`.
+  SolicitudPosteoVenta devolucion(const QString& cliente = QStringLiteral("C1")) {
     SolicitudPosteoVenta s = venta();
+    s.Encabezado.idCliente = cliente;
     s.Contado = false;
     s.Pagos = {};
     LineaVenta y = linea("Y", "-1");
@@ -362,13 +364,21 @@ TEST_P(CobroPosteo, LosDiasDeCreditoSePreguntanAntesDeLaTransaccion) {
 }
 
 TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'UN CLIENTE')"));
+  // Never of the final consumer: refused, nothing written.
+  const QString antes = todo();
+  const ResultadoPosteoVenta def = posteo(db_)->GuardarVenta(devolucion(QStringLiteral("DEF")), nullptr);
+  EXPECT_FALSE(def.Guardado);
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta")), 0);
+
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(), nullptr);
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1 AND idOrigenMovimientoCuenta = "
-                                   "'NCVENTA' AND Monto = 5").arg(r.Encabezado.idVenta)),
+                                   "'NCVENTA' AND Monto = 5 AND idCliente = 'C1'").arg(r.Encabezado.idVenta)),
             1);
   Monto saldo;
-  EXPECT_TRUE(CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("DEF"), saldo));
+  EXPECT_TRUE(CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("C1"), saldo));
   EXPECT_EQ(saldo, Monto(5));
   EXPECT_EQ(stock("Y"), 1001);
   EXPECT_EQ(pagos(), 0);
@@ -631,12 +641,13 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
   VentanaDePago pago;
   pago.db = &db_;
   PrestarServicio<IVentanasCobro>(&pago);
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'UN CLIENTE')"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
     if (QString::fromLatin1(c.saldo) != QStringLiteral("0"))
       sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Cancelado, Valido, Anulado, "
-                         "idOrigenMovimientoCuenta) VALUES ('CXCOBRAR', 'DEF', %1, 0, 1, 0, 'NCVENTA')")
+                         "idOrigenMovimientoCuenta) VALUES ('CXCOBRAR', 'C1', %1, 0, 1, 0, 'NCVENTA')")
               .arg(QLatin1String(c.saldo)));
     MensajesFueraDeTransaccion mensajes(db_);
     mensajes.responder(c.usar);
@@ -647,6 +658,7 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     pago.aperturas.clear();
     pago.tecleados = std::vector{lineaPago("EFECTIVO", c.ventana < 0 ? 0 : c.ventana)};
     SolicitudPosteoVenta s = venta();
+    s.Encabezado.idCliente = QStringLiteral("C1");
     s.Pagos = {};
     const int p = pagos();
     auto posteo = this->posteo(db_);
@@ -662,7 +674,7 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     ASSERT_EQ(pago.aperturas.size(), c.ventana < 0 ? 0u : 1u);
     if (c.ventana >= 0) EXPECT_EQ(pago.aperturas[0].aPagar, Monto(c.ventana));
     Monto saldo;
-    CreditoCliente(db_, 2).TotalCreditoCliente(QStringLiteral("DEF"), saldo);
+    CreditoCliente(db_, 2).TotalCreditoCliente(QStringLiteral("C1"), saldo);
     EXPECT_EQ(saldo, M(c.saldoDespues));
     const bool usado = c.usar == vb::Yes && c.pregunta;
     // The sale's movement of the balance used, paid in its transaction.

@@ -22,7 +22,9 @@
 #include "PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "caja/CacheCaja.h"
+#include "ServiciosDinero.h"
 #include "ServiciosSeguridad.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cobros/DestinoDevolucionVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "dialogos/DialogosInstalados.h"
@@ -66,6 +68,9 @@ class DevolucionesPosteo : public PruebaPosteo {
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1000 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
                        "ItemCapaCodigo = 'DEF'"));
     moverCaja("APERTURA", nullptr, 0);
+    // The shop's customer, as wide as a code is: its account may keep what
+    // a return leaves in its favour.
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', 'CLIENTE UNO')").arg(cliente_));
     real_.Preestablecido = {true, 30, {}};
     PrestarServicio<ICobroPosteoVenta>(&real_);
     // The cashier gives a return's money back through the box.
@@ -116,9 +121,11 @@ class DevolucionesPosteo : public PruebaPosteo {
                      .arg(id));
   }
   // The customer's account: above 0 its credit, below 0 what it owes.
-  double cuenta() {
+  double cuenta() { return cuentaDe(cliente_); }
+  double cuentaDe(const QString& cliente) {
     return suma(QStringLiteral("SELECT COALESCE(SUM(Monto + Cancelado), 0) FROM MovimientoCuenta WHERE idCuenta = "
-                               "'CXCOBRAR' AND idCliente = 'DEF' AND Valido = 1 AND Anulado = 0"));
+                               "'CXCOBRAR' AND idCliente = '%1' AND Valido = 1 AND Anulado = 0")
+                    .arg(cliente));
   }
   // Everything the money of a posting writes, with the stock and the sale.
   QString dinero() {
@@ -135,6 +142,7 @@ class DevolucionesPosteo : public PruebaPosteo {
   // The fixture's sale (2 A and 1 Y, 21), cash or on credit; its key.
   qint32 vender(bool contado) {
     SolicitudPosteoVenta s = venta();
+    s.Encabezado.idCliente = cliente_;
     s.Contado = contado;
     if (!contado) s.Pagos = {};
     const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
@@ -145,6 +153,7 @@ class DevolucionesPosteo : public PruebaPosteo {
   // `afectada` (0: none named), refunded in cash unless `contado` is false.
   SolicitudPosteoVenta devolucion(qint32 afectada, bool entera = true, bool contado = true) {
     SolicitudPosteoVenta s = venta();
+    s.Encabezado.idCliente = cliente_;
     s.Contado = contado;
     s.Pagos = {};
     clsRenglonFactura calculo;
@@ -196,6 +205,8 @@ class DevolucionesPosteo : public PruebaPosteo {
     }
   }
 
+  // The customer the sales and their returns are made out to.
+  QString cliente_ = reales::Cliente();
   CacheCaja cache_;
   CobroPosteoVenta real_{&DevolucionesPosteo::sesion, cache_};
   DerechosDelCajero derechos_;
@@ -223,6 +234,8 @@ class CajeroEnTurnos : public IVentanasCobro {
  public:
   std::vector<std::vector<LineaFormaDePago>> turnos;
   std::vector<Monto> mostrados;
+  // Whether each window was opened without cash among its forms.
+  std::vector<bool> sinEfectivo;
   clsDB* db = nullptr;
   // Runs as the window is shown, once.
   std::function<void()> alMostrar;
@@ -231,6 +244,7 @@ class CajeroEnTurnos : public IVentanasCobro {
   bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
   bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
     mostrados.push_back(a.aPagar);
+    sinEfectivo.push_back(a.sinEfectivo);
     enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
     return true;
   }
@@ -544,8 +558,10 @@ TEST_P(DevolucionesPosteo, UnaVentaACreditoDevueltaCancelaLoQueSeDebeYReintegraL
 TEST_P(DevolucionesPosteo, LoQueDevuelveUnaVentaACreditoVuelvePorCajaOQuedaComoCreditoDelCliente) {
   moverCaja(nullptr, "EFECTIVO", 100);
   const qint32 cajaPago = 610, cuentaCliente = 285;
+  // The account option names the customer it credits.
   const QString pregunta = QStringLiteral("2/1: Monto de la venta menor a cero | Devolver monto por Caja (Contado) | "
-                                          "Definir como crédito a la cuenta del cliente");
+                                          "Definir como crédito a la cuenta del cliente ") +
+                           reales::Cliente();
   const struct Caso {
     const char* caso;
     int abonado;
@@ -729,6 +745,8 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePa
   const ResultadoPosteoVenta otraForma = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
   ASSERT_TRUE(otraForma.Guardado) << otraForma.Motivo.toStdString();
   ASSERT_EQ(cajero.mostrados.size(), 1u);
+  // The window offered the other forms, not the cash the drawer lacks.
+  EXPECT_EQ(cajero.sinEfectivo, std::vector<bool>{true});
   EXPECT_EQ(avisadoAlAbrir, 1u);
   ASSERT_FALSE(mensajes.preguntas().empty());
   EXPECT_TRUE(mensajes.preguntas().front().texto.startsWith(
@@ -738,6 +756,69 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreSeDiceAntesDeLaVentanaDePa
   EXPECT_TRUE(devueltoPor(otraForma.Encabezado.idVenta, "TCREDITO", 21));
   // The drawer keeps its cash.
   EXPECT_DOUBLE_EQ(efectivo(), 6);
+}
+
+// Dollars handed over at this register come out of the same drawer: a
+// refund its cash cannot give is not suggested in them. With dollars the
+// only other form of the box, it is refused before its payment window;
+// a cheque is still named when the box gives it back by one.
+TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoCubreNoSeSugiereEnOtraMonedaDeLaMismaCaja) {
+  struct DolarDelDia : ServiciosDinero {
+    bool ObtenerTasaDeCambio(const QString&, Monto& factor, const QString&) override {
+      factor = Monto(36);
+      return true;
+    }
+  } dolar;
+  PrestarServicio<ServiciosDinero>(&dolar);
+  sql(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, Descripcion, MonedaExtranjera, PermiteVuelto) VALUES "
+                     "('DOLAR', 'DOLARES', 'USD', 1)"));
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  // 21 came in; 15 were taken out: 6 are left.
+  moverCaja(nullptr, "EFECTIVO", -15);
+  CajeroEnTurnos cajero;
+  cajero.turnos = {{pago("CHQ", -21)}};
+  PrestarServicio<IVentanasCobro>(&cajero);
+  MensajesGuionados mensajes;
+  struct : IVentanaVenta {
+  } ventana;
+  const QString corto = QStringLiteral("El efectivo en caja (6,00) no alcanza para devolver 21,00 en efectivo. ");
+  const struct {
+    const char* caso;
+    std::vector<const char*> formas;  // of the box
+    bool guardada;
+    QString dicho;
+  } casos[] = {
+      {"cash and dollars", {"EFECTIVO", "DOLAR"}, false,
+       corto + QStringLiteral("Esta caja no ofrece otra forma de pago para devolverlo: ingrese efectivo en la caja "
+                              "antes de la devolución.")},
+      {"cash, dollars and cheques", {"EFECTIVO", "DOLAR", "CHQ"}, true,
+       corto + QStringLiteral("Devuelva el monto con otra forma de pago: CHQ.")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM CajasFormasDePago"));
+    for (const char* forma : c.formas)
+      sql(QStringLiteral("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('DEF', '%1')")
+              .arg(QLatin1String(forma)));
+    mensajes.limpiar();
+    const QString antes = dinero();
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    if (!c.guardada) {
+      EXPECT_EQ(r.Motivo, c.dicho);
+      EXPECT_TRUE(cajero.mostrados.empty());
+      EXPECT_EQ(dinero(), antes);
+      continue;
+    }
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    EXPECT_EQ(mensajes.preguntas().front().texto, c.dicho);
+    EXPECT_EQ(cajero.mostrados.size(), 1u);
+    EXPECT_EQ(cajero.sinEfectivo, std::vector<bool>{true});
+    EXPECT_TRUE(devueltoPor(r.Encabezado.idVenta, "CHQ", 21));
+  }
+  PrestarServicio<IVentanasCobro>(nullptr);
+  PrestarServicio<ServiciosDinero>(nullptr);
 }
 
 // Another station takes cash out of the drawer while the refund's payment
@@ -788,8 +869,10 @@ TEST_P(DevolucionesPosteo, UnReintegroSinFacturaMatadoAMitadNoDejaNadaAMedias) {
 // the customer's credit is told so and asked again between the box and the
 // account, since no payment window of a return offers the account.
 TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoAlcanzaPuedeQuedarComoCreditoDelCliente) {
+  // The account option names the customer it credits.
   const QString pregunta = QStringLiteral("2/1: Monto de la venta menor a cero | Devolver monto por Caja (Contado) | "
-                                          "Definir como crédito a la cuenta del cliente");
+                                          "Definir como crédito a la cuenta del cliente ") +
+                           reales::Cliente();
   const struct Caso {
     const char* caso;
     std::vector<qint32> respuestas;
@@ -846,6 +929,129 @@ TEST_P(DevolucionesPosteo, UnReintegroQueLaCajaNoAlcanzaPuedeQuedarComoCreditoDe
   }
   PrestarServicio<IVentanasCobro>(nullptr);
   DialogosInstalados::InstalarOpciones(nullptr);
+}
+
+// The final consumer ("DEF") is whoever walks in: its account keeps no
+// credit anyone could spend. A return of its money goes back through the
+// box, without the choice of the account, or is not validated; what its
+// sale still owes is all a return may cancel there. Nothing is left in its
+// favour, whatever the cashier's rights.
+TEST_P(DevolucionesPosteo, ElConsumidorFinalNoGuardaCreditoEnSuCuenta) {
+  cliente_ = QStringLiteral("DEF");
+  moverCaja(nullptr, "EFECTIVO", 100);
+  const qint32 cajaPago = 610, cuentaCliente = 285;
+  constexpr int kSinFactura = -1;
+  const struct Caso {
+    const char* caso;
+    int abonado;  // of a credit sale the return names; kSinFactura: none
+    bool contado;
+    std::set<qint32> derechos;
+    bool guardada;
+    bool ventanaDePago;
+    double caja;  // what the return's cash movements give back
+    double debe;  // what its sale still owes afterwards
+  } casos[] = {
+      {"without an invoice, left on the account", kSinFactura, false, {cuentaCliente}, false, false, 0, 0},
+      {"without an invoice, the cashier may only credit the account", kSinFactura, true, {cuentaCliente}, false,
+       false, 0, 0},
+      {"without an invoice, both rights: back by the box, nothing asked", kSinFactura, true, {cajaPago, cuentaCliente},
+       true, true, -21, 0},
+      {"a credit sale with 8 paid, left on the account", 8, false, {cuentaCliente}, false, false, 0, 13},
+      {"a credit sale with 8 paid, only the account", 8, true, {cuentaCliente}, false, false, 0, 13},
+      {"a credit sale with 8 paid, both rights: the 8 back by the box", 8, true, {cajaPago, cuentaCliente}, true, true,
+       -8, 0},
+      {"a credit sale nothing paid, left on the account: its debt cancelled", 0, false, {}, true, false, 0, 0},
+  };
+  DialogosInstalados::InstalarOpciones(&DestinoGuionado::Responder);
+  struct : IVentanaVenta {
+  } ventana;
+  // What is left open in the final consumer's favour by its returns.
+  const auto aFavor = [this] {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto + Cancelado), 0) FROM MovimientoCuenta WHERE idCuenta = "
+                               "'CXCOBRAR' AND idCliente = 'DEF' AND idOrigenMovimientoCuenta = 'NCVENTA'"));
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    qint32 id = 0;
+    if (c.abonado != kSinFactura) {
+      id = vender(false);
+      if (c.abonado > 0)
+        sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = %1, Haber = %1 WHERE idOrigenMovimientoCuenta = "
+                           "'VENTA' AND CodigoOrigen = %2")
+                .arg(c.abonado)
+                .arg(id));
+    }
+    derechos_.propios = c.derechos;
+    DestinoGuionado::respuesta = 2;  // the account, were it ever asked
+    DestinoGuionado::preguntas.clear();
+    CajeroEnTurnos cajero;
+    cajero.turnos = {{pago("EFECTIVO", c.abonado == kSinFactura ? -21 : -c.abonado)}};
+    PrestarServicio<IVentanasCobro>(&cajero);
+    MensajesGuionados mensajes;
+    const QString foto = dinero();
+
+    const SolicitudPosteoVenta s = devolucion(id, true, c.contado);
+    if (c.guardada && !c.contado) {
+      // A failure at any step leaves the sale owed as it was.
+      for (const Paso falla : {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello}) {
+        SCOPED_TRACE(PosteoVenta::NombrePaso(falla).toStdString());
+        auto p = posteo(db_);
+        p->AlPaso = [&](Paso x) { return x != falla; };
+        EXPECT_FALSE(p->GuardarVenta(s, &ventana).Guardado);
+        EXPECT_EQ(dinero(), foto);
+      }
+    }
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    EXPECT_TRUE(DestinoGuionado::preguntas.empty());
+    EXPECT_EQ(cajero.mostrados.size(), c.ventanaDePago ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(aFavor(), 0);
+    if (id > 0) EXPECT_DOUBLE_EQ(debe(id), c.debe);
+    if (!c.guardada) {
+      EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito());
+      EXPECT_EQ(dinero(), foto);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(caja(r.Encabezado.idVenta), c.caja);
+  }
+  PrestarServicio<IVentanasCobro>(nullptr);
+  DialogosInstalados::InstalarOpciones(nullptr);
+}
+
+// The final consumer's credit sale is returned on the account while
+// another station takes 8 of it in payment: what the sale owes is read
+// again under its lock, and the return, which would now leave those 8 in
+// the final consumer's favour, is refused with nothing written.
+TEST_P(DevolucionesPosteo, OtraEstacionCobraLaVentaDelConsumidorFinalMientrasSeDevuelve) {
+  cliente_ = QStringLiteral("DEF");
+  const qint32 id = vender(false);
+  ASSERT_DOUBLE_EQ(debe(id), 21);
+  // The other station's payment, between the return's checks and its
+  // transaction.
+  class CobroConOtraEstacion : public CobroPosteoVenta {
+   public:
+    using CobroPosteoVenta::CobroPosteoVenta;
+    std::function<void()> antes;
+    ResultadoPasoVenta PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& e, AcuerdoCreditoVenta& a) override {
+      if (antes) std::exchange(antes, nullptr)();
+      return CobroPosteoVenta::PrepararCuentaPorCobrar(db, e, a);
+    }
+  } cobro(&DevolucionesPosteo::sesion, cache_);
+  cobro.antes = [&] {
+    EnConexionPropia(base(), [&](clsDB& otra) {
+      EXPECT_TRUE(otra.EjecutarSQL(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = 8, Haber = 8 WHERE "
+                                                  "idOrigenMovimientoCuenta = 'VENTA' AND CodigoOrigen = %1")
+                                       .arg(id)));
+    });
+  };
+  PrestarServicio<ICobroPosteoVenta>(&cobro);
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id, true, false), nullptr);
+  PrestarServicio<ICobroPosteoVenta>(&real_);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito());
+  EXPECT_DOUBLE_EQ(debe(id), 13);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'NCVENTA'")), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MensajesGuionados.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "opciones/enumIndiceOpcionesSistema.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -357,7 +358,7 @@ const CasoOrden kCasosOrden[] = {
      },
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
           TrasDevolucionSinFactura(
-              "Se devolverán 58,00 por caja o se abonarán a la cuenta del cliente, según se elija,")),
+              "Se devolverán 58,00 por caja o se abonarán a la cuenta del cliente C001, según se elija,")),
      true},
     // Without the right to refund by the box its money stays on the
     // customer's account, where the user may credit it; told so before the
@@ -370,8 +371,29 @@ const CasoOrden kCasosOrden[] = {
        t.mensajes.responder(vb::OK);
      },
      Unir({"costo", "ventana.ActualizarVisor", "seriales", "permiso 458 si"},
-          TrasDevolucionSinFactura("Se abonarán 58,00 a la cuenta del cliente")),
+          TrasDevolucionSinFactura("Se abonarán 58,00 a la cuenta del cliente C001")),
      true},
+    // The final consumer's account keeps no credit: with both rights its
+    // money goes back through the box, nothing else offered; with the
+    // account's alone its return is refused, told why, before the box or
+    // its question.
+    {"devolucion_del_consumidor_final_por_caja",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 610, 285, 168});
+       t.ventana.cliente = QStringLiteral("DEF");
+       t.llamada.preguntar = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "efectivoEnCaja 58 0", "permiso 458 si"},
+          TrasDevolucionSinFactura("Se devolverán 58,00 por caja")),
+     true},
+    {"devolucion_del_consumidor_final_solo_a_su_cuenta",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 285, 168});
+       t.ventana.cliente = QStringLiteral("DEF");
+     },
+     {"costo", "ventana.ActualizarVisor", QStringLiteral("msg ") + CuentaConsumidorFinal::TextoSinCredito()},
+     false},
     {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
      [](ValidarVenta& t) { DevolverB(t, {20059}); },
      {"costo", "ventana.ActualizarVisor",

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "seguridad/ui/frmGrupos.h"
 
 namespace {
@@ -109,6 +111,42 @@ TEST_P(FichaGruposPrueba, LasPantallasSonLasMismasDesdeCualquierLado) {
     EXPECT_EQ(valor(QStringLiteral("SELECT idPantalla FROM GruposPantallas WHERE idGrupo='CAJA'")).toString(),
               QStringLiteral("Punto de Ventas Restaurant"));
   }
+}
+
+// A group given no right yet says so on its card, where its rights are
+// given ("Permisos..."); once it holds one, and for the administrators,
+// nothing is said.
+TEST_P(FichaGruposPrueba, UnGrupoSinPermisosLoDiceEnSuFicha) {
+  const struct {
+    const char* caso;
+    const char* grupo;
+    bool conPermiso;
+    bool avisa;
+  } casos[] = {{"nothing given", "CAJA", false, true},
+               {"a right of its own", "CAJA", true, false},
+               {"the administrators", "ADMIN", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM Permisos WHERE idGrupo = 'CAJA'"));
+    if (c.conPermiso) conceder(QStringLiteral("CAJA"), 20033);
+    frmGrupos f;
+    ASSERT_TRUE(f.LlenarCodigo());
+    f.cmbCodigo()->setEditText(QString::fromLatin1(c.grupo));
+    ArgumentosLlenarForm a;
+    a.id = QString::fromLatin1(c.grupo);
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+    EXPECT_EQ(!f.lblSinPermisos()->isHidden(), c.avisa);
+    EXPECT_EQ(f.lblSinPermisos()->text(), GrupoSinPermisos::TextoFichaGrupo());
+  }
+  // A group being added is not warned before it exists.
+  frmGrupos f;
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.cmbCodigo()->setEditText(QStringLiteral("NUEVO"));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("NUEVO");
+  a.vAgregar = true;
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  EXPECT_TRUE(f.lblSinPermisos()->isHidden());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "listas/ServiciosCombosFicha.h"
 #include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
+#include "seguridad/GrupoSinPermisos.h"
 #include "seguridad/ui/frmUsuarios.h"
 
 namespace {
@@ -195,6 +197,32 @@ TEST_P(FichaUsuariosPrueba, UnAdministradorSigueSiendoloAunqueLaCajaMuestreOtroG
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
   EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("ADMIN"));
   EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("EL JEFE"));
+}
+
+// Where a user is put in a group, the card says when that group holds no
+// right yet: its users would find every option disabled. An
+// administrator is never warned, whatever group the card shows.
+TEST_P(FichaUsuariosPrueba, ElGrupoSinPermisosSeDiceDondeSeEligeElGrupo) {
+  conceder(QStringLiteral("VENTAS"), 20033);
+  const struct {
+    const char* usuario;
+    const char* grupo;  // chosen on the card
+    bool avisa;
+  } casos[] = {{"LUIS", "VENTAS", false}, {"LUIS", "CAJA", true}, {"JEFE", "CAJA", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.usuario) + " " + c.grupo);
+    frmUsuarios f;
+    ASSERT_TRUE(cargar(f, QString::fromLatin1(c.usuario)));
+    f.cmbGrupo()->setCurrentIndex(f.cmbGrupo()->findText(QString::fromLatin1(c.grupo)));
+    EXPECT_EQ(!f.lblSinPermisos()->isHidden(), c.avisa);
+    if (c.avisa)
+      EXPECT_EQ(f.lblSinPermisos()->text(), GrupoSinPermisos::TextoFichaUsuario(QString::fromLatin1(c.grupo)));
+  }
+  // A new user is told of the group first proposed.
+  sql(QStringLiteral("DELETE FROM Permisos"));
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("NUEVO"), true));
+  EXPECT_FALSE(f.lblSinPermisos()->isHidden());
 }
 
 TEST_P(FichaUsuariosPrueba, DEFYUnNombreVacioNoSeGuardan) {

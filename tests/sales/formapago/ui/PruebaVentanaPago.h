@@ -59,7 +59,8 @@ class PruebaVentanaPago : public PruebaConEsquema {
   }
 
   // The window as the payment request opens it, shown and active.
-  frmFormaDePago& abrir(const char* aPagar, bool tactil = false, bool soloLectura = false, bool banco = false) {
+  frmFormaDePago& abrir(const char* aPagar, bool tactil = false, bool soloLectura = false, bool banco = false,
+                        bool sinEfectivo = false) {
     lineas_.SetAPagar(M(aPagar));
     if (tactil)
       ventana_ = std::make_unique<frmFormaDePagoTouch>(nullptr, &db_, sesion_);
@@ -73,6 +74,7 @@ class PruebaVentanaPago : public PruebaConEsquema {
     });
     if (soloLectura) f.SoloLectura(true);
     f.ModoBanco(banco);
+    f.SinEfectivo(sinEfectivo);
     f.Origen(1);
     f.RenglonesF(&lineas_);
     f.APagar(M(aPagar));

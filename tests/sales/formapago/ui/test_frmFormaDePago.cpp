@@ -326,6 +326,32 @@ TEST_P(frmFormaDePagoPrueba, ARefundProposesTheAbsoluteAmountAndKeepsItNegative)
   EXPECT_EQ(guion_.preguntas().size(), 1u);
 }
 
+// A refund the drawer's cash cannot give opens the window on the other
+// forms that give it back here, in the keyboard and the touch layout: no
+// cash, nor dollars out of the same drawer, nor a card without its point;
+// the first of them chosen. Any other refund is offered cash first.
+TEST_P(frmFormaDePagoPrueba, ARefundTheDrawerCannotGiveOffersNoCash) {
+  tasa_ = M("4.5");
+  for (const bool tactil : {false, true}) {
+    SCOPED_TRACE(tactil ? "touch" : "keyboard");
+    const auto ofrecidas = [&](frmFormaDePago& f) {
+      QStringList t;
+      if (tactil)
+        for (int i = 0; i < f.listaFormaPago()->count(); ++i) t << f.listaFormaPago()->item(i)->text();
+      else
+        for (int i = 0; i < f.comboFormaPago()->count(); ++i) t << f.comboFormaPago()->itemText(i);
+      return t;
+    };
+    frmFormaDePago& corto = abrir("-50", tactil, false, false, true);
+    EXPECT_EQ(ofrecidas(corto), (QStringList{QStringLiteral("CHQ"), QStringLiteral("TCREDITO")}));
+    if (!tactil) EXPECT_EQ(corto.comboFormaPago()->currentText(), QStringLiteral("CHQ"));
+    frmFormaDePago& f = abrir("-50", tactil);
+    EXPECT_TRUE(ofrecidas(f).contains(QStringLiteral("EFECTIVO")));
+    EXPECT_TRUE(ofrecidas(f).contains(QStringLiteral("DOLAR")));
+    if (!tactil) EXPECT_EQ(f.comboFormaPago()->currentText(), QStringLiteral("EFECTIVO"));
+  }
+}
+
 TEST_P(frmFormaDePagoPrueba, EveryCloseButTheConfirmationCancels) {
   struct Caso {
     const char* nombre;

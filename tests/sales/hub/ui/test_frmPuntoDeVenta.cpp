@@ -446,6 +446,19 @@ TEST_F(CajaHub, TheCashRegisterButtonOpensItsCardOnlyWithTheCardsRight) {
   EXPECT_EQ(llenadosCerradas, (std::vector<int>{0, 1}));
 }
 
+// The register window is told it was opened from a till, where the right
+// to open and close the register lets the cashier in.
+TEST_F(Tareas, TheCashRegisterButtonTellsTheRegisterItComesFromTheTill) {
+  FabricaFichas::Registrar(PuntoDeVenta::kFichaCaja, [](qint32) -> FichaRegistro* { return nullptr; });
+  auto f = crear();
+  f->bTarea(3)->click();
+  FabricaFichas::Quitar(PuntoDeVenta::kFichaCaja);
+  ASSERT_EQ(fichas.abiertas.size(), 1u);
+  EXPECT_EQ(fichas.abiertas[0].numero, PuntoDeVenta::kFichaCaja);
+  EXPECT_EQ(fichas.abiertas[0].padre, f.get());
+  EXPECT_EQ(fichas.abiertas[0].extra1, QVariant(PuntoDeVenta::OrigenFichaCaja()));
+}
+
 TEST_F(Tareas, TheHubsCaptionIsTheProductAndItsOwnName) {
   auto f = crear();
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Punto de Ventas Tienda")));

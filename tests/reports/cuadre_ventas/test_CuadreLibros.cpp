@@ -333,6 +333,20 @@ TEST_P(CuadreLibros, CadaLineaSumaSuTotalCadaTotalSusLineasYCadaDocumentoLoQueIm
     EXPECT_EQ(Cent(uno("cpoTotalComprasExentasOSDCF")), Cent(c.pie[1]));
     EXPECT_EQ(Cent(clases("ciBI_") + clases("ceBI_")), Cent(c.pie[2]));
     EXPECT_EQ(Cent(clases("ciI_") + clases("ceI_")), Cent(c.pie[3]));
+    // Every purchase of the shop is internal: the return prints them on
+    // its lines of internal purchases, none on those of imports.
+    const auto alLado = [&](const char* rotulo) {
+      for (const auto& p : iva->paginas)
+        for (const auto& e : p.elementos)
+          if (e.texto == QString::fromUtf8(rotulo))
+            for (const auto& f : p.elementos)
+              if (f.control.startsWith(QLatin1String("fld")) && qAbs(f.caja.top() - e.caja.top()) < 0.5)
+                return Leido(f.texto);
+      ADD_FAILURE() << rotulo;
+      return Monto();
+    };
+    EXPECT_FALSE(alLado("Compras internas gravadas por alícuota general: base imponible").esCero());
+    EXPECT_TRUE(alLado("Importaciones gravadas por alícuota general: base imponible").esCero());
   }
 }
 

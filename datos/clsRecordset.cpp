@@ -496,6 +496,13 @@ void clsRecordset::EstablecerValor(const QString& campo, const QVariant& valor) 
   cambiado_[i] = true;
 }
 
+void clsRecordset::FijarValorLeido(const QString& campo, const QVariant& valor) {
+  const int i = IndiceCampo(campo);
+  if (i < 0 || editando_ || Eof() || Bof()) return;
+  // An amount is kept in the form the server hands decimals over.
+  fila(pos_)[i] = valor.metaType().id() == qMetaTypeId<Monto>() ? QVariant(valor.value<Monto>().toStringFijo()) : valor;
+}
+
 QByteArray clsRecordset::GetChunk(const QString& campo, qint64 bytes) {
   const int i = IndiceCampo(campo);
   if (i < 0 || Eof() || Bof() || bytes <= 0) return {};

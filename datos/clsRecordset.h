@@ -114,6 +114,11 @@ class VELMORA_DATOS_EXPORT clsRecordset {
 
   // Changes a field of the current (or new) row; written by Update.
   void EstablecerValor(const QString& campo, const QVariant& valor);
+  // Changes a field of the current row in the set only, never written back
+  // nor marked as changed: a figure worked out from the rows read (a book
+  // rounds each document's amounts once, as the document printed them).
+  // Nothing happens while a row is being edited or off the rows.
+  void FijarValorLeido(const QString& campo, const QVariant& valor);
 
   // --- Binary and long fields in pieces. GetChunk reads on from where the
   // last read of the same field of the same row stopped; an empty array at

@@ -61,12 +61,15 @@ bool RamaCompuestosVendidos::PedirIntervaloFechasJornadas(LlamadaReporte1& llama
     return true;
   }
 
-  // Dates typed by hand: whole days; the dialog's condition is not used.
+  // Dates typed by hand: whole days; the dialog's condition is not used,
+  // but the period is asked over the column the query bounds (a period of
+  // days over no column is refused by the dialog).
   const std::unique_ptr<IIntervalos> intervalos = ConsultaListadoReporte::Intervalos(c);
   if (!intervalos) return false;
   QString condicion, descriptor;
   QDateTime desde, hasta;
-  if (!intervalos->form_qryIntervalo(QString(), condicion, descriptor, {}, 0, {}, desde, hasta, false, false))
+  if (!intervalos->form_qryIntervalo(QStringLiteral("V.FechaValidacion"), condicion, descriptor, {}, 0, {}, desde,
+                                     hasta, false, false))
     return false;
   if (!desde.isValid() || !hasta.isValid()) return false;
   periodo.descriptor = descriptor;

@@ -8,6 +8,7 @@
 #include "querybuilder/ConsultaLibroCompras.h"
 #include "querybuilder/ConsultaLibroVentas.h"
 #include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/CuadreLibroFiscal.h"
 #include "querybuilder/LlamadaReporte1.h"
 #include "querybuilder/RamaLibroCompras.h"
 #include "querybuilder/SubreporteReporte1.h"
@@ -85,6 +86,7 @@ bool RamaLibroVentas::Preparar(LlamadaReporte1& llamada) {
       ConsultaLibroVentas::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), e);
   q << ConsultaLibroVentas::OrdenLibro(*reportes.Sintaxis(), e);
   q.Entregar(contexto);
+  contexto.AjusteDatos = &CuadreLibroFiscal::CuadrarVentas;
   contexto.DescripcionFiltro = descriptor;
 
   ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("fldDomicilioFiscalCompania"),

@@ -9,57 +9,32 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsZelVuzazir.h"
+#include "engine/AlcanceCompania.h"
+#include "querybuilder/ConsultaLibroCompras.h"
+#include "querybuilder/ConsultaLibroVentas.h"
+#include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/CuadreLibroFiscal.h"
 
 namespace {
 
 using C = CalculoDeclaracionIVA;
 
-// The signed amount of a sale's tax row by the state of its document: the
-// unprinted invoice of an annulled sale counts nothing, the credit note of
-// an annulled sale counts with its sign inverted.
-#define VELMORA_MONTO_VENTA(expr, alias)                                                              \
-  "SUM(CASE WHEN (V.Anulado = 1 AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0) THEN NULL "     \
-  "WHEN (V.Anulado = 1 AND D.Tipo = 6) THEN -(" expr ") ELSE (" expr ") END) " alias ",\r\n"
+// The company's books of the month, as they print.
+AlcanceCompania Alcance(const QString& idCompania) {
+  AlcanceCompania a;
+  a.CompaniaCodigo = idCompania;
+  return a;
+}
 
-const char* const kLibroVentas =
-    "SELECT\r\n" VELMORA_MONTO_VENTA("VI.BaseImponible + VI.RedBI", "cpoBASEIMPONIBLE")
-        VELMORA_MONTO_VENTA("VI.Impuesto + VI.RedImpuesto", "cpoIMPUESTO")
-            VELMORA_MONTO_VENTA("VI.MontoRetencion", "cpoMONTORETENCION")
-                VELMORA_MONTO_VENTA("VI.Exento + VI.RedExento", "cpoEXENTO")
-    " I.IndiceClase cpoCodigoClase, I.Clase cpoDescripcionClase"
-    " FROM Documentos D INNER JOIN Ventas V ON (D.idVenta = V.idVenta AND V.idCompania = ?"
-    " AND (V.VentaRealizada = 1 OR V.CobroAdelantado = 1) AND (D.Tipo = 0 OR D.Tipo = 6 OR D.Tipo = 5)"
-    " AND D.PeriodoLibro >= ? AND D.PeriodoLibro < ?)"
-    " INNER JOIN Clientes C ON (V.idCliente = C.idCliente)"
-    " LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
-    " LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto"
-    " GROUP BY I.IndiceClase, I.Clase ORDER BY I.IndiceClase, I.Clase";
-
-#undef VELMORA_MONTO_VENTA
-
-// The purchase book: base and tax only where the purchase gives right to
-// fiscal credit; the base of one that does not is its SDCF.
-const char* const kLibroCompras =
-    "SELECT C.OrigenCompra cpoOrigenCompra, I.IndiceClase cpoCodigoClase, I.Clase cpoClase,"
-    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN CI.BaseImponible + CI.RedBI ELSE 0 END) cpoBASEIMPONIBLE,"
-    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN CI.Impuesto + CI.RedImpuesto ELSE 0 END) cpoIMPUESTO,"
-    " SUM(CASE WHEN C.CreditoFiscal = 1 AND C.CreditoFiscalDeducible = 1 THEN CI.Impuesto + CI.RedImpuesto"
-    " ELSE 0 END) cpoCREDITOTOTALMENTEDEDUCIBLE,"
-    " SUM(CI.Exento + CI.RedExento) cpoEXENTO,"
-    " SUM(CI.MontoRetencion) cpoMONTORETENCIONGENERAL,"
-    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN 0 ELSE CI.BaseImponible + CI.RedBI END) cpoSDCF"
-    " FROM (Compras C LEFT JOIN (Compras_Impuestos CI LEFT JOIN Impuestos I ON CI.idImpuesto = I.idImpuesto)"
-    " ON C.idCompra = CI.idCompra) LEFT JOIN Proveedores P ON C.idProveedor = P.idProveedor"
-    " WHERE C.Fiscal = 1 AND C.FechaCreacion >= ? AND C.FechaCreacion < ? AND C.idCompania = ?"
-    " GROUP BY C.OrigenCompra, I.IndiceClase, I.Clase ORDER BY C.OrigenCompra, I.IndiceClase, I.Clase";
+// Rows without a tax of their own (a sale or purchase with no tax rows)
+// are the general class's untaxed amounts, as the book lists them.
+std::optional<qint32> ClaseDeLinea(const clsRecordset& rs) {
+  if (rs.EsNulo(QStringLiteral("cpoINDICECLASE"))) return 0;
+  return rs.Entero(QStringLiteral("cpoINDICECLASE"));
+}
 
 const char* const kFilaDeclaracion =
     "SELECT * FROM DeclaracionIVA WHERE idCompania = ? AND Periodo = ?";
-
-std::optional<qint32> clase(const clsRecordset& rs) {
-  if (rs.EsNulo(QStringLiteral("cpoCodigoClase"))) return std::nullopt;
-  return rs.Entero(QStringLiteral("cpoCodigoClase"));
-}
 
 }  // namespace
 
@@ -185,9 +160,15 @@ bool clsReporteDeclaracionIVA::Calcular() {
 }
 
 bool clsReporteDeclaracionIVA::TotalizarLibroVentas() {
+  // The sales book of the month with every customer and printer, each line
+  // as the book prints it: the return adds what the book shows.
+  ConsultaLibroVentas::Eleccion e;
+  e.desde = QDateTime(fechaDesde_, QTime(0, 0));
+  e.hasta = QDateTime(fechaLimite_.addDays(-1), QTime(0, 0));
+  const ConsultaListadoReporte q = ConsultaLibroVentas::Base(db_.Sintaxis(), Alcance(idCompania_), e);
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QString::fromLatin1(kLibroVentas), {idCompania_, fechaDesde_, fechaLimite_}))
-    return false;
+  if (!db_.AbrirRsParam(rs, q.SQL(), q.Valores())) return false;
+  CuadreLibroFiscal::CuadrarVentas(rs);
   typeGrupoClasesIVA grupo{};
   for (; !rs.Eof(); rs.MoveNext()) {
     typeTotalesClaseIVA f;
@@ -195,30 +176,37 @@ bool clsReporteDeclaracionIVA::TotalizarLibroVentas() {
     f.BaseImponible = rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
     f.Impuesto = rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
     f.MontoRetencion = rs.MontoCampo(QStringLiteral("cpoMONTORETENCION"));
-    f.Titulo = rs.Valor(QStringLiteral("cpoDescripcionClase")).toString();
-    C::AgregarFila(grupo, clase(rs), f);
+    f.Titulo = rs.Texto(QStringLiteral("cpoCLASE"));
+    C::AgregarFila(grupo, ClaseDeLinea(rs), f);
   }
   datos_.VentasInternas = grupo;
   return true;
 }
 
 bool clsReporteDeclaracionIVA::TotalizarLibroCompras() {
+  // The purchases book of the month, each line as it prints: base and tax
+  // with a right to credit, the exempt amount of those, and the whole of a
+  // purchase without it (its SDCF).
+  const ConsultaListadoReporte q =
+      ConsultaLibroCompras::Base(db_.Sintaxis(), Alcance(idCompania_), QDateTime(fechaDesde_, QTime(0, 0)),
+                                 QDateTime(fechaLimite_.addDays(-1), QTime(0, 0)));
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QString::fromLatin1(kLibroCompras), {fechaDesde_, fechaLimite_, idCompania_}))
-    return false;
+  if (!db_.AbrirRsParam(rs, q.SQL(), q.Valores())) return false;
+  CuadreLibroFiscal::CuadrarCompras(rs);
   typeGrupoClasesIVA internas{};
   typeGrupoClasesIVA importaciones{};
   for (; !rs.Eof(); rs.MoveNext()) {
-    const qint32 origen = rs.Entero(QStringLiteral("cpoOrigenCompra"));
+    const qint32 origen = rs.Entero(QStringLiteral("cpoORIGENCOMPRA"));
+    const bool credito = rs.Entero(QStringLiteral("cpoCREDITOFISCAL")) != 0;
     typeTotalesClaseIVA f;
-    f.Exento = rs.MontoCampo(QStringLiteral("cpoEXENTO"));
-    f.SDCF = rs.MontoCampo(QStringLiteral("cpoSDCF"));
+    f.Exento = credito ? rs.MontoCampo(QStringLiteral("cpoEXENTO")) : Monto();
+    f.SDCF = credito ? Monto() : rs.MontoCampo(QStringLiteral("cpoSDCF"));
     f.BaseImponible = rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
     f.Impuesto = rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
     f.MontoRetencion = rs.MontoCampo(QStringLiteral("cpoMONTORETENCIONGENERAL"));
-    f.CreditoTotalmenteDeducible = rs.MontoCampo(QStringLiteral("cpoCREDITOTOTALMENTEDEDUCIBLE"));
-    f.Titulo = C::TituloCompra(origen, rs.Valor(QStringLiteral("cpoClase")).toString());
-    C::AgregarFila(origen == 0 ? internas : importaciones, clase(rs), f);
+    if (rs.Entero(QStringLiteral("cpoCREDITODEDUCIBLE")) != 0) f.CreditoTotalmenteDeducible = f.Impuesto;
+    f.Titulo = C::TituloCompra(origen, rs.Texto(QStringLiteral("cpoCLASE")));
+    C::AgregarFila(origen == 0 ? internas : importaciones, ClaseDeLinea(rs), f);
   }
   datos_.ComprasInternas = internas;
   datos_.Importaciones = importaciones;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -12,6 +13,7 @@
 
 struct AlcanceCompania;
 class ReporteGrafico;
+class clsRecordset;
 
 // Everything one report run carries from its start to its end: what was
 // asked (module, key, mode, the typed values), the company scope of this
@@ -50,6 +52,11 @@ struct ContextoCorridaReporte {
   // True once the builder bound the query to the design itself; otherwise
   // the run binds SQL and Valores to the design after the builder.
   bool DatosEnlazados = false;
+  // What the builder works out on the rows once they are read, before
+  // anything prints them (the fiscal books round each document's figures
+  // so that its lines add up to it); none for most reports. Every binding
+  // of the run's query applies it, in either mode.
+  std::function<void(clsRecordset&)> AjusteDatos;
   // The filters the user chose (period, ranges, selections), for the
   // captions of the key.
   QString DescripcionFiltro;

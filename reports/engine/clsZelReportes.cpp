@@ -310,11 +310,13 @@ void clsZelReportes::PrepararDiseno(ReporteGrafico& diseno) const {
 }
 
 bool clsZelReportes::EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores,
-                                        qint32 modo) {
+                                        qint32 modo, const std::function<void(clsRecordset&)>& ajuste) {
   if (modo != 1) return true;
   diseno.FijarConexion(d_->db);
   diseno.FijarOrigen(sql, valores);
-  return diseno.Refrescar();
+  if (!diseno.Refrescar()) return false;
+  if (ajuste && diseno.Datos()) ajuste(*diseno.Datos());
+  return true;
 }
 
 bool clsZelReportes::LibroFiscalAgrupado() const { return d_->libroFiscalAgrupado; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@ class IAplicacion;
 class ReporteGrafico;
 class QObject;
 class clsDB;
+class clsRecordset;
 class clsSQLSyntaxEngine;
 class EtiquetasReportes;
 class clsJqdImpresoraTexto;
@@ -135,8 +137,11 @@ class clsZelReportes {
   QString NombreVista() const;
   // Graphic mode: the design's data control on the application's
   // connection with the query and its bound values, then opened; text mode
-  // leaves the design alone. False when the query does not open.
-  bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo);
+  // leaves the design alone. False when the query does not open. The
+  // adjustment, when given, works on the rows read before anything prints
+  // them.
+  bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo,
+                          const std::function<void(clsRecordset&)>& ajuste = {});
   // A new design's viewer settings (zoom entries "Ancho Pág.", "Toda la Pág.").
   void PrepararDiseno(ReporteGrafico& diseno) const;
   // The company scope of this object's runs: the launcher of this object

@@ -353,6 +353,7 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     d_->motivo = QStringLiteral("la consulta no abrió");
     return false;
   }
+  if (contexto.AjusteDatos) contexto.AjusteDatos(rs);
   if (!impresora.ReferenciarRS(rs)) {
     d_->motivo = QStringLiteral("el texto no aceptó los datos");
     return false;
@@ -452,7 +453,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     return false;
   }
   if (!contexto.DatosEnlazados) {
-    if (!EnlazarOrigenDatos(*diseno, contexto.SQL, contexto.Valores, 1)) {
+    if (!EnlazarOrigenDatos(*diseno, contexto.SQL, contexto.Valores, 1, contexto.AjusteDatos)) {
       d_->motivo = QStringLiteral("la consulta no abrió");
       return false;
     }

@@ -187,7 +187,7 @@ bool ConstructorDatosReporte1::Enlazar(clsZelReportes& reportes, ContextoCorrida
   // its branch; an empty query is the run's to refuse.
   if (contexto.Modo != 1 || !contexto.Diseno || contexto.DatosEnlazados || contexto.SQL.isEmpty()) return true;
   // A query that does not open has been reported by the database object.
-  if (!reportes.EnlazarOrigenDatos(*contexto.Diseno, contexto.SQL, contexto.Valores, 1)) return false;
+  if (!reportes.EnlazarOrigenDatos(*contexto.Diseno, contexto.SQL, contexto.Valores, 1, contexto.AjusteDatos)) return false;
   contexto.DatosEnlazados = true;
   return true;
 }

@@ -18,11 +18,12 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
     return s.sIIF(QStringLiteral("C.TipoDocumento=") + QString::number(tipo), QStringLiteral("C.Documento"), nulo) +
            QLatin1Char(' ') + QLatin1String(alias) + QStringLiteral(", ");
   };
-  // The purchase's total counts once in the book: on its first tax line
-  // (or its only row when it has none), 0 on the others.
-  const QString primeraLinea = QStringLiteral(
-      "(CI.idImpuesto IS NULL OR NOT EXISTS (SELECT 1 FROM Compras_Impuestos CI2 WHERE CI2.idCompra = CI.idCompra "
-      "AND CI2.idImpuesto < CI.idImpuesto))");
+  // The figures of a tax row; a purchase without tax rows is one line of
+  // its own amounts, untaxed but for its header's tax.
+  const QString exento = QStringLiteral("COALESCE(CI.Exento + CI.RedExento, C.Total - C.Impuesto)");
+  const QString base = QStringLiteral("COALESCE(CI.BaseImponible + CI.RedBI, 0)");
+  const QString impuesto = QStringLiteral("COALESCE(CI.Impuesto + CI.RedImpuesto, C.Impuesto)");
+  const QString todo = u'(' + exento + QStringLiteral(" + ") + base + QStringLiteral(" + ") + impuesto + u')';
 
   ConsultaListadoReporte q;
   q << QStringLiteral("SELECT C.FechaFactura cpoFECHA, P.Descripcion cpoPROVEEDORDESCRIPCION, ") +
@@ -37,13 +38,13 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
            QStringLiteral(
                " cpoTIPOTRANSACCION, C.DocumentoAfectado cpoNUMEROFACTURAAFECTADA, C.NumeroControl "
                "cpoNUMEROCONTROL, ") +
-           s.sIIF(conCredito, QStringLiteral("CI.BaseImponible + CI.RedBI"), QStringLiteral("0")) +
-           QStringLiteral(" cpoBASEIMPONIBLE, ") +
-           s.sIIF(conCredito, QStringLiteral("CI.Impuesto + CI.RedImpuesto"), QStringLiteral("0")) +
-           QStringLiteral(" cpoIMPUESTO, ") +
-           s.sIIF(primeraLinea, QStringLiteral("(C.Total - C.DescuentoAlTotal)"), QStringLiteral("0")) +
+           s.sIIF(conCredito, base, QStringLiteral("0")) + QStringLiteral(" cpoBASEIMPONIBLE, ") +
+           s.sIIF(conCredito, impuesto, QStringLiteral("0")) + QStringLiteral(" cpoIMPUESTO, ") +
+           // Each line's total is what its columns add to: its share of the
+           // purchase, which its lines add up to.
+           todo + QStringLiteral(" cpoGRANTOTAL, ") + exento +
            QStringLiteral(
-               " cpoGRANTOTAL, CI.Exento + CI.RedExento cpoEXENTO, (CI.Alicuota * 100) cpoALICUOTA, CI.idImpuesto "
+               " cpoEXENTO, (CI.Alicuota * 100) cpoALICUOTA, CI.idImpuesto "
                "cpoCODIGOIMPUESTO, P.TipoFiscalProveedor cpoTIPOFISCALPROVEEDOR, CI.MontoRetencion "
                "cpoMONTORETENCIONGENERAL, C.ComprobanteRetencion cpoCOMPROBANTERETENCIONIVA, ") +
            s.sIIF(QStringLiteral("P.TipoFiscalProveedor = ") + nd, retenido, nulo) +
@@ -52,9 +53,20 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
                QStringLiteral("P.TipoFiscalProveedor <> ") + nd + QStringLiteral(" OR P.TipoFiscalProveedor IS NULL"),
                retenido, nulo) +
            QStringLiteral(" cpoMONTORETENCION, ") +
-           s.sIIF(conCredito, s.sIIF(QStringLiteral("CI.Exento = 0"), nulo, QStringLiteral("CI.Exento + CI.RedExento")),
-                  QStringLiteral("CI.BaseImponible + CI.RedBI")) +
+           // A purchase without a right to fiscal credit is all of it one
+           // without it, its tax included: what its line's total is.
+           s.sIIF(conCredito, s.sIIF(exento + QStringLiteral(" = 0"), nulo, exento), todo) +
            QStringLiteral(" cpoSDCF, ") +
+           // The figures of the row whatever the credit, the purchase's own
+           // and what the return reads (CuadreLibroFiscal).
+           base + QStringLiteral(" cpoBASECOMPRA, ") + impuesto + QStringLiteral(" cpoIMPUESTOCOMPRA, ") +
+           s.sIIF(conCredito, QStringLiteral("1"), QStringLiteral("0")) + QStringLiteral(" cpoCREDITOFISCAL, ") +
+           s.sIIF(conCredito + QStringLiteral(" AND C.CreditoFiscalDeducible = ") + t, QStringLiteral("1"),
+                  QStringLiteral("0")) +
+           QStringLiteral(
+               " cpoCREDITODEDUCIBLE, C.idCompra cpoCODIGOCOMPRA, C.Total cpoTOTALDOCUMENTO, C.Impuesto "
+               "cpoIMPUESTODOCUMENTO, C.OrigenCompra cpoORIGENCOMPRA, I.IndiceClase cpoINDICECLASE, I.Clase "
+               "cpoCLASE, ") +
            s.Concat({s.sIIF(QStringLiteral("C.OrigenCompra=1"), s.Strg(QStringLiteral("COMPRAS IMPORTACION ")),
                             s.Strg(QStringLiteral("COMPRAS INTERNAS "))),
                      QStringLiteral("I.Clase"), s.Strg(QStringLiteral(":"))}) +

@@ -107,7 +107,15 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
                 s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), NombreClase(s, alcance.CompaniaPais), clientes})) +
          QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
-         kAlicuota + QStringLiteral(") AS cpoALICUOTAC");
+         kAlicuota +
+         // What the document printed, by the same rules as its lines: the
+         // book's lines of one document add up to it (CuadreLibroFiscal).
+         QStringLiteral(") AS cpoALICUOTAC, D.idFactura AS cpoCODIGODOCUMENTO, ") +
+         CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoTOTALDOCUMENTO"), QStringLiteral("V.GranTotal"),
+                                                false, false, false) +
+         CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoIMPUESTODOCUMENTO"),
+                                                QStringLiteral("V.Impuestos"), false, false, false) +
+         QStringLiteral(" I.IndiceClase AS cpoINDICECLASE, I.Clase AS cpoCLASE");
   q << sel;
   // A note shows the first invoice of the sale it affects, once even when
   // that sale holds more than one.

@@ -2,6 +2,7 @@
 
 #include "ConsultaLibroCompras.h"
 #include "ConsultaListadoReporte.h"
+#include "CuadreLibroFiscal.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
 #include "LlamadaReporte1.h"
@@ -67,6 +68,7 @@ bool RamaLibroCompras::Preparar(LlamadaReporte1& llamada) {
       ConsultaLibroCompras::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), desde, hasta);
   q << ConsultaLibroCompras::OrdenLibro();
   q.Entregar(contexto);
+  contexto.AjusteDatos = &CuadreLibroFiscal::CuadrarCompras;
 
   ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("fldDomicilioFiscalCompania"),
                                     QStringLiteral("Text"),

@@ -15,6 +15,7 @@
 #include "PeriodoSeccionResumen.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
@@ -71,6 +72,23 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
   const auto dinero = [&](const QString& monto) {
     return lado.DineroSale ? QStringLiteral("(0 - ") + monto + u')' : monto;
   };
+  // A receivable names the documents the customer holds as the account
+  // window does ("FAC 00006"), not the keys of their rows; a payable keeps
+  // its own references.
+  const bool porCobrar = lado.Cuenta == QLatin1String("CXCOBRAR");
+  QString documentos, unionDocumentos;
+  for (int k = 1; k <= 3; ++k) {
+    const QString n = QString::number(k);
+    const QString d = QStringLiteral("DOC") + n, tipo = QStringLiteral("TDOC") + n;
+    documentos += porCobrar ? s.Concat({tipo + QStringLiteral(".Abreviatura"), s.Strg(QStringLiteral(" "), false),
+                                        FormatoNumeroDocumento::SQL(s, d + QStringLiteral(".PrefijoNumero"),
+                                                                    d + QStringLiteral(".Numero"), alcance.CompaniaPais)})
+                            : QStringLiteral("C.Doc") + n;
+    documentos += QStringLiteral(" AS cpoDoc") + n + QStringLiteral(", ");
+    unionDocumentos += QStringLiteral(" LEFT JOIN Documentos ") + d + QStringLiteral(" ON C.Doc") + n + QStringLiteral(" = ") +
+                       d + QStringLiteral(".idFactura LEFT JOIN TiposDocumentosFiscales ") + tipo +
+                       QStringLiteral(" ON ") + d + QStringLiteral(".Tipo = ") + tipo + QStringLiteral(".Codigo");
+  }
 
   q << QStringLiteral("SELECT ") + s.Strg(lado.Rotulo) +
            QStringLiteral(
@@ -89,7 +107,7 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
            // A payment through the bank counts its bank amount.
            s.sIIF(QStringLiteral("PC.RebajaCredito = ") + f + QStringLiteral(" AND ") + ultimo,
                   dinero(QStringLiteral("COALESCE(MC.Monto, MB.Monto, 0)")), QStringLiteral("0")) +
-           QStringLiteral(" AS cpoMONTOTOTALPAGO, C.Doc1 AS cpoDoc1, C.Doc2 AS cpoDoc2, C.Doc3 AS cpoDoc3, ") +
+           QStringLiteral(" AS cpoMONTOTOTALPAGO, ") + documentos +
            s.sIIF(QStringLiteral("C.idCliente IS NULL"), QStringLiteral("PROV.Descripcion"),
                   QStringLiteral("CLI.Descripcion")) +
            QStringLiteral(" AS cpoNombreActorCuenta, VTA.idUsuario AS cpoVendedor, ") +
@@ -125,7 +143,7 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
                ") LEFT JOIN Clientes CLI ON C.idCliente = CLI.idCliente LEFT JOIN Proveedores PROV ON "
                "C.idProveedor = PROV.idProveedor LEFT JOIN Ventas VTA ON (C.CodigoOrigen = VTA.idVenta AND "
                "C.idCuenta = ") +
-           s.Strg(QStringLiteral("CXCOBRAR")) + QLatin1Char(')');
+           s.Strg(QStringLiteral("CXCOBRAR")) + QLatin1Char(')') + (porCobrar ? unionDocumentos : QString());
   q.Condicion(QStringLiteral("C.idCuenta = ?"), {lado.Cuenta});
   q.CondicionAlcance(alcance, QStringLiteral("C"), true, false);
   q.Condicion(QStringLiteral("PC.Valido = ") + t);

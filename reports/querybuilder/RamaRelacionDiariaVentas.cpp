@@ -21,10 +21,14 @@ DeclaracionParametros RamaRelacionDiariaVentas::Declaracion(const QString& modul
 
 void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                         const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
-  const auto contador = [&](int tipo) {
-    return QStringLiteral("SUM(") +
-           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("1"), QStringLiteral("0")) + u')';
+  const auto contar = [&](const QString& condicion) {
+    return QStringLiteral("SUM(") + s.sIIF(condicion, QStringLiteral("1"), QStringLiteral("0")) + u')';
   };
+  const auto contador = [&](int tipo) { return contar(QStringLiteral("D.Tipo = ") + QString::number(tipo)); };
+  // An invoice annulled before any fiscal printer issued it adds nothing to
+  // the day's amounts: it is not counted among the invoices either, but
+  // apart, as annulled; its number stays in the day's range.
+  const QString anulada = CamposMontosFiscales::AnuladoSinImpresora(s);
   const auto numero = [&](const char* funcion, int tipo) {
     return QString::fromLatin1(funcion) + u'(' +
            s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("D.Numero"),
@@ -35,8 +39,9 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
   const auto suma = [&](const char* alias, const char* monto) {
     return CamposMontosFiscales::CampoMontoFiscal(s, QLatin1String(alias), QLatin1String(monto), false, false, true);
   };
-  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contador(0) + QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contador(6) +
-           QStringLiteral(" cpoTOTALCREDITOS, ") + suma("cpoSUBTOTAL", "V.SubTotal") +
+  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contar(QStringLiteral("D.Tipo = 0 AND NOT ") + anulada) +
+           QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contar(anulada) + QStringLiteral(" cpoTOTALANULADAS, ") +
+           contador(6) + QStringLiteral(" cpoTOTALCREDITOS, ") + suma("cpoSUBTOTAL", "V.SubTotal") +
            suma("cpoDESCUENTOS", "V.Descuentos + V.OtroDescuento") +
            suma("cpoNETO", "V.SubTotal - V.Descuentos - V.OtroDescuento") + suma("cpoIMPUESTOS", "V.Impuestos") +
            suma("cpoGRANTOTAL", "V.GranTotal") +

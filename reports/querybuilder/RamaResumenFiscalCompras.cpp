@@ -3,6 +3,7 @@
 #include "ConsultaLibroCompras.h"
 #include "ConsultaLibroVentas.h"
 #include "ConsultaListadoReporte.h"
+#include "CuadreLibroFiscal.h"
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -40,6 +41,7 @@ bool RamaResumenFiscalCompras::Preparar(clsZelReportes& reportes, ContextoCorrid
         ConsultaLibroVentas::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), e);
     q << ConsultaLibroVentas::OrdenResumen();
     q.Entregar(contexto);
+    contexto.AjusteDatos = &CuadreLibroFiscal::CuadrarVentas;
     return true;
   }
   const QDateTime desde = contexto.Parametros.LeerFecha(QStringLiteral("Desde"));
@@ -52,6 +54,7 @@ bool RamaResumenFiscalCompras::Preparar(clsZelReportes& reportes, ContextoCorrid
       ConsultaLibroCompras::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), desde, hasta);
   q << ConsultaLibroCompras::OrdenResumen();
   q.Entregar(contexto);
+  contexto.AjusteDatos = &CuadreLibroFiscal::CuadrarCompras;
   // The summary the two books share names the exempt amount of the
   // purchases book's own rows.
   ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("lblExentoResumen"), QStringLiteral("Caption"),

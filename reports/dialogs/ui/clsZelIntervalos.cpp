@@ -63,14 +63,25 @@ bool clsZelIntervalos::form_qryIntervalo(const QString& Campo, QString& Condicio
                                          const QString& TituloVentana, QDateTime& rFInicio, QDateTime& rFFin,
                                          bool ModoMensual, bool ModoMensualMesAnterior) {
   Q_UNUSED(ModoMensualMesAnterior);
-  if (!CondicionPeriodo::CampoValido(Campo)) {
+  // A month may be asked for its dates alone (the VAT return's): with no
+  // column there is no condition to compose.
+  const bool sinColumna = Campo.isEmpty() && ModoMensual;
+  if (!sinColumna && !CondicionPeriodo::CampoValido(Campo)) {
     qWarning().noquote() << "intervalos: la columna" << Campo << "no es un nombre de columna; no se pide el período";
+    // The report stops here: the user is told why, not left with nothing.
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte no puede pedir su período: «%1» no es una columna de su "
+                                            "consulta. No se mostró nada.")
+                                 .arg(Campo),
+                             vb::OKOnly | vb::Exclamation);
     return false;
   }
   if (!puedeMostrar("form_qryIntervalo", ModoReporteExpreso())) return false;
   const DialectoLlamada d = dialecto(conector_);
   if (!d.sintaxis) {
     qWarning().noquote() << "intervalos: sin base de datos conectada no se pide el período";
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte no puede pedir su período: no hay una base de datos "
+                                            "conectada."),
+                             vb::OKOnly | vb::Exclamation);
     return false;
   }
   QWidget* dueno = QApplication::activeWindow();
@@ -81,7 +92,7 @@ bool clsZelIntervalos::form_qryIntervalo(const QString& Campo, QString& Condicio
     if (!TituloVentana.isEmpty()) f.setWindowTitle(TituloVentana);
     f.exec();
     if (!f.Aceptar()) return false;
-    Condicion = f.CondicionSQL(*d.sintaxis, Campo, false);
+    Condicion = sinColumna ? QString() : f.CondicionSQL(*d.sintaxis, Campo, false);
     Descriptor = f.DescriptorPeriodo();
     rFInicio = f.dDesde();
     rFFin = f.dHasta();

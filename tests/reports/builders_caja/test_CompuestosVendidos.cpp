@@ -182,8 +182,10 @@ TEST_P(CompuestosVendidos, PorFechasOPorUnaJornadaDeCaja) {
     EXPECT_EQ(Filas(*ctx, kColumnas), c.filas);
     EXPECT_EQ(ctx->DescripcionFiltro, QString::fromUtf8(c.descriptor));
     EXPECT_EQ(dialogos.campos.size(), c.opcion == kFechas ? 1 : 0);
+    // The days are asked over the column the query bounds: the period
+    // dialog opens no period of days over no column.
     if (c.opcion == kFechas) {
-      EXPECT_EQ(dialogos.campos, QStringList{QString()});
+      EXPECT_EQ(dialogos.campos, QStringList{QStringLiteral("V.FechaValidacion")});
     }
     EXPECT_EQ(app.busquedas, c.opcion == kJornada ? 1 : 0);
     ASSERT_EQ(OpcionesGuionadas::preguntas.size(), 1);

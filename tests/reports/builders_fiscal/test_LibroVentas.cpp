@@ -417,10 +417,11 @@ TEST_P(LibroVentas, LosResumenesSumadosAgrupanEstricto) {
        {"2026-03-02 00:00|Z1|5|0|0|0|0", "2026-03-02 00:00|Z1|5|16|100|50|24", "2026-03-03 00:00|NULL|NULL|16|0|10|1.6",
         "2026-03-04 00:00|NULL|NULL|16|NULL|0|NULL", "2026-03-05 00:00|Z1|6|16|0|0|0",
         "2026-03-09 00:00|Z2|1|16|0|0|0", "2026-03-31 00:00|Z1|7|16|7|0|1.12"}},
+      // By day; the annulled unprinted invoice is counted apart.
       {43,
-       {"cpoDIA", "cpoTOTALMOVIMIENTOS", "cpoTOTALCREDITOS"},
-       {"2026-03-02 00:00|2|0", "2026-03-03 00:00|1|0", "2026-03-04 00:00|1|0", "2026-03-05 00:00|1|1",
-        "2026-03-07 00:00|1|0", "2026-03-09 00:00|1|1", "2026-03-31 00:00|1|0"}},
+       {"cpoDIA", "cpoTOTALMOVIMIENTOS", "cpoTOTALANULADAS", "cpoTOTALCREDITOS"},
+       {"2026-03-02 00:00|2|0|0", "2026-03-03 00:00|1|0|0", "2026-03-04 00:00|0|1|0", "2026-03-05 00:00|1|0|1",
+        "2026-03-07 00:00|1|0|0", "2026-03-09 00:00|1|0|1", "2026-03-31 00:00|1|0|0"}},
   };
   ConstructorDatosReporte1 primero;
   for (const auto& c : casos) {

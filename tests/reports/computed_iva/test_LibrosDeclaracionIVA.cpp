@@ -156,7 +156,8 @@ class LibrosDeclaracionIVA : public PruebaConEsquema {
 // per class: the printed invoice of an annulled sale and its credit note
 // net to zero, its unprinted invoice adds nothing, rates of one class are
 // added and an unknown class is dropped. Purchases count base and tax only
-// with a right to credit; the base without it is SDCF.
+// with a right to credit; one without it counts whole, its tax too, as SDCF,
+// as the purchases book prints it.
 TEST_P(LibrosDeclaracionIVA, TotalesPorClaseDelMes) {
   clsReporteDeclaracionIVA d(db_);
   d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 17));
@@ -167,7 +168,7 @@ TEST_P(LibrosDeclaracionIVA, TotalesPorClaseDelMes) {
                                         "2 [LUJO] 10 3.1 0 0 0 0"}));
   EXPECT_EQ(textos(d.Datos().ComprasInternas),
             (std::array<std::string, 3>{"0 [COMPRAS INTERNAS GENERAL:] 400 64 5 36 0 48",
-                                        "1 [COMPRAS INTERNAS REDUCIDA:] 0 0 0 0 50 0", "0 [] 0 0 0 0 0 0"}));
+                                        "1 [COMPRAS INTERNAS REDUCIDA:] 0 0 0 0 54 0", "0 [] 0 0 0 0 0 0"}));
   EXPECT_EQ(textos(d.Datos().Importaciones),
             (std::array<std::string, 3>{"0 [] 0 0 0 0 0 0", "0 [] 0 0 0 0 0 0",
                                         "2 [COMPRAS IMPORTACION LUJO:] 20 6.2 0 0 0 6.2"}));

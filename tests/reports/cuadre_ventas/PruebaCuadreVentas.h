@@ -240,14 +240,21 @@ class PruebaCuadreVentas : public consultas_prueba::PruebaConsultas {
   // installs, in graphic mode; what it printed, or nothing when it did not
   // run.
   std::optional<DocumentoReporte> Imprimir(int n, const ParametrosReporte& parametros = {}) {
-    const QString nombre = EleccionDisenoReporte::DisenoFijo(n);
-    QString error;
-    auto instalado = ArchivoDiseno::Leer(
-        CatalogoDisenos::RutaDiseno(QCoreApplication::applicationDirPath() + QStringLiteral("/disenos"), nombre),
-        error);
-    EXPECT_TRUE(instalado) << nombre.toStdString() << ": " << error.toStdString();
-    if (!instalado) return std::nullopt;
-    DisenosIntegrados::Registrar(nombre, [instalado] { return instalado; });
+    return Imprimir(n, {EleccionDisenoReporte::DisenoFijo(n)}, parametros);
+  }
+  // The same with the designs the program installs under these names (the
+  // one the report is configured with first): a report whose design is
+  // chosen by a question, or that prints subreports of their own design.
+  std::optional<DocumentoReporte> Imprimir(int n, const QStringList& disenos, const ParametrosReporte& parametros = {}) {
+    const QString nombre = disenos.value(0);
+    for (const QString& d : disenos) {
+      QString error;
+      auto instalado = ArchivoDiseno::Leer(
+          CatalogoDisenos::RutaDiseno(QCoreApplication::applicationDirPath() + QStringLiteral("/disenos"), d), error);
+      EXPECT_TRUE(instalado) << d.toStdString() << ": " << error.toStdString();
+      if (!instalado) return std::nullopt;
+      DisenosIntegrados::Registrar(d, [instalado] { return instalado; });
+    }
     typeConfiguracionReporte t;
     t.Clave = RegistroConstructoresReporte::ClaveNumerada(n);
     t.Modulo = QStringLiteral("REPORTES");
@@ -258,7 +265,7 @@ class PruebaCuadreVentas : public consultas_prueba::PruebaConsultas {
     p.Parametros = parametros;
     visor_->documentos.clear();
     const bool hecho = Reportes().Reporte(static_cast<qint16>(n), p);
-    DisenosIntegrados::Quitar(nombre);
+    for (const QString& d : disenos) DisenosIntegrados::Quitar(d);
     QStringList dichos;
     for (const auto& m : mensajes.preguntas()) dichos << m.texto;
     EXPECT_TRUE(hecho) << n << ": " << Reportes().MotivoUltimaCorrida().toStdString() << " "

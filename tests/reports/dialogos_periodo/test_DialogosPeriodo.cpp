@@ -11,6 +11,7 @@
 
 #include "AplicacionReportesDePrueba.h"
 #include "FabricaIntervalos.h"
+#include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
@@ -329,20 +330,27 @@ TEST_F(ServicioIntervalos, CanceladoOCerradoNoCambiaNada) {
 }
 
 // No window in express mode, in an unattended run, over a column that is
-// not a column name, or without a database.
+// not a column name (an empty one too, where a period of days is asked), or
+// without a database; the user asking is told why nothing opens.
 TEST_F(ServicioIntervalos, SinVentanaDondeNoSePuedePreguntar) {
   struct Caso {
     const char* nombre;
     bool expreso, desatendido;
     const char* campo;
+    bool mensual;
     bool conBase;
+    const char* dicho;  // what the message names; none when nothing is said
   } casos[] = {
-      {"expreso", true, false, "F", true},
-      {"desatendido", false, true, "F", true},
-      {"campo", false, false, "F) OR (1=1", true},
-      {"sin base", false, false, "F", false},
+      {"expreso", true, false, "F", false, true, nullptr},
+      {"desatendido", false, true, "F", false, true, nullptr},
+      {"campo", false, false, "F) OR (1=1", false, true, "F) OR (1=1"},
+      {"campo de un mes", false, false, "F) OR (1=1", true, true, "F) OR (1=1"},
+      {"sin campo", false, false, "", false, true, "no es una columna"},
+      {"sin base", false, false, "F", false, false, "base de datos"},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesGuionados mensajes;
     clsZelIntervalos i(c.conBase ? conector(esSQL_SQLite) : clsZelIntervalos::Conector(), [] { return kHoy; });
     i.ModoReporteExpreso(c.expreso);
     ServicioMensajes::establecerDesatendido(c.desatendido);
@@ -351,12 +359,46 @@ TEST_F(ServicioIntervalos, SinVentanaDondeNoSePuedePreguntar) {
     QString condicion, descriptor;
     QDateTime inicio, fin;
     EXPECT_FALSE(i.form_qryIntervalo(QString::fromLatin1(c.campo), condicion, descriptor, QString(), 0, QString(),
-                                     inicio, fin, false, false))
-        << c.nombre;
+                                     inicio, fin, c.mensual, false));
     QApplication::processEvents();
-    EXPECT_EQ(abrir.vistos, 0) << c.nombre;
-    EXPECT_TRUE(condicion.isEmpty()) << c.nombre;
+    EXPECT_EQ(abrir.vistos, 0);
+    EXPECT_TRUE(condicion.isEmpty());
+    if (c.dicho) {
+      EXPECT_EQ(mensajes.preguntas().size(), 1u);
+      if (!mensajes.preguntas().empty())
+        EXPECT_TRUE(mensajes.ultima().texto.contains(QString::fromLatin1(c.dicho)))
+            << mensajes.ultima().texto.toStdString();
+    } else {
+      EXPECT_TRUE(mensajes.preguntas().empty());
+    }
     ServicioMensajes::establecerDesatendido(false);
+  }
+}
+
+// A month asked for its dates alone (the VAT return asks so): no column,
+// the month dialog, its first and last day and its name, and no condition.
+TEST_F(ServicioIntervalos, UnMesSinColumnaDaSusFechasSinCondicion) {
+  for (const auto sintaxis : {esSQL_SQLite, esSQL_MySQL}) {
+    MensajesGuionados mensajes;
+    clsZelIntervalos i(conector(sintaxis), [] { return kHoy; });
+    AlAbrir abrir;
+    QString titulo;
+    abrir.programar([&](QDialog* d) {
+      EXPECT_EQ(d->objectName(), QStringLiteral("frmQryIntervaloMes"));
+      titulo = d->windowTitle();
+      d->findChild<QPushButton*>(QStringLiteral("bAceptar"))->click();
+    });
+    QString condicion = QStringLiteral("antes"), descriptor;
+    QDateTime inicio, fin;
+    ASSERT_TRUE(i.form_qryIntervalo(QString(), condicion, descriptor, QString(), 0,
+                                    QStringLiteral("Seleccionar periodo impositivo"), inicio, fin, true, true));
+    EXPECT_EQ(abrir.vistos, 1);
+    EXPECT_EQ(titulo, QStringLiteral("Seleccionar periodo impositivo"));
+    EXPECT_TRUE(condicion.isEmpty());
+    EXPECT_EQ(inicio.date(), QDate(2026, 3, 1));
+    EXPECT_EQ(fin.date(), QDate(2026, 3, 31));
+    EXPECT_EQ(descriptor, QStringLiteral("Marzo 2026"));
+    EXPECT_TRUE(mensajes.preguntas().empty());
   }
 }
 

@@ -93,7 +93,7 @@ inline const QList<Entrada>& entradas() {
       {"arpt1FiscalRelacionDiariaVentas",
        {43},
        "cpoDIA cpoNETO cpoIMPUESTOS cpoGRANTOTAL cpoNUMERO_DESDE cpoTOTALMOVIMIENTOS cpoNUMERO_HASTA "
-       "cpoCREDITO_DESDE cpoCREDITO_HASTA cpoTOTALCREDITOS cpoSUBTOTAL cpoDESCUENTOS"},
+       "cpoCREDITO_DESDE cpoCREDITO_HASTA cpoTOTALCREDITOS cpoSUBTOTAL cpoDESCUENTOS cpoTOTALANULADAS"},
       {"arpt1SUBResumenFiscalVentas", {48}, "cpoALICUOTADESC cpoBASEIMPONIBLE cpoIMPUESTO cpoMONTORETENCION cpoEXENTO"},
       {"arpt1FiscalVentasZ",
        {62},

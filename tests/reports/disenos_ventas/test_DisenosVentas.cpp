@@ -259,7 +259,9 @@ constexpr const char* kColumnasRango =
     "cpoCOSTOACTUAL DECIMAL(19,4), cpoUTILIDAD DECIMAL(19,4)";
 
 // A column is headed by what it holds: the sales by brand or department
-// show the totals with taxes, their amount and not a net.
+// show the totals with taxes, their amount and not a net; the histories of
+// a customer and of an item show each line's amount (units by price), not
+// a price.
 TEST(DisenosVentas, CadaColumnaSeTitulaPorLoQueMuestra) {
   const struct {
     const char* diseno;
@@ -269,6 +271,8 @@ TEST(DisenosVentas, CadaColumnaSeTitulaPorLoQueMuestra) {
       {"arpt1SUBVentasPorMarca", "lblcpo_AGRUPAR01", "MARCA / DEPARTAMENTO"},
       {"arpt1SUBVentasPorMarca", "lblcpoSUMA_CANTIDAD", "CANT."},
       {"arpt1SUBVentasPorMarca", "lblcpoSUMA_NETO", "MONTO"},
+      {"arpt1VentasHistoricoCliente", "lblcpoPRECIO", "Importe"},
+      {"arpt1InventarioHistoricoCompraVenta", "lblcpoPRECIO", "Importe"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.diseno) + " " + c.etiqueta);

@@ -1,8 +1,9 @@
 // The daily fiscal relation (43): per document day of the chosen months
 // the invoice and credit-note counts, number ranges and fiscal sums of the
 // completed sales and advance collections of the run's company; an
-// annulled invoice no fiscal printer issued counts but adds nothing, an
-// annulled credit note is reversed, other companies and other days stay
+// annulled invoice no fiscal printer issued is counted apart, as annulled,
+// keeps its number in the range and adds nothing, so the invoices counted
+// are those the amounts are of; an annulled credit note is reversed, other companies and other days stay
 // out, an empty scope takes every company; a declined month dialog
 // prepares nothing. On each engine.
 #include "PruebaCuentas.h"
@@ -75,17 +76,17 @@ class RelacionDiariaVentas : public PruebaCuentas {
 };
 
 TEST_P(RelacionDiariaVentas, CadaDiaConSusConteosRangosYSumasFiscales) {
-  const QStringList columnas{"cpoDIA",          "cpoTOTALMOVIMIENTOS", "cpoTOTALCREDITOS",
-                             "cpoSUBTOTAL",     "cpoDESCUENTOS",       "cpoNETO",
-                             "cpoIMPUESTOS",    "cpoGRANTOTAL",        "cpoNUMERO_DESDE",
-                             "cpoNUMERO_HASTA", "cpoCREDITO_DESDE",    "cpoCREDITO_HASTA"};
-  // March 2 of DEF: sales 1, 2 (annulled, printed: kept), 3 (annulled, no
-  // printer: counted, adds nothing), 6 (advance collection); March 3:
-  // credit note 7 of sale 4 annulled (reversed) and 8 of sale 5.
-  const QString dia2 = QStringLiteral("2026-03-02 00:00|4|0|309|33|276|48|324|100|103|NULL|NULL");
-  const QString dia3 = QStringLiteral("2026-03-03 00:00|0|2|1|0|1|0|1|NULL|NULL|7|8");
+  const QStringList columnas{"cpoDIA",          "cpoTOTALMOVIMIENTOS", "cpoTOTALANULADAS", "cpoTOTALCREDITOS",
+                             "cpoSUBTOTAL",     "cpoDESCUENTOS",       "cpoNETO",          "cpoIMPUESTOS",
+                             "cpoGRANTOTAL",    "cpoNUMERO_DESDE",     "cpoNUMERO_HASTA",  "cpoCREDITO_DESDE",
+                             "cpoCREDITO_HASTA"};
+  // March 2 of DEF: sales 1, 2 (annulled, printed: kept), 6 (advance
+  // collection) and 3 (annulled, no printer: counted apart, adds nothing);
+  // March 3: credit note 7 of sale 4 annulled (reversed) and 8 of sale 5.
+  const QString dia2 = QStringLiteral("2026-03-02 00:00|3|1|0|309|33|276|48|324|100|103|NULL|NULL");
+  const QString dia3 = QStringLiteral("2026-03-03 00:00|0|0|2|1|0|1|0|1|NULL|NULL|7|8");
   // Every company: another company's invoice 900 too.
-  const QString dia2Todas = QStringLiteral("2026-03-02 00:00|5|0|417|44|373|64|437|100|900|NULL|NULL");
+  const QString dia2Todas = QStringLiteral("2026-03-02 00:00|4|1|0|417|44|373|64|437|100|900|NULL|NULL");
   const struct {
     const char* que;
     bool sinAlcance;

@@ -1,8 +1,9 @@
 // The purchases book (37) with its summary by origin and tax rate (48):
 // one row per tax line of every fiscal purchase registered in the month, in
 // the report's company and branch (every one with an empty scope), amounts
-// split by fiscal credit, document type and supplier; each purchase's total
-// counted once. The book places the summary in its subreport slot through
+// split by fiscal credit, document type and supplier; each line's total the
+// sum of what it prints, so a purchase's lines add up to it and a purchase
+// without a right to fiscal credit is whole, its tax too, in SDCF. The book places the summary in its subreport slot through
 // builder I. On each engine.
 #include "PruebaFiscal.h"
 #include "componente/ArchivoDiseno.h"
@@ -84,22 +85,24 @@ class LibroCompras : public PruebaFiscal {
                              "cpoALICUOTADESC"};
   // The rows of the fixture, by purchase and tax.
   const QString c1g = QStringLiteral(
-      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50.01|8|116|0|16|TG|6|NULL|6|NULL|COMPRAS INTERNAS GENERAL:");
-  // Its second tax line repeats the header, not the total.
+      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50.01|8|58.01|0|16|TG|6|NULL|6|NULL|COMPRAS INTERNAS GENERAL:");
+  // Its second tax line repeats the header and totals its own figures.
   const QString c1r = QStringLiteral(
-      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50|4|0|0|8|TR|0|NULL|NULL|NULL|COMPRAS INTERNAS REDUCIDA:");
+      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50|4|54|0|8|TR|0|NULL|NULL|NULL|COMPRAS INTERNAS REDUCIDA:");
   // A credit note of an import without fiscal credit from a supplier of
-  // fiscal type "N.D." without a tax number.
+  // fiscal type "N.D." without a tax number: all of it, exempt part and
+  // tax included, is without credit.
   const QString c2 = QStringLiteral(
-      "2026-02-20 00:00|N/D|NULL|F-2|NULL|NULL|01-Reg.|0|0|116|5|16|TG|2|2|NULL|30|COMPRAS IMPORTACION GENERAL:");
+      "2026-02-20 00:00|N/D|NULL|F-2|NULL|NULL|01-Reg.|0|0|39.8|5|16|TG|2|2|NULL|39.8|COMPRAS IMPORTACION GENERAL:");
   // A debit note, only exempt, from a supplier without a fiscal type.
   const QString c3 = QStringLiteral(
-      "2026-03-19 00:00|J-3|NULL|NULL|F-3|NULL|01-Reg.|0|0|116|10|8|TR|0|NULL|NULL|10|COMPRAS INTERNAS REDUCIDA:");
-  // A delivery note without tax lines: one row, its tax columns empty.
+      "2026-03-19 00:00|J-3|NULL|NULL|F-3|NULL|01-Reg.|0|0|10|10|8|TR|0|NULL|NULL|10|COMPRAS INTERNAS REDUCIDA:");
+  // A delivery note without tax lines: one row of its own amount, exempt,
+  // its tax columns empty.
   const QString c4 = QStringLiteral(
-      "2026-03-25 00:00|J-1|NULL|NULL|NULL|F-4|01-Reg.|NULL|NULL|116|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+      "2026-03-25 00:00|J-1|NULL|NULL|NULL|F-4|01-Reg.|0|0|120|120|NULL|NULL|NULL|NULL|NULL|120|NULL");
   const QString c6 = QStringLiteral(
-      "2026-03-07 00:00|J-1|F-6|NULL|NULL|NULL|01-Reg.|10|1.6|116|0|16|TG|0|NULL|NULL|NULL|COMPRAS INTERNAS GENERAL:");
+      "2026-03-07 00:00|J-1|F-6|NULL|NULL|NULL|01-Reg.|10|1.6|11.6|0|16|TG|0|NULL|NULL|NULL|COMPRAS INTERNAS GENERAL:");
 };
 
 // The summary, as the book hands it its period.

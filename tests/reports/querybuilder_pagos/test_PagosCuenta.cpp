@@ -453,6 +453,33 @@ TEST_P(PagosCuenta, LosPagosRecibidosYEmitidosPreguntanPeriodoYActor) {
   EXPECT_EQ(Filas(*semana, {"cpoCODIGODETALLE"}), (QStringList{"11", "12", "14", "20"}));
 }
 
+// A receivable names the documents the customer holds, as the account
+// window does, not the keys of their rows; a payable keeps its own.
+TEST_P(PagosCuenta, CadaCuentaPorCobrarNombraElDocumentoQueTieneElCliente) {
+  sql("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero) VALUES (1, 41, 0, 6)");
+  sql("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero) VALUES (3, 41, 6, 2)");
+  const struct {
+    int clave;
+    const char* actor;
+    QStringList filas;
+  } casos[] = {
+      // Movement 1 holds invoice 6, 2 a row that names no document, 3 the
+      // credit note 2.
+      {58, "C01", {"1|FAC 00006", "2|NULL"}},
+      {58, "C02", {"3|NC 00002"}},
+      {98, "P01", {"4|4"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.actor);
+    app.actor = QString::fromLatin1(c.actor);
+    auto ctx = Contexto(c.clave);
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    QStringList filas = FilasOrdenadas(*ctx, {"cpoCODIGOMOVIMIENTOCUENTA", "cpoDoc1"});
+    filas.removeDuplicates();
+    EXPECT_EQ(filas, c.filas);
+  }
+}
+
 TEST_P(PagosCuenta, LaSeccionDelResumenTomaElDiaYNoLaCaja) {
   const struct {
     const char* caso;

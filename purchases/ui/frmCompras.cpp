@@ -939,9 +939,9 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   // under the current tax of its class, its discount on the total and its
   // charges, as the bulk conversion books them. They are read apart and
   // taken only when they make the receipt's tax and total; otherwise the
-  // purchase stays as the supplier left it, its amounts to be typed (and
-  // its total box, still at zero, is not visited: it would refuse to be
-  // left).
+  // purchase keeps the empty amounts its supplier's confirmation gave it,
+  // to be typed (and its total box, still at zero, is not visited: it
+  // would refuse to be left).
   QString motivo;
   clsImpuesto leido;
   ImpuestosEntradaCompra::Encabezado entrada;

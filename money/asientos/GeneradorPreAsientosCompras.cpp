@@ -91,6 +91,10 @@ bool GeneradorPreAsientos::AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qin
                      absoluto(costo), Monto(), Fecha, ++NumeroSubAsiento, texto(paso.prefijo) + d, Fecha);
       linea.DireccionFlujo = ladoCompra(enSignoDelDocumento(costo, EsReverso));
       linea.TipoFlujo = 0;
+      // The goods' cost, kept to the fourth decimal, is cut to the cent
+      // line by line: a purchase of goods alone takes the entry's rounding
+      // on its first goods line.
+      linea.Exacto = false;
       if (!GuardarLineaAsiento(linea, NumeroAsiento)) return false;
     }
   }
@@ -178,6 +182,10 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     const Monto restante = subTotal - costoMercancia;
     if (!restante.esCero()) {
       compra.DireccionFlujo = ladoCompra(enSignoDelDocumento(restante, notaCredito));
+      // Its lines, tax and what is owed are each cut to the cent: the
+      // purchase's own cost takes what that leaves over, so that the entry
+      // adds up to the payable and the tax the book prints.
+      compra.Exacto = false;
       compra.Preparar(periodo_, hecho, documento, notaCredito, absoluto(restante), Monto(), fecha, 1,
                       rs.Texto(QStringLiteral("Descripcion")), rs.FechaHora(QStringLiteral("FechaFactura")));
       if (!GuardarLineaAsiento(compra, NumeroAsiento)) return false;

@@ -2,8 +2,6 @@
 
 #include <QVariant>
 
-#include <optional>
-
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "compras/EnlacesCompraInventario.h"
@@ -61,8 +59,7 @@ QString ConversionEntradasCompras::TextoNumeroLargo(qint32 idIngreso, const QStr
       .arg(kLargoNumero);
 }
 QString ConversionEntradasCompras::TextoImpuestosDescuadrados(qint32 idIngreso) {
-  return QStringLiteral("Los impuestos de los renglones de la entrada %1 no coinciden con los de su total.")
-      .arg(idIngreso);
+  return ImpuestosEntradaCompra::TextoImpuestosDescuadrados(idIngreso);
 }
 
 QString ConversionEntradasCompras::TextoResultado(const Resultado& r) {
@@ -140,14 +137,12 @@ bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCom
   if (!db_.AbrirRsParam(
           rs,
           QStringLiteral("SELECT I.idProveedor, I.Documento, I.NumeroControl, I.NumeroPedido, I.FechaValidacion, "
-                         "I.Vence, I.SubTotal, I.CargosImponibles, I.CargosNoImponibles, I.OtroDescuento, "
-                         "I.Impuestos, I.RWVS FROM IngresoMercancia I WHERE I.idIngreso = ? AND I.idCompania = ? AND "
+                         "I.Vence, I.RWVS FROM IngresoMercancia I WHERE I.idIngreso = ? AND I.idCompania = ? AND "
                          "I.idSedeCompania = ? AND I.MovimientoRealizado = 1 AND I.Anulado = 0 AND NOT EXISTS "
                          "(SELECT 1 FROM ComprasInventario CI WHERE CI.Tipo = 0 AND CI.idMovimiento = I.idIngreso)"),
           {idIngreso, o_.sesion.idCompania, o_.sesion.idSedeCompania}, {.avisarError = false}))
     return fallo(db_.UltimoError().text());
   if (rs.Eof()) return fallo(EnlacesCompraInventario::TextoEntradaTomada());
-  const auto monto = [&](int i) { return Monto::desdeVariant(rs.Valor(i)).value_or(Monto()); };
   RegistroCompra c;
   c.idProveedor = rs.Valor(0).toString();
   c.Documento = rs.Valor(1).toString();
@@ -155,18 +150,11 @@ bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCom
   c.NumeroPedido = rs.Valor(3).toString();
   c.FechaCreacion = c.FechaFactura = rs.Valor(4).toDateTime();
   c.Vencimiento = rs.Valor(5).toDateTime();
-  const Monto subTotal = monto(6), cargos = monto(7), cargosNoImponibles = monto(8), otroDescuento = monto(9),
-              impuestos = monto(10);
-  const qint32 rwvs = rs.Valor(11).toInt();
-  std::optional<Monto> neto = subTotal.sumar(cargos);
-  if (neto) neto = neto->sumar(cargosNoImponibles);
-  if (neto) neto = neto->restar(otroDescuento);
-  if (!neto) return fallo(QStringLiteral("Los montos de la entrada %1 están fuera de rango.").arg(idIngreso));
+  const qint32 rwvs = rs.Valor(6).toInt();
   // The purchase keeps shorter numbers than the receipt: one that does not
   // fit is refused whole, never cut.
   for (const QString* t : {&c.Documento, &c.NumeroControl, &c.NumeroPedido})
     if (t->size() > kLargoNumero) return fallo(TextoNumeroLargo(idIngreso, *t));
-  c.SubTotal = *neto;
   c.RealizadoPor = o_.sesion.usuario;
   c.Descripcion = TextoDescripcion(idIngreso);
   c.CreditoFiscal = true;
@@ -174,11 +162,13 @@ bool ConversionEntradasCompras::ConvertirEntrada(qint32 idIngreso, qint32& idCom
   c.TipoDocumento = 0;
   c.idEntrada = idIngreso;
 
+  // The receipt's lines, charges and discount, read as the purchase
+  // window reads them: its bases and exempt amount are what the receipt
+  // owes before its tax (lines and charges less the discount), and they
+  // must give the receipt's tax and total.
   ImpuestosEntradaCompra tasas;
-  if (!tasas.Cargar(db_, idIngreso, c.idProveedor)) return fallo(tasas.Motivo());
-  // The purchase's tax is its lines'; a receipt whose header says another
-  // figure would be booked with a tax nobody printed.
-  if (tasas.Motor().TotalImpuestoGlobal() != impuestos) return fallo(TextoImpuestosDescuadrados(idIngreso));
+  if (!tasas.Cargar(db_, idIngreso, c.idProveedor) || !tasas.Cuadra(idIngreso)) return fallo(tasas.Motivo());
+  c.SubTotal = tasas.SubTotal();
 
   // Only to payables: the box is never asked for, whatever other rights
   // the user has.

@@ -940,19 +940,27 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
     diasVence_->setText(QString::number(std::max<qint64>(0, hoy.date().daysTo(e.vence.date()))));
   aplicarFechaVence();
   EntradaOrigen(e.idIngreso, e.rwvs);
-  // The amounts are the receipt's lines: each line's base, exempt amount
-  // and tax under the current tax of its class, as the purchase will
-  // book them.
+  // The amounts are the receipt's: each line's base, exempt amount and tax
+  // under the current tax of its class, its discount on the total and its
+  // charges, as the bulk conversion books them. They are read apart and
+  // taken only when they make the receipt's tax and total; otherwise the
+  // purchase keeps the empty amounts its supplier's confirmation gave it,
+  // to be typed (and its total box, still at zero, is not visited: it
+  // would refuse to be left).
   QString motivo;
-  if (!ImpuestosEntradaCompra::CargarEn(*e_.db, *motor_, e.idIngreso, e.idProveedor, motivo)) {
+  clsImpuesto leido;
+  ImpuestosEntradaCompra::Encabezado entrada;
+  if (!ImpuestosEntradaCompra::CargarEn(*e_.db, leido, e.idIngreso, e.idProveedor, motivo, &entrada) ||
+      !ImpuestosEntradaCompra::Cuadra(leido, entrada, e.idIngreso, motivo)) {
     ServicioMensajes::MsgBox(motivo, vb::Exclamation, windowTitle());
   } else {
+    *motor_ = std::move(leido);
     totalizacion().montos() = MontosCompra{};
     totalizacion().ActualizarTotalizacion(false);
     retencion_->setChecked(totalizacion().SujetoARetencion());
     pintarMontos();
+    total_->setFocus();
   }
-  total_->setFocus();
   exento_->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include "EstacionMatable.h"
 #include "PruebaEnlacesCompra.h"
 #include "compras/ConversionEntradasCompras.h"
+#include "compras/ImpuestosEntradaCompra.h"
 
 namespace {
 
@@ -68,16 +69,28 @@ TEST_P(Conversion, EsperanLasPosteadasVigentesSinCompraDeLaCompaniaYSede) {
 TEST_P(Conversion, CadaEntradaSeVuelveUnaCompraEnlazadaADeudaDelProveedor) {
   const qint32 a = documento({.documento = "F-1", .pedido = "PED-1"});
   const qint32 b = documento({.proveedor = "P02", .documento = "F-2", .subTotal = 100, .impuestos = 16});
-  // SubTotal 100 + taxable charges 5 + other charges 2 - discount 10.
-  sql(QStringLiteral("UPDATE IngresoMercancia SET CargosImponibles = 5, CargosNoImponibles = 2, OtroDescuento = 10 "
-                     "WHERE idIngreso = %1").arg(b));
+  // SubTotal 100 + taxable charges 5 + other charges 2 - discount 10, as
+  // the receipt taxed them: 16 % of the 90 left of its lines and of the 5
+  // charged.
+  sql(QStringLiteral("UPDATE IngresoMercancia SET CargosImponibles = 5, CargosNoImponibles = 2, OtroDescuento = 10, "
+                     "Impuestos = 15.2, GranTotal = 112.2 WHERE idIngreso = %1").arg(b));
   auto c = motor();
   const auto r = c.Convertir({a, b});
   EXPECT_EQ(ids(r.convertidas), QStringLiteral("%1 %2").arg(a).arg(b)) << r.motivos.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(r.fallidas.isEmpty());
   EXPECT_TRUE(ConversionEntradasCompras::TextoResultado(r).startsWith(QStringLiteral("Proceso finalizado con éxito")));
   EXPECT_EQ(pendientes(), QString());
-  for (qint32 id : {a, b}) {
+  // receipt, purchase's tax, its tax row's base and exempt amount, what is
+  // owed
+  const struct {
+    qint32 id;
+    const char* impuesto;
+    const char* base;
+    const char* exento;
+    const char* debe;
+  } casos[] = {{a, "16", "100", "0", "116"}, {b, "15.2", "95", "2", "112.2"}};
+  for (const auto& k : casos) {
+    const qint32 id = k.id;
     SCOPED_TRACE(id);
     const qint32 idCompra =
         valor(QStringLiteral("SELECT idCompra FROM ComprasInventario WHERE Tipo = 0 AND idMovimiento = %1").arg(id)).toInt();
@@ -94,14 +107,18 @@ TEST_P(Conversion, CadaEntradaSeVuelveUnaCompraEnlazadaADeudaDelProveedor) {
     EXPECT_EQ(col("CreditoFiscal").toInt(), 1);
     EXPECT_EQ(col("CreditoFiscalDeducible").toInt(), 0);
     EXPECT_EQ(col("TipoDocumento").toInt(), 0);
-    EXPECT_EQ(col("Impuesto").toDouble(), 16);
+    EXPECT_EQ(Monto::desdeVariant(col("Impuesto")), Monto::leerInvariante(QString::fromLatin1(k.impuesto)));
     EXPECT_EQ(col("FechaCreacion").toDateTime(), QDateTime(QDate(2026, 5, 20), QTime(9, 0)));
     EXPECT_EQ(col("Vencimiento").toDateTime().date(), QDate(2026, 6, 17));
     EXPECT_EQ(cuantos(QStringLiteral("Compras_Impuestos WHERE idCompra = %1 AND idImpuesto = 'IVA_16.0' AND "
-                                     "BaseImponible = 100 AND Impuesto = 16").arg(idCompra)),
+                                     "BaseImponible = %2 AND Impuesto = %3 AND Exento = %4")
+                          .arg(idCompra)
+                          .arg(QLatin1String(k.base), QLatin1String(k.impuesto), QLatin1String(k.exento))),
               1);
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idCuenta = 'CXPAGAR' AND idOrigenMovimientoCuenta = "
-                                     "'COMPRA' AND CodigoOrigen = %1").arg(idCompra)),
+                                     "'COMPRA' AND CodigoOrigen = %1 AND Debe = %2")
+                          .arg(idCompra)
+                          .arg(QLatin1String(k.debe))),
               1);
   }
   const qint32 deB =
@@ -165,14 +182,46 @@ TEST_P(Conversion, UnFalloAMitadDejaEsaEntradaEnteraYLasDemasHechas) {
   EXPECT_EQ(ids(otra.Convertir({b}).convertidas), QString::number(b));
 }
 
+// A receipt whose lines, charges and discount do not make its own tax or
+// total, or whose discount cannot be taken as it took it, is refused
+// without writing anything.
 TEST_P(Conversion, LosImpuestosDeRenglonesQueNoCuadranConElTotalSeRechazan) {
-  const qint32 a = documento({.documento = "F-1"});
-  sql(QStringLiteral("UPDATE IngresoMercancia SET Impuestos = 17 WHERE idIngreso = %1").arg(a));
-  auto c = motor();
-  qint32 idCompra = 0;
-  EXPECT_FALSE(c.ConvertirEntrada(a, idCompra));
-  EXPECT_EQ(c.Motivo(), ConversionEntradasCompras::TextoImpuestosDescuadrados(a));
-  EXPECT_EQ(cuantos(QStringLiteral("Compras")), 0);
+  const struct {
+    const char* caso;
+    const char* cambio;  // of the receipt's header
+    bool otraTasa;       // a second line, of a reduced rate
+    QString (*texto)(qint32);
+  } casos[] = {
+      {"another tax", "Impuestos = 17, GranTotal = 117", false, &ImpuestosEntradaCompra::TextoImpuestosDescuadrados},
+      {"another total", "GranTotal = 117", false, &ImpuestosEntradaCompra::TextoTotalDescuadrado},
+      {"charges left out of its total", "CargosNoImponibles = 3", false,
+       &ImpuestosEntradaCompra::TextoTotalDescuadrado},
+      {"a discount over two rates", "OtroDescuento = 10", true,
+       &ImpuestosEntradaCompra::TextoDescuentoSinImpuestoUnico},
+  };
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                     "('IVA_8.0', 'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1)"));
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const qint32 a = documento({.documento = "F-1"});
+    if (k.otraTasa) {
+      sql(QStringLiteral("UPDATE IngresoMercancia SET SubTotal = 150, Impuestos = 20, GranTotal = 170 WHERE "
+                         "idIngreso = %1")
+              .arg(a));
+      renglon(a, false, 50, 4);
+      sql(QStringLiteral("UPDATE MovimientoInventario_A SET ClaseI = 1 WHERE idIngreso = %1 AND Impuesto = 4").arg(a));
+    }
+    sql(QStringLiteral("UPDATE IngresoMercancia SET %1 WHERE idIngreso = %2").arg(QLatin1String(k.cambio)).arg(a));
+    const QString antes = foto();
+    auto c = motor();
+    qint32 idCompra = 0;
+    EXPECT_FALSE(c.ConvertirEntrada(a, idCompra));
+    EXPECT_EQ(c.Motivo(), k.texto(a));
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(pendientes(), QString::number(a));
+    for (const char* t : {"MovimientoInventario_A", "IngresoMercancia"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+  }
 }
 
 TEST_P(Conversion, UnNumeroMasLargoQueElDeUnaCompraSeRechazaSinCortarlo) {

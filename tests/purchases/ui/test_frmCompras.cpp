@@ -28,6 +28,7 @@
 #include "identity/clsInfoFiscalClienteVE.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
+#include "compras/ImpuestosEntradaCompra.h"
 #include "ui/PanelInventarioCompra.h"
 #include "ui/frmCompras.h"
 
@@ -298,6 +299,45 @@ TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedo
     EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta"))), M("210"));
     EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM MovimientoCuenta")).toDateTime().date(), c.venceCompra);
   }
+}
+
+// F3 over a receipt whose line and charges do not make the total it
+// stored: the window says so and takes none of its amounts, neither in the
+// boxes nor in the taxes it books; the purchase typed then is only what was
+// typed.
+TEST_P(FichaCompras, UnaEntradaQueNoSumaSuTotalSeAvisaYNoDejaMontos) {
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ITEM A')");
+  sql("INSERT INTO IngresoMercancia (idCompania, idSedeCompania, idProveedor, MovimientoRealizado, Anulado, Documento, "
+      "FechaCreacion, FechaValidacion, FechaDoc, Vence, SubTotal, CargosNoImponibles, Impuestos, GranTotal) VALUES "
+      "('C1', 'S1', 'P01', 1, 0, 'F-90', '2026-02-26 09:00:00', '2026-02-26 09:00:00', '2026-02-25 00:00:00', "
+      "'2026-03-27 00:00:00', 100, 5, 16, 116)");
+  const qint32 entrada = valor(QStringLiteral("SELECT MAX(idIngreso) FROM IngresoMercancia")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Tipo, idItem, idIngreso, Cant, "
+                     "PrecioUnitario, PrecioTotalNeto, Impuesto, ClaseI, Exento, Valido) VALUES ('C1', 'S1', 0, 'A', "
+                     "%1, 1, 100, 100, 16, 0, 0, 1)")
+          .arg(entrada));
+  auto f = abrir();
+  f->panelInventario()->EstablecerElegirProveedor([] { return QStringLiteral("P01"); });
+  f->panelInventario()->EstablecerElegirDocumento(
+      [entrada](const QString&, const QList<EnlacesCompraInventario::Documento>&) { return entrada; });
+  mensajes_.limpiar();
+  QTest::keyClick(f.get(), Qt::Key_F3);
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_TRUE(hubo(ImpuestosEntradaCompra::TextoTotalDescuadrado(entrada)));
+  EXPECT_EQ(f->Montos().BaseDeClase[0], Monto());
+  EXPECT_EQ(f->Montos().ExentoDeCompra, Monto());
+  EXPECT_EQ(f->Montos().TotalDeCompra, Monto());
+
+  teclear(f->txtDescripcion(), QStringLiteral("compra de la entrada"));
+  teclear(f->txtBI(0), QStringLiteral("50"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total FROM Compras"))), M("58"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(BaseImponible + Exento) FROM Compras_Impuestos"))),
+            M("50"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Debe FROM MovimientoCuenta"))), M("58"));
 }
 
 TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismosSignos) {

@@ -1168,52 +1168,17 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // refunds more tax than its sale has left) puts the difference on its
     // largest row: the rows still add up to what was charged.
     const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::DelDocumento(*w.motor, decimales);
-    // The rows' bases and exempt amounts are each rounded to the cent, and
-    // what they then differ from the header's base (a lines' sum with
-    // fractions of a cent, as a restaurant's service has, rounded once)
-    // goes to the largest base: so a row's base, tax and exempt amount add
-    // up, to the cent, to what the header and the sales book show. Each
-    // row keeps its own tax rounding, stored with it.
-    struct Fila {
-      const ImpuestoDocumento* i;
-      Monto redBI, redExento, redImpuesto;
-      bool cambia = false;
-    };
-    std::vector<Fila> filas;
-    Monto enCentimos;
-    size_t mayor = 0, mayorBase = 0;
+    const ImpuestoDocumento* mayor = nullptr;
     for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
       const ImpuestoDocumento* i = w.motor->Posicion(p);
-      if (i->ocurrencias() <= 0) continue;
-      Fila f{i, TotalesDocumentoVenta::EnCentimos(i->totalBaseImponible) - i->totalBaseImponible,
-             TotalesDocumentoVenta::EnCentimos(i->totalExento) - i->totalExento, i->redImpuesto};
-      enCentimos += i->totalBaseImponible + f.redBI + i->totalExento + f.redExento;
-      filas.push_back(f);
-      const size_t k = filas.size() - 1;
-      if (tamano(filas[mayor].i->totalImpuesto) < tamano(i->totalImpuesto)) mayor = k;
-      if (tamano(filas[mayorBase].i->totalBaseImponible + filas[mayorBase].i->totalExento) <
-          tamano(i->totalBaseImponible + i->totalExento))
-        mayorBase = k;
+      if (i->ocurrencias() > 0 && (!mayor || tamano(mayor->totalImpuesto) < tamano(i->totalImpuesto))) mayor = i;
     }
-    if (!filas.empty()) {
-      if (!diferencia.esCero()) {
-        filas[mayor].redImpuesto += diferencia;
-        filas[mayor].cambia = true;
-      }
-      // Only a rounding's difference, never more than a cent a row.
-      const Monto resto = e.SubTotal - e.Descuentos - e.OtroDescuento - enCentimos;
-      if (!resto.esCero() && tamano(resto) <= Monto::desdeDiezmilesimas(100 * qint64(filas.size()))) {
-        Fila& f = filas[mayorBase];
-        (f.i->totalBaseImponible.esCero() && !f.i->totalExento.esCero() ? f.redExento : f.redBI) += resto;
-      }
-    }
-    for (const Fila& f : filas) {
-      if (f.redBI.esCero() && f.redExento.esCero() && !f.cambia) continue;
-      if (!AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
-                                                      f.i->fila.idImpuesto, f.redBI, f.redExento, f.redImpuesto)) {
-        w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
-        return deshacer(Fin::Fallo);
-      }
+    const Monto objetivo = mayor ? ImpuestoEnCentimos::DeClase(*mayor, decimales) + diferencia : Monto();
+    if (!diferencia.esCero() && mayor &&
+        !AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
+                                                      mayor->fila.idImpuesto, Monto(), objetivo)) {
+      w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+      return deshacer(Fin::Fallo);
     }
   }
 

@@ -365,9 +365,10 @@ TEST_F(ServicioIntervalos, SinVentanaDondeNoSePuedePreguntar) {
     EXPECT_TRUE(condicion.isEmpty());
     if (c.dicho) {
       EXPECT_EQ(mensajes.preguntas().size(), 1u);
-      if (!mensajes.preguntas().empty())
+      if (!mensajes.preguntas().empty()) {
         EXPECT_TRUE(mensajes.ultima().texto.contains(QString::fromLatin1(c.dicho)))
             << mensajes.ultima().texto.toStdString();
+      }
     } else {
       EXPECT_TRUE(mensajes.preguntas().empty());
     }

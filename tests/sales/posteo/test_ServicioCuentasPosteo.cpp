@@ -77,6 +77,28 @@ class ServicioCuentasPosteo : public PruebaPosteo {
     RegistroServicios::Retirar<ICuentasRestaurant>();
     PruebaPosteo::TearDown();
   }
+  // Sale v's tax rows as the sales book reads them: each class's tax to
+  // the cent, and the bases and exempt amounts, rounded once together,
+  // adding up with them to the sale's total.
+  void filasSuman(int v, const Monto& total) {
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto + "
+                                                "RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                                 {v}));
+    Monto bases, impuestos;
+    int filas = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++filas) {
+      const Monto i = rs.MontoCampo(QStringLiteral("I"));
+      EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(i).toString(), i.toString());
+      impuestos += i;
+      bases += rs.MontoCampo(QStringLiteral("B")) + rs.MontoCampo(QStringLiteral("E"));
+    }
+    EXPECT_GT(filas, 0);
+    EXPECT_EQ((TotalesDocumentoVenta::EnCentimos(bases) + impuestos).toString(), total.toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(v)).toString(),
+              impuestos.toString());
+  }
   // An open account of the ambient as the touch window leaves it: 3 A at
   // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.647 (10 % of
   // 36.47); 44.917, charged 44.92.
@@ -331,31 +353,17 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   EXPECT_EQ(servicios(a), 1);
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
             enPantalla.toString());
-  // The tax rows, as the sales book reads them: each base, exempt amount
-  // and tax to the cent (the exempt service of 7.294 rounded with the
-  // rest), and the rows adding up to the sale.
-  clsRecordset rs;
-  ASSERT_TRUE(db_.AbrirRsParam(rs,
-                               QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto + "
-                                              "RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
-                               {a}));
-  Monto libro;
-  int filas = 0;
-  for (; !rs.Eof(); rs.MoveNext(), ++filas)
-    for (const char* c : {"B", "E", "I"}) {
-      const Monto v = rs.MontoCampo(QString::fromLatin1(c));
-      EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(v).toString(), v.toString()) << c;
-      libro += v;
-    }
-  EXPECT_GT(filas, 0);
-  EXPECT_EQ(libro.toString(), enPantalla.toString());
+  // The tax rows, as the sales book reads them: each tax to the cent, and
+  // the bases and exempt amounts (the exempt service of 7.294 among them),
+  // rounded once, with the taxes adding up to the sale.
+  filasSuman(a, enPantalla);
 }
 
 // An account of one dish of 40.45 and the 10 % service (4.045, sold as
 // an item of the general class), in a new company of each country, paid
-// in cash as the window asks it: the sale is charged once rounded; the
-// service line carries the country's general rate; the tax rows (the
-// sales book's) are each to the cent and add up to it; the register took
+// in cash as the window asks it: the sale is charged with its tax rounded
+// once; the service line carries the country's general rate; the tax rows
+// (the sales book's) add up to it, the tax to the cent; the register took
 // it; the pre-bill prints the service as it adds up and the amount due.
 TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry) {
   const struct {
@@ -363,7 +371,7 @@ TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCo
     const char* tasa;
     const char* total;
     const char* impuestos;
-  } casos[] = {{"VE", "0.16", "51.61", "7.11"}, {"DO", "0.18", "52.5", "8"}, {"MX", "0.16", "51.61", "7.11"},
+  } casos[] = {{"VE", "0.16", "51.62", "7.12"}, {"DO", "0.18", "52.51", "8.01"}, {"MX", "0.16", "51.62", "7.12"},
                {"CO", "0.19", "52.95", "8.45"}, {"PA", "0.07", "47.61", "3.11"}};
   sql(QStringLiteral("UPDATE Items SET Exento = 0, ClaseI = 0 WHERE idItem IN ('A', 'N')"));
   // The service item is sold by its default unit, as the program makes it.
@@ -413,19 +421,7 @@ TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCo
                         .arg(v))
                   .toString(),
               m(c.tasa).toString());
-    clsRecordset rs;
-    ASSERT_TRUE(db_.AbrirRsParam(rs,
-                                 QStringLiteral("SELECT BaseImponible + RedBI AS B, Exento + RedExento AS E, Impuesto "
-                                                "+ RedImpuesto AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
-                                 {v}));
-    Monto libro;
-    for (; !rs.Eof(); rs.MoveNext())
-      for (const char* col : {"B", "E", "I"}) {
-        const Monto x = rs.MontoCampo(QString::fromLatin1(col));
-        EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(x).toString(), x.toString()) << col;
-        libro += x;
-      }
-    EXPECT_EQ(libro.toString(), m(c.total).toString());
+    filasSuman(v, m(c.total));
     EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(v)).toString(),
               m(c.total).toString());
 

@@ -172,15 +172,15 @@ TEST_P(LineasDelSistema, TheServiceLineIsTaxedAtTheGeneralRateOfEachCountry) {
 
 // An account of 40.45 (one taxed dish) in a new company of each country:
 // the 10 % service is 4.045, taxed at the country's general rate, and the
-// account is charged once rounded: what the window shows, the header
-// stored and the tax rows (the sales book's) give the same total, a cent
-// below what a service rounded first would make it.
+// account is its base to the cent and its class's tax rounded once on the
+// whole base of 44.495: what the window shows, the header stored and the
+// tax rows (the sales book's) give the same total.
 TEST_P(LineasDelSistema, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry) {
   const struct {
     const char* pais;
     const char* tasa;
     const char* total;
-  } casos[] = {{"VE", "0.16", "51.61"}, {"DO", "0.18", "52.5"}, {"MX", "0.16", "51.61"}, {"CO", "0.19", "52.95"},
+  } casos[] = {{"VE", "0.16", "51.62"}, {"DO", "0.18", "52.51"}, {"MX", "0.16", "51.62"}, {"CO", "0.19", "52.95"},
                {"PA", "0.07", "47.61"}};
   ASSERT_EQ(std::size(casos), size_t(impuestos_pais::Paises().size()));
   for (const auto& c : casos) {
@@ -221,7 +221,8 @@ TEST_P(LineasDelSistema, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCountry
     EXPECT_EQ((e.SubTotal + e.Impuestos).toString(), e.GranTotal.toString());
     ASSERT_TRUE(motor->Totalizar());
     EXPECT_EQ(motor->TotalBaseImponibleClase(0).toString(), M("44.495").toString());
-    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(motor->TotalBaseImponibleClase(0) + motor->TotalImpuestoGlobal())
+    EXPECT_EQ((TotalesDocumentoVenta::EnCentimos(motor->TotalBaseImponibleClase(0)) +
+               TotalesDocumentoVenta::EnCentimos(motor->TotalImpuestoGlobal()))
                   .toString(),
               M(c.total).toString());
   }

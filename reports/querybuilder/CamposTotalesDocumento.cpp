@@ -63,22 +63,11 @@ std::optional<QString> CamposTotalesDocumento::NumeroFactura(qint32 idVenta) con
 }
 
 std::optional<QString> CamposTotalesDocumento::FormasDePago(qint32 idVenta) const {
-  clsRecordset rs;
   // In the order they were taken, so each payment keeps its slot.
-  if (!abrir(*e_.db, rs,
-             QStringLiteral("SELECT FormasDePago.Descripcion, MovimientoCaja.idFormaDePago, "
-                            "MovimientoCaja.Monto, MovimientoCaja.idBanco, MovimientoCaja.Documento "
-                            "FROM MovimientoCaja LEFT JOIN FormasDePago ON "
-                            "MovimientoCaja.idFormaDePago = FormasDePago.idFormaDePago "
-                            "WHERE MovimientoCaja.idVenta = ? ORDER BY MovimientoCaja.idMovimiento"),
-             {idVenta}))
-    return std::nullopt;
-  DesglosePagosDocumento desglose;
-  for (; !rs.Eof(); rs.MoveNext())
-    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
-                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
-                      rs.Texto(QStringLiteral("Documento"))});
-  const std::vector<DesglosePagosDocumento::Espacio> espacios = desglose.Espacios();
+  const std::optional<std::vector<DesglosePagosDocumento::Espacio>> leidos =
+      DesglosePagosDocumento::DeLaVenta(*e_.db, idVenta);
+  if (!leidos) return std::nullopt;
+  const std::vector<DesglosePagosDocumento::Espacio>& espacios = *leidos;
   QString texto;
   // Slots 2 to 9 first and the cash last.
   for (int espacio = 2; espacio <= kEspaciosFormaDePago; ++espacio)

@@ -45,6 +45,26 @@ struct Linea {
   std::optional<Monto> totalDocumento, impuestoDocumento;
 };
 
+// The book's lines as read, each under its document (column `documento`)
+// with what that document printed.
+std::vector<Linea> Leer(clsRecordset& rs, const QString& documento, const QString& exento, const QString& base,
+                        const QString& impuesto) {
+  std::vector<Linea> lineas;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    Linea l;
+    l.documento = rs.Texto(documento);
+    const auto e = Leido(rs, exento), b = Leido(rs, base), i = Leido(rs, impuesto);
+    l.conMontos = e || b || i;
+    l.exento = e.value_or(Monto());
+    l.base = b.value_or(Monto());
+    l.impuesto = i.value_or(Monto());
+    l.totalDocumento = Leido(rs, QStringLiteral("cpoTOTALDOCUMENTO"));
+    l.impuestoDocumento = Leido(rs, QStringLiteral("cpoIMPUESTODOCUMENTO"));
+    lineas.push_back(l);
+  }
+  return lineas;
+}
+
 // The lines' figures rounded, each document's adding up to what it printed.
 void Cuadrar(std::vector<Linea>& lineas) {
   QHash<QString, std::vector<size_t>> porDocumento;
@@ -112,19 +132,7 @@ std::vector<Monto> CuadreLibroFiscal::Repartir(const std::vector<Monto>& exactos
 void CuadreLibroFiscal::CuadrarVentas(clsRecordset& rs) {
   const QString exento = QStringLiteral("cpoEXENTO"), base = QStringLiteral("cpoBASEIMPONIBLE"),
                 impuesto = QStringLiteral("cpoIMPUESTO");
-  std::vector<Linea> lineas;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    Linea l;
-    l.documento = rs.Texto(QStringLiteral("cpoCODIGODOCUMENTO"));
-    const auto e = Leido(rs, exento), b = Leido(rs, base), i = Leido(rs, impuesto);
-    l.conMontos = e || b || i;
-    l.exento = e.value_or(Monto());
-    l.base = b.value_or(Monto());
-    l.impuesto = i.value_or(Monto());
-    l.totalDocumento = Leido(rs, QStringLiteral("cpoTOTALDOCUMENTO"));
-    l.impuestoDocumento = Leido(rs, QStringLiteral("cpoIMPUESTODOCUMENTO"));
-    lineas.push_back(l);
-  }
+  std::vector<Linea> lineas = Leer(rs, QStringLiteral("cpoCODIGODOCUMENTO"), exento, base, impuesto);
   Cuadrar(lineas);
   size_t k = 0;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++k) {
@@ -146,21 +154,9 @@ void CuadreLibroFiscal::CuadrarVentas(clsRecordset& rs) {
 void CuadreLibroFiscal::CuadrarCompras(clsRecordset& rs) {
   const QString exento = QStringLiteral("cpoEXENTO"), base = QStringLiteral("cpoBASECOMPRA"),
                 impuesto = QStringLiteral("cpoIMPUESTOCOMPRA");
-  std::vector<Linea> lineas;
+  std::vector<Linea> lineas = Leer(rs, QStringLiteral("cpoCODIGOCOMPRA"), exento, base, impuesto);
   std::vector<bool> conCredito;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    Linea l;
-    l.documento = rs.Texto(QStringLiteral("cpoCODIGOCOMPRA"));
-    const auto e = Leido(rs, exento), b = Leido(rs, base), i = Leido(rs, impuesto);
-    l.conMontos = e || b || i;
-    l.exento = e.value_or(Monto());
-    l.base = b.value_or(Monto());
-    l.impuesto = i.value_or(Monto());
-    l.totalDocumento = Leido(rs, QStringLiteral("cpoTOTALDOCUMENTO"));
-    l.impuestoDocumento = Leido(rs, QStringLiteral("cpoIMPUESTODOCUMENTO"));
-    lineas.push_back(l);
-    conCredito.push_back(rs.Entero(QStringLiteral("cpoCREDITOFISCAL")) != 0);
-  }
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) conCredito.push_back(rs.Entero(QStringLiteral("cpoCREDITOFISCAL")) != 0);
   Cuadrar(lineas);
   size_t k = 0;
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++k) {

@@ -1,5 +1,9 @@
 #include "DesglosePagosDocumento.h"
 
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+
 namespace {
 
 // The built-in forms a sale document names with captions of its own.
@@ -13,6 +17,24 @@ QString descripcionPropia(const DesglosePagosDocumento::Pago& p, const QString& 
 }
 
 }  // namespace
+
+std::optional<std::vector<DesglosePagosDocumento::Espacio>> DesglosePagosDocumento::DeLaVenta(clsDB& db,
+                                                                                              qint64 idVenta) {
+  clsRecordset rs;
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT MovimientoCaja.idFormaDePago, FormasDePago.Descripcion, "
+                                               "MovimientoCaja.Monto, MovimientoCaja.idBanco, MovimientoCaja.Documento "
+                                               "FROM MovimientoCaja LEFT JOIN FormasDePago ON "
+                                               "FormasDePago.idFormaDePago = MovimientoCaja.idFormaDePago WHERE "
+                                               "MovimientoCaja.idVenta = ? ORDER BY MovimientoCaja.idMovimiento"))
+           .Abrir(rs, {idVenta}))
+    return std::nullopt;
+  DesglosePagosDocumento desglose;
+  for (; !rs.Eof(); rs.MoveNext())
+    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
+                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
+                      rs.Texto(QStringLiteral("Documento"))});
+  return desglose.Espacios();
+}
 
 void DesglosePagosDocumento::Agregar(const Pago& p) {
   const QString clave = p.idFormaDePago.trimmed().toUpper();

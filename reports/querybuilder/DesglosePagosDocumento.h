@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "numeros/Monto.h"
+
+class clsDB;
 
 // The payment breakdown a printed sale document carries: slot 1 the cash
 // (every cash row and the change handed back in cash, summed), slots 2 to 9
@@ -30,6 +33,11 @@ class DesglosePagosDocumento {
 
   // Caption of the slot that sums the payments past the last one.
   static QString TextoOtras() { return QStringLiteral("Otras formas de pago"); }
+
+  // The nine slots of sale idVenta, from its cash movements in the order
+  // they were taken (a statement prepared once on the connection, as a
+  // document prints it again and again); nothing when they cannot be read.
+  static std::optional<std::vector<Espacio>> DeLaVenta(clsDB& db, qint64 idVenta);
 
   void Agregar(const Pago& p);
   // The nine slots, slot 1 first; a slot with nothing has an empty caption

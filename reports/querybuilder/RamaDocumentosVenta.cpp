@@ -222,21 +222,9 @@ void SlotFormaDePago(Columnas& r, const clsSQLSyntaxEngine& s, int slot, const Q
 // slot 1, the other payments by movement in slots 2 to 9. A read that
 // fails leaves the slots out, as the document still prints its totals.
 void FormasDePago(Columnas& r, clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, const QString& mascara) {
-  clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT MovimientoCaja.idFormaDePago, FormasDePago.Descripcion, "
-                                      "MovimientoCaja.Monto, MovimientoCaja.idBanco, MovimientoCaja.Documento FROM "
-                                      "MovimientoCaja LEFT JOIN FormasDePago ON FormasDePago.idFormaDePago = "
-                                      "MovimientoCaja.idFormaDePago WHERE MovimientoCaja.idVenta = ? ORDER BY "
-                                      "MovimientoCaja.idMovimiento"),
-                       {idVenta}))
-    return;
-  DesglosePagosDocumento desglose;
-  for (; !rs.Eof(); rs.MoveNext())
-    desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
-                      rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
-                      rs.Texto(QStringLiteral("Documento"))});
-  const std::vector<DesglosePagosDocumento::Espacio> espacios = desglose.Espacios();
+  const std::optional<std::vector<DesglosePagosDocumento::Espacio>> leidos = DesglosePagosDocumento::DeLaVenta(db, idVenta);
+  if (!leidos) return;
+  const std::vector<DesglosePagosDocumento::Espacio>& espacios = *leidos;
   // Slots 2 to 9 first and the cash last, as the documents' designs read them.
   for (int slot = 2; slot <= DesglosePagosDocumento::kEspacios; ++slot)
     SlotFormaDePago(r, s, slot, espacios[size_t(slot - 1)].descripcion, espacios[size_t(slot - 1)].monto, mascara);

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "AperturaConexion.h"
+#include "BloqueoAjeno.h"
 #include "ConfiguracionConexion.h"
 #include "ErroresBaseDatos.h"
 #include "EsperaSentencia.h"
@@ -106,54 +107,21 @@ class EsperaBloqueos : public PruebaConMotor {
     return q.value(0).toInt();
   }
 
-  // Another program or station takes `b` on a thread of its own and holds
-  // it until soltar(), or at the latest for kTope.
-  class Tenedor {
-   public:
-    ~Tenedor() { soltar(); }
-    ::testing::AssertionResult tomar(BaseDePruebas& base, Bloqueo b) {
-      hilo_.Lanzar(base, [this, b](clsDB& otra) {
-        QSqlQuery q(otra.Conexion());
-        bool ok = false;
-        switch (b) {
-          case Bloqueo::TablaLeida:
-            ok = q.exec(QStringLiteral("LOCK TABLES Movimientos READ"));
-            break;
-          case Bloqueo::FilaDelSaldo:
-            ok = q.exec(QStringLiteral("START TRANSACTION")) &&
-                 q.exec(QStringLiteral("SELECT Monto FROM Saldo WHERE id = 1 FOR UPDATE"));
-            break;
-          case Bloqueo::Archivo:
-            ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            break;
-        }
-        error_ = q.lastError().text();
-        fase_ = ok ? 1 : -1;
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!soltar_.load() && reloj.elapsed() < kTopeMs) QThread::msleep(5);
-        porTope_ = !soltar_.load();
-        QSqlQuery fin(otra.Conexion());
-        fin.exec(b == Bloqueo::TablaLeida ? QStringLiteral("UNLOCK TABLES") : QStringLiteral("ROLLBACK"));
-      });
-      while (fase_.load() == 0) QThread::msleep(2);
-      if (fase_.load() < 0) return ::testing::AssertionFailure() << error_.toStdString();
-      return ::testing::AssertionSuccess();
+  // Another program or station takes `b` and holds it until let go.
+  ::testing::AssertionResult tomar(BloqueoAjeno& otro, Bloqueo b) {
+    switch (b) {
+      case Bloqueo::TablaLeida:
+        return otro.TablaLeida(base(), QStringLiteral("Movimientos"));
+      case Bloqueo::FilaDelSaldo:
+        return otro.Tomar(base(),
+                          {QStringLiteral("START TRANSACTION"),
+                           QStringLiteral("SELECT Monto FROM Saldo WHERE id = 1 FOR UPDATE")},
+                          QStringLiteral("ROLLBACK"));
+      case Bloqueo::Archivo:
+        return otro.Archivo(base());
     }
-    void soltar() {
-      soltar_ = true;
-      hilo_.Esperar();
-    }
-    // The station was held until the other one let go by itself.
-    bool porTope() const { return porTope_.load(); }
-
-   private:
-    EstacionEnHilo hilo_;
-    std::atomic<int> fase_{0};
-    std::atomic<bool> soltar_{false};
-    std::atomic<bool> porTope_{false};
-    QString error_;
-  };
+    return ::testing::AssertionFailure();
+  }
 
   // The station's work: a movement and its balance, as its caller does it.
   bool trabajar(Trabajo t) {
@@ -191,7 +159,6 @@ class EsperaBloqueos : public PruebaConMotor {
   }
 
   static constexpr int kEspera = 2;
-  static constexpr int kTopeMs = 20000;
   EstacionDiaria estacion_;
   clsDB db_;
   VentanaSonda sonda_;
@@ -265,15 +232,15 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
     };
     const int pintadaAntes = sonda_.pintadaEnEspera;
     {
-      Tenedor otro;
-      ASSERT_TRUE(otro.tomar(base(), c.bloqueo));
+      BloqueoAjeno otro;
+      ASSERT_TRUE(tomar(otro, c.bloqueo));
       QElapsedTimer reloj;
       reloj.start();
       EXPECT_FALSE(trabajar(c.trabajo));
       const qint64 tardo = reloj.elapsed();
-      EXPECT_FALSE(otro.porTope()) << "the station waited until the other one let go";
+      EXPECT_FALSE(otro.PorTope()) << "the station waited until the other one let go";
       EXPECT_LT(tardo, espera * c.intentos + 4000);
-      otro.soltar();
+      otro.Soltar();
     }
     // The person is told once, in the shop's words, by the caller's own
     // message where there is one.
@@ -322,8 +289,8 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
 // afterwards is saved once.
 TEST_P(EsperaBloqueos, UnaEstacionMuertaMientrasEsperaNoDejaNadaAMedias) {
   const bool mariadb = motor() == MotorPrueba::MariaDB;
-  Tenedor otro;
-  if (mariadb) ASSERT_TRUE(otro.tomar(base(), Bloqueo::FilaDelSaldo));
+  BloqueoAjeno otro;
+  if (mariadb) ASSERT_TRUE(tomar(otro, Bloqueo::FilaDelSaldo));
   EstacionMatable muerta;
   ASSERT_TRUE(muerta.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
     QSqlDatabase propia;
@@ -346,8 +313,8 @@ TEST_P(EsperaBloqueos, UnaEstacionMuertaMientrasEsperaNoDejaNadaAMedias) {
     for (;;) pause();
   }));
   ASSERT_TRUE(muerta.MatarAlDetenerse());
-  otro.soltar();
-  EXPECT_FALSE(otro.porTope());
+  otro.Soltar();
+  EXPECT_FALSE(otro.PorTope());
   EXPECT_EQ(contar("SELECT COUNT(*) FROM Movimientos"), 0);
   EXPECT_EQ(contar("SELECT Monto FROM Saldo WHERE id = 1"), 0);
   MensajesGuionados m;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -15,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "mensajes/IAvisoEspera.h"
 #include "mensajes/ServicioMensajes.h"
@@ -70,6 +72,10 @@ struct Estado {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [this] { return hecho; });
   }
+  bool terminado() {
+    const std::lock_guard<std::mutex> l(m);
+    return hecho;
+  }
 };
 
 // The windows' thread is waiting for a statement (only that thread reads
@@ -90,6 +96,9 @@ class FiltroDuranteEspera : public QObject {
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override {
+    // Once the statement has ended everything runs as always (a box shown
+    // by what waited for it takes the person's answer).
+    if (e_.terminado()) return false;
     switch (ev->type()) {
       // The person's input is dropped: a key or a click meant for a window
       // that seems frozen must not land on it once the wait ends.
@@ -113,10 +122,22 @@ class FiltroDuranteEspera : public QObject {
       // go on; the program's own fire at their next turn.
       case QEvent::Timer:
         return !(obj->isWidgetType() || obj->isWindowType());
-      // What runs the program's own code from the event loop: a queued
-      // call or signal, a socket with data, an object to delete, an event
-      // of the program's own.
-      case QEvent::MetaCall: case QEvent::SockAct: case QEvent::SockClose: case QEvent::DeferredDelete:
+      // A socket with data (the desktop's message bus, the program's own
+      // connections) keeps it for the next turn, when it is told again.
+      case QEvent::SockAct: case QEvent::SockClose:
+        return true;
+      // An object let go of (a dialog just closed) goes once the wait is
+      // over: its destructor is the program's own code.
+      case QEvent::DeferredDelete:
+        porBorrar_.push_back(QPointer<QObject>(obj));
+        return true;
+      // A queued call to a window is the window's own work (a line edit
+      // or a view finishing what it began); one to anything else may be
+      // the program's, and waits for the statement.
+      case QEvent::MetaCall:
+        if (obj->isWidgetType() || obj->isWindowType()) return false;
+        break;
+      // What else runs the program's own code: an event of its own.
       case QEvent::Quit: case QEvent::Clipboard:
         break;
       default:
@@ -124,14 +145,22 @@ class FiltroDuranteEspera : public QObject {
         if (ev->type() < QEvent::User) return false;
         break;
     }
-    // Anything else (a queued call, data on a socket, an object to delete)
-    // runs as it would have: after the statement.
+    // Anything else (a queued call) runs as it would have: after the
+    // statement.
     e_.esperarFin();
     return false;
   }
 
+ public:
+  // What was let go of during the wait, let go of again for the next turn.
+  ~FiltroDuranteEspera() override {
+    for (const QPointer<QObject>& o : porBorrar_)
+      if (o) o->deleteLater();
+  }
+
  private:
   Estado& e_;
+  std::vector<QPointer<QObject>> porBorrar_;
 };
 
 // The windows' thread turns its events, as the filter lets them, until the

@@ -13,9 +13,9 @@
 //
 // Nothing else of the program runs in the middle of the statement: the
 // person's keys and clicks are dropped, a window is not closed, the
-// program's timers wait for their next turn, and whatever else comes (a
-// queued call, a socket that has data) waits until the statement has
-// ended. Only what paints and lays out the windows goes on.
+// program's timers and sockets wait for their next turn, and whatever else
+// comes (a queued call) waits until the statement has ended. Only what
+// paints and lays out the windows goes on.
 //
 // Everywhere else (another thread, a program without windows, unattended
 // runs, an embedded database) the work is simply done where it is asked.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -231,6 +232,13 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
       sonda_.update();
     };
     const int pintadaAntes = sonda_.pintadaEnEspera;
+    // What closing a dialog just before leaves for the event loop (its
+    // window let go of, a queued call of a line edit) does not hold the
+    // painting up.
+    QPointer<QWidget> cerrada(new QWidget);
+    cerrada->deleteLater();
+    int llamadasVentana = 0;
+    QMetaObject::invokeMethod(&sonda_, [&] { ++llamadasVentana; }, Qt::QueuedConnection);
     {
       BloqueoAjeno otro;
       ASSERT_TRUE(tomar(otro, c.bloqueo));
@@ -245,6 +253,9 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
     // The person is told once, in the shop's words, by the caller's own
     // message where there is one.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cerrada.isNull()) << "what was let go of during the wait stays";
+    EXPECT_EQ(llamadasVentana, 1);
     ASSERT_EQ(m.preguntas().size(), 1u);
     const QString dicho = m.ultima().texto;
     EXPECT_TRUE(dicho.contains(ErroresBaseDatos::kTextoRechazoPorBloqueo)) << dicho.toStdString();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -239,20 +240,36 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
     cerrada->deleteLater();
     int llamadasVentana = 0;
     QMetaObject::invokeMethod(&sonda_, [&] { ++llamadasVentana; }, Qt::QueuedConnection);
+    // Nor does a socket with data waiting (the desktop's message bus): it
+    // is read once the wait is over.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    ASSERT_EQ(::write(tubo[1], "x", 1), 1);
+    int leidos = 0;
     {
-      BloqueoAjeno otro;
-      ASSERT_TRUE(tomar(otro, c.bloqueo));
-      QElapsedTimer reloj;
-      reloj.start();
-      EXPECT_FALSE(trabajar(c.trabajo));
-      const qint64 tardo = reloj.elapsed();
-      EXPECT_FALSE(otro.PorTope()) << "the station waited until the other one let go";
-      EXPECT_LT(tardo, espera * c.intentos + 4000);
-      otro.Soltar();
+      QSocketNotifier enchufe(tubo[0], QSocketNotifier::Read);
+      QObject::connect(&enchufe, &QSocketNotifier::activated, [&] {
+        char c;
+        if (::read(tubo[0], &c, 1) == 1) ++leidos;
+      });
+      {
+        BloqueoAjeno otro;
+        ASSERT_TRUE(tomar(otro, c.bloqueo));
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(trabajar(c.trabajo));
+        const qint64 tardo = reloj.elapsed();
+        EXPECT_FALSE(otro.PorTope()) << "the station waited until the other one let go";
+        EXPECT_LT(tardo, espera * c.intentos + 4000);
+        otro.Soltar();
+      }
+      // The person is told once, in the shop's words, by the caller's own
+      // message where there is one.
+      QCoreApplication::processEvents();
     }
-    // The person is told once, in the shop's words, by the caller's own
-    // message where there is one.
-    QCoreApplication::processEvents();
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    EXPECT_EQ(leidos, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(cerrada.isNull()) << "what was let go of during the wait stays";
     EXPECT_EQ(llamadasVentana, 1);

@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "mensajes/IAvisoEspera.h"
@@ -62,7 +63,22 @@ struct Estado {
   std::mutex m;
   std::condition_variable cv;
   bool hecho = false;
+  // The same, read without the mutex by the windows' thread while it waits
+  // a moment for the statement before it sleeps.
+  std::atomic<bool> listo{false};
   std::exception_ptr excepcion;
+
+  // Most statements answer within a fraction of a millisecond: waking a
+  // thread that slept costs more than that, so the windows' thread looks
+  // for the answer for a short while first.
+  bool esperarUnInstante() {
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    do {
+      if (listo.load(std::memory_order_acquire)) return true;
+      std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < hasta);
+    return false;
+  }
 
   bool esperar(std::chrono::milliseconds cuanto) {
     std::unique_lock<std::mutex> l(m);
@@ -214,9 +230,10 @@ void EsperaSentencia::Ejecutar(const QString& conexion, bool servidor, const std
       const std::lock_guard<std::mutex> g(estado->m);
       estado->hecho = true;
     }
+    estado->listo.store(true, std::memory_order_release);
     estado->cv.notify_all();
   });
-  if (!estado->esperar(std::chrono::milliseconds(kMomentoMs))) {
+  if (!estado->esperarUnInstante() && !estado->esperar(std::chrono::milliseconds(kMomentoMs))) {
     // A statement asked for while the windows already wait for another
     // one (a window painted meanwhile that reads something) waits without
     // turning the events a second level deep.

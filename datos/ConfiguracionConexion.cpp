@@ -3,11 +3,21 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 bool esMySQL(const QString& driver) {
   return driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB");
 }
+std::atomic<int> g_esperaBloqueoServidor{ConfiguracionConexion::kEsperaBloqueoServidorSegundos};
 }  // namespace
+
+int ConfiguracionConexion::EsperaBloqueoServidor() { return g_esperaBloqueoServidor.load(); }
+
+void ConfiguracionConexion::EstablecerEsperaBloqueoServidor(int segundos) {
+  g_esperaBloqueoServidor = std::max(1, segundos);
+}
 
 QString ConfiguracionConexion::opcionesConexion(const QString& driver, const QString& socketUnix) {
   if (driver == QLatin1String("QSQLITE")) return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaBloqueoMs);
@@ -28,7 +38,9 @@ QStringList ConfiguracionConexion::sentenciasIniciales(const QString& driver) {
   if (esMySQL(driver))
     return {QStringLiteral("SET SESSION sql_mode = "
                            "'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"),
-            QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci")};
+            QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"),
+            QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %1")
+                .arg(EsperaBloqueoServidor())};
   return {};
 }
 

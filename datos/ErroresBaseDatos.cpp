@@ -1,6 +1,7 @@
 #include "ErroresBaseDatos.h"
 
 #include <QSqlError>
+#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -17,8 +18,11 @@ const QString ErroresBaseDatos::kTextoDatoInvalido =
 const QString ErroresBaseDatos::kTextoDatoFaltante =
     QStringLiteral("Falta un dato que la base de datos exige para guardar el registro.");
 const QString ErroresBaseDatos::kTextoOcupado =
-    QStringLiteral("Otra estación está usando estos mismos registros en este momento. Intente de nuevo en unos "
-                   "instantes.");
+    QStringLiteral("Otra estación u otro programa está usando estos mismos datos en este momento y no los liberó a "
+                   "tiempo. Intente de nuevo en unos instantes.");
+const QString ErroresBaseDatos::kTextoRechazoPorBloqueo =
+    QStringLiteral("Otra estación u otro programa está usando estos mismos datos y no los liberó a tiempo: no se "
+                   "guardó nada. Puede intentarlo de nuevo en unos instantes.");
 const QString ErroresBaseDatos::kTextoEnlacePerdido =
     QStringLiteral("Se perdió la conexión con el servidor de la base de datos.");
 const QString ErroresBaseDatos::kTextoSinPermiso =
@@ -122,6 +126,23 @@ Recordados& recordados() {
 }
 constexpr std::size_t kRecordados = 48;
 
+// The refusal still to be told, and the thread whose next message says it.
+struct RechazoPendiente {
+  std::mutex mutex;
+  QThread* hilo = nullptr;
+};
+RechazoPendiente& rechazoPendiente() {
+  static RechazoPendiente r;
+  return r;
+}
+bool tomarRechazoDeEsteHilo() {
+  RechazoPendiente& r = rechazoPendiente();
+  const std::lock_guard<std::mutex> guardia(r.mutex);
+  if (!r.hilo || r.hilo != QThread::currentThread()) return false;
+  r.hilo = nullptr;
+  return true;
+}
+
 // The driver's texts are short phrases ("No query") that could be words of
 // a message of the system's own: only the longer ones are replaced alone.
 constexpr qsizetype kLargoMinimo = 12;
@@ -181,20 +202,36 @@ void ErroresBaseDatos::Recordar(const QSqlError& error, bool esMySQL, const QStr
 }
 
 QString ErroresBaseDatos::Depurar(const QString& texto) {
+  QString t = texto;
   Recordados& r = recordados();
   std::deque<std::pair<QString, QString>> textos;
   {
     const std::lock_guard<std::mutex> guardia(r.mutex);
-    if (r.textos.empty()) return texto;
     textos = r.textos;
   }
   // Longest first, so that a whole text goes before the parts it holds.
   std::stable_sort(textos.begin(), textos.end(),
                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-  QString t = texto;
   for (const auto& [propio, frase] : textos)
     if (t.contains(propio)) t.replace(propio, frase);
+  if (tomarRechazoDeEsteHilo()) {
+    // The caller's "could not save" says why, and that nothing was saved.
+    if (t.contains(kTextoOcupado))
+      t.replace(kTextoOcupado, kTextoRechazoPorBloqueo);
+    else if (!t.contains(kTextoRechazoPorBloqueo))
+      t += (t.trimmed().isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + kTextoRechazoPorBloqueo;
+  }
   return t;
+}
+
+void ErroresBaseDatos::AnunciarRechazoPorBloqueo() {
+  RechazoPendiente& r = rechazoPendiente();
+  const std::lock_guard<std::mutex> guardia(r.mutex);
+  r.hilo = QThread::currentThread();
+}
+
+QString ErroresBaseDatos::TomarRechazoPorBloqueo() {
+  return tomarRechazoDeEsteHilo() ? kTextoRechazoPorBloqueo : QString();
 }
 
 void ErroresBaseDatos::InstalarEnMensajes() { ServicioMensajes::establecerRevisor(&ErroresBaseDatos::Depurar); }

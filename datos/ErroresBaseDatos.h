@@ -34,6 +34,9 @@ class VELMORA_DATOS_EXPORT ErroresBaseDatos {
   static const QString kTextoDatoInvalido;
   static const QString kTextoDatoFaltante;
   static const QString kTextoOcupado;
+  // A statement or a transaction refused because another station or
+  // program held what it needed: nothing of it was saved.
+  static const QString kTextoRechazoPorBloqueo;
   static const QString kTextoEnlacePerdido;
   static const QString kTextoSinPermiso;
   static const QString kTextoOtra;
@@ -49,4 +52,11 @@ class VELMORA_DATOS_EXPORT ErroresBaseDatos {
   static QString Depurar(const QString& texto);
   // Puts Depurar in front of the process's message boxes (once is enough).
   static void InstalarEnMensajes();
+
+  // A refusal of that kind met by a statement nobody told of (its caller
+  // asked for no message): the next message this thread shows says it too
+  // (Depurar), the caller's own "could not save" among them. Whoever tells
+  // it when no message came takes it (once) with TomarRechazoPorBloqueo.
+  static void AnunciarRechazoPorBloqueo();
+  static QString TomarRechazoPorBloqueo();
 };

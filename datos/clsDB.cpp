@@ -12,8 +12,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -30,6 +33,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "ErroresBaseDatos.h"
+#include "EsperaSentencia.h"
 #include "IBloqueoEntrada.h"
 #include "IDestinoOpcionesConexion.h"
 #include "IFuenteConexion.h"
@@ -60,6 +64,27 @@ std::atomic<bool> g_desatendido{false};
 std::atomic<int> g_punteroConexion{-1};
 // A reconnection question is on the screen (of any database object).
 std::atomic<bool> g_preguntaReconexion{false};
+// Transactions open on the windows' thread, of any database object: no
+// message waits for a person while one of them holds its locks.
+std::atomic<int> g_transaccionesEnVentanas{0};
+
+bool enHiloDeLaAplicacion() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && app->thread() == QThread::currentThread();
+}
+
+// A refusal for another station's locks that no message told: said on its
+// own once the program is idle, outside any transaction.
+void avisarRechazoPendiente(const QString& producto) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  if (g_transaccionesEnVentanas.load() > 0) {
+    QTimer::singleShot(100, app, [producto] { avisarRechazoPendiente(producto); });
+    return;
+  }
+  const QString texto = ErroresBaseDatos::TomarRechazoPorBloqueo();
+  if (!texto.isEmpty()) ServicioMensajes::MsgBox(texto, vb::OKOnly | vb::Exclamation, producto);
+}
 
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
@@ -153,6 +178,7 @@ void clsDB::cerrarConexion() {
   // The kept statements let go of the connection before it closes.
   for (auto& [texto, sentencia] : reutilizables_) sentencia->soltar();
   if (db_.isValid() && db_.isOpen()) db_.close();
+  contarTransaccion(false);
   nivelTransaccion_ = 0;
   transaccionFallida_ = false;
   transaccionDeshecha_ = false;
@@ -175,6 +201,7 @@ void clsDB::Conexion(const QSqlDatabase& C) {
     QSqlDatabase::removeDatabase(nombreConexionQt_);
   }
   db_ = C;
+  contarTransaccion(false);
   nivelTransaccion_ = 0;
   transaccionFallida_ = false;
   enumFormatoConexionOLEDB f{};
@@ -345,6 +372,38 @@ void clsDB::mostrarErrorPendiente() {
   mostrar(e);
 }
 
+void clsDB::anunciarRechazoPorBloqueo() const {
+  if (erroresSinMostrar_) return;
+  ErroresBaseDatos::AnunciarRechazoPorBloqueo();
+  if (!enHiloDeLaAplicacion()) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [producto = nombreProducto()] { avisarRechazoPendiente(producto); },
+      Qt::QueuedConnection);
+}
+
+void clsDB::contarTransaccion(bool abierta) {
+  if (abierta == transaccionEnVentanas_) return;
+  if (abierta && !enHiloDeLaAplicacion()) return;
+  transaccionEnVentanas_ = abierta;
+  g_transaccionesEnVentanas += abierta ? 1 : -1;
+}
+
+void clsDB::alTerminarTransaccion(bool confirmada) {
+  contarTransaccion(false);
+  // An attempt the server undid and EjecutarTransaccion runs again is
+  // nobody's business: only how the last one ends is told.
+  if (!confirmada && repetirSiDeshecha_ && TransaccionDeshechaPorServidor()) {
+    errorPendiente_.reset();
+    rechazoPorBloqueo_ = false;
+    return;
+  }
+  // Said by the kept error's own box when there is one, else by the
+  // caller's next message.
+  if (rechazoPorBloqueo_ && !confirmada) anunciarRechazoPorBloqueo();
+  rechazoPorBloqueo_ = false;
+  mostrarErrorPendiente();
+}
+
 clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, const QString& sentencia) {
   anotarError(error, sentencia);
   if (!esEnlacePerdido(error)) {
@@ -354,6 +413,17 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, cons
       // cannot be completed as the caller meant it.
       const int n = numeroError(error);
       if (n == 1213 || n == 1205) transaccionFallida_ = deshechaPorServidor_ = true;
+    }
+    // Another station or program held what the statement needed. Whatever
+    // the caller says of its failure, the person learns why, and that
+    // nothing was saved: a transaction's refusal once it has ended, a
+    // lone statement's at once.
+    if (ErroresBaseDatos::Clasificar(error, sintaxis_ == esSQL_MySQL, sentencia) ==
+        ErroresBaseDatos::Clase::Ocupado) {
+      if (nivelTransaccion_ > 0)
+        rechazoPorBloqueo_ = true;
+      else if (!AvisarError)
+        anunciarRechazoPorBloqueo();
     }
     if (AvisarError) mostrarError(error, QStringLiteral("Error"), sentencia);
     return Resultado::Fallo;
@@ -524,6 +594,10 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 
 // ---------------------------------------------------------------- trace
 
+void clsDB::enEspera(const std::function<void()>& trabajo) const {
+  EsperaSentencia::Ejecutar(db_.connectionName(), sintaxis_ == esSQL_MySQL, trabajo);
+}
+
 bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const {
   ++sentenciasEnviadas_;
   if (!parametros) return q.exec(sql);
@@ -605,13 +679,21 @@ bool clsDB::ejecutar(const QString& sql, const QVariantList* parametros, qint32*
     ++comandosEnCurso_;
     actualizarPanel();
     QSqlQuery q(db_);
-    bool ok = correr(q, sql, parametros);
+    bool ok = false;
+    qint32 filas = 0;
+    QVariant id;
+    // What the statement changed is read where it ran, before anything
+    // else reaches the connection.
+    enEspera([&] {
+      ok = correr(q, sql, parametros);
+      if (!ok) return;
+      filas = q.numRowsAffected();
+      id = q.lastInsertId();
+    });
     --comandosEnCurso_;
     actualizarPanel();
-    const qint32 filas = ok ? q.numRowsAffected() : 0;
     if (ok) {
       if (afectados) *afectados = filas;
-      const QVariant id = q.lastInsertId();
       if (id.isValid() && !id.isNull()) ultimoId_ = id.toLongLong();
       if (traza_)
         registrarTraza(QStringLiteral("%1:  O:-1 RA:%2 T:%3 -- %4")
@@ -650,7 +732,8 @@ bool clsDB::abrirRsInterno(clsRecordset& rs, const QString& sql, const QVariantL
     actualizarPanel();
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    bool ok = correr(q, sql, parametros);
+    bool ok = false;
+    enEspera([&] { ok = correr(q, sql, parametros); });
     if (ok) rs.cargar(q, this, puedeRetroceder);
     // A link lost while the rows came shows as an error after the last one.
     if (ok && q.lastError().type() != QSqlError::NoError) {
@@ -745,9 +828,16 @@ bool clsDB::vBeginTrans() {
       e = db_.lastError();
     }
     anotarError(e);
-    if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) return false;
+    if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) {
+      // Another program holds the database file: nothing was begun.
+      if (ErroresBaseDatos::Clasificar(e, sintaxis_ == esSQL_MySQL) == ErroresBaseDatos::Clase::Ocupado)
+        anunciarRechazoPorBloqueo();
+      return false;
+    }
   }
   nivelTransaccion_ = 1;
+  rechazoPorBloqueo_ = false;
+  contarTransaccion(true);
   serieTransaccion_ = ++serieTransacciones;
   transaccionFallida_ = false;
   transaccionDeshecha_ = false;
@@ -791,13 +881,18 @@ clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cu
       vRollBackTrans();
       throw;
     }
+    // An attempt the server undid is run again, but the last one.
+    repetirSiDeshecha_ = !anidada && intento < intentos;
     if (!hecho) {
       const bool deshecha = !anidada && TransaccionDeshechaPorServidor();
       vRollBackTrans();
+      repetirSiDeshecha_ = false;
       if (deshecha && intento < intentos) continue;
       return FinTransaccion::Fallida;
     }
-    if (vCommitTrans(false)) return FinTransaccion::Confirmada;
+    const bool confirmada = vCommitTrans(false);
+    repetirSiDeshecha_ = false;
+    if (confirmada) return FinTransaccion::Confirmada;
     // A failed outermost commit has already rolled back.
     if (nivelTransaccion_ > 0 && !anidada) vRollBackTrans();
     if (!anidada && TransaccionDeshechaPorServidor() && intento < intentos) continue;
@@ -820,6 +915,8 @@ bool clsDB::vCommitTrans(bool AvisarError) {
       if (!ok) {
         anotarError(db_.lastError(), QStringLiteral("COMMIT"));
         if (esEnlacePerdido(ultimoError_)) enlacePerdidoEnTransaccion_ = true;
+        if (ErroresBaseDatos::Clasificar(ultimoError_, sintaxis_ == esSQL_MySQL) == ErroresBaseDatos::Clase::Ocupado)
+          rechazoPorBloqueo_ = true;
         db_.rollback();
       }
     } else if (!transaccionDeshecha_) {
@@ -833,8 +930,13 @@ bool clsDB::vCommitTrans(bool AvisarError) {
   enlacePerdidoEnTransaccion_ = false;
   actualizarPanel();
   registrarTraza(ok ? QStringLiteral("CommitTrans") : QStringLiteral("ERROR CommitTrans"));
-  if (!ok && AvisarError) mostrarError(ultimoError_, QStringLiteral("Error"), QStringLiteral("COMMIT"));
-  mostrarErrorPendiente();
+  if (!ok && AvisarError) {
+    // Its box says the refusal too.
+    if (rechazoPorBloqueo_) anunciarRechazoPorBloqueo();
+    rechazoPorBloqueo_ = false;
+    mostrarError(ultimoError_, QStringLiteral("Error"), QStringLiteral("COMMIT"));
+  }
+  alTerminarTransaccion(ok);
   if (enlacePerdido) {
     // Leave a usable connection for what comes next; no question is asked
     // here, the next statement's own recovery does that.
@@ -867,7 +969,7 @@ void clsDB::vRollBackTrans() {
     }
   }
   actualizarPanel();
-  mostrarErrorPendiente();
+  if (nivelTransaccion_ == 0) alTerminarTransaccion(false);
 }
 
 qint32 clsDB::LastInsertID(clsRecordset& rs, const QString& CampoClave) {

@@ -244,6 +244,13 @@ class VELMORA_DATOS_EXPORT clsDB {
   // it; any other error the engine's text and number.
   void mostrarError(const QSqlError& error, const QString& fuente, const QString& sentencia = QString()) const;
   void mostrarErrorPendiente();
+  // Another station's or program's locks refused a statement nobody told
+  // of: the person learns it (ErroresBaseDatos::AnunciarRechazoPorBloqueo).
+  void anunciarRechazoPorBloqueo() const;
+  // What the end of the outermost transaction tells: its kept error, and
+  // a refusal for another station's locks, unless it is run again.
+  void alTerminarTransaccion(bool confirmada);
+  void contarTransaccion(bool abierta);
   struct ErrorPendiente {
     int numero;
     QString fuente;
@@ -270,6 +277,10 @@ class VELMORA_DATOS_EXPORT clsDB {
   void asignarValores(QSqlQuery& q, const QVariantList& valores) const;
   // Runs a text statement, or prepares, binds and runs it when values are given.
   bool correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const;
+  // Runs the work that sends a statement through the connection: on a
+  // server, from the windows' thread, while the windows stay painted
+  // (EsperaSentencia).
+  void enEspera(const std::function<void()>& trabajo) const;
 
   QSqlDatabase db_;
   QString nombreConexionQt_;
@@ -298,6 +309,14 @@ class VELMORA_DATOS_EXPORT clsDB {
   // the caller). A commit whose link dropped is not one: its outcome is
   // unknown.
   bool deshechaPorServidor_ = false;
+  // A statement of the open transaction was refused for another station's
+  // or program's locks.
+  bool rechazoPorBloqueo_ = false;
+  // EjecutarTransaccion runs the transaction again should the server undo
+  // this attempt.
+  bool repetirSiDeshecha_ = false;
+  // The open transaction counts among those of the windows' thread.
+  bool transaccionEnVentanas_ = false;
   int comandosEnCurso_ = 0;
   qint64 ultimoId_ = 0;
   mutable qint64 sentenciasEnviadas_ = 0;

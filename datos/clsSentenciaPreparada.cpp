@@ -22,7 +22,8 @@ bool clsSentenciaPreparada::preparar(bool avisar) {
   // Sets are read whole at once: the driver need not keep the rows too.
   q_.setForwardOnly(true);
   nombreConexion_ = db_.db_.connectionName();
-  preparada_ = q_.prepare(sql_);
+  // Preparing reaches the server too.
+  db_.enEspera([this] { preparada_ = q_.prepare(sql_); });
   marcas_ = MarcasSQL::Contar(sql_, db_.sintaxis_);
   if (!preparada_) {
     db_.anotarError(q_.lastError(), sql_);
@@ -45,15 +46,21 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     if (guardada_ && db_.traza_) reloj.start();
     // A failed preparation (a lost link among them) is handled as a failed
     // run: shown, or the link made again and the statement run once more.
-    bool ok = enlazar(valores);
+    bool ok = false;
+    qint32 filas = 0;
+    QVariant id;
+    db_.enEspera([&] {
+      ok = enlazar(valores);
+      if (ok) {
+        ++db_.sentenciasEnviadas_;
+        ok = q_.exec();
+      }
+      if (!ok) return;
+      filas = q_.numRowsAffected();
+      id = q_.lastInsertId();
+    });
     if (ok) {
-      ++db_.sentenciasEnviadas_;
-      ok = q_.exec();
-    }
-    if (ok) {
-      const qint32 filas = q_.numRowsAffected();
       if (RegistrosAfectados) *RegistrosAfectados = filas;
-      const QVariant id = q_.lastInsertId();
       if (id.isValid() && !id.isNull()) db_.ultimoId_ = id.toLongLong();
       // The object's kept statements stand for its own text statements,
       // which the trace shows.
@@ -80,11 +87,14 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     db_.actualizarPanel();
     // A failed preparation (a lost link among them) is handled as a failed
     // run: shown, or the link made again and the statement run once more.
-    bool ok = enlazar(valores);
-    if (ok) {
-      ++db_.sentenciasEnviadas_;
-      ok = q_.exec();
-    }
+    bool ok = false;
+    db_.enEspera([&] {
+      ok = enlazar(valores);
+      if (ok) {
+        ++db_.sentenciasEnviadas_;
+        ok = q_.exec();
+      }
+    });
     if (ok) rs.cargar(q_, &db_, true, molde_.get());
     // A link lost while the rows came shows as an error after the last one.
     if (ok && q_.lastError().type() != QSqlError::NoError) {
@@ -124,11 +134,14 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     if (db_.traza_) reloj.start();
     ++db_.comandosEnCurso_;
     db_.actualizarPanel();
-    bool ok = enlazar(valores);
-    if (ok) {
-      ++db_.sentenciasEnviadas_;
-      ok = q_.exec();
-    }
+    bool ok = false;
+    db_.enEspera([&] {
+      ok = enlazar(valores);
+      if (ok) {
+        ++db_.sentenciasEnviadas_;
+        ok = q_.exec();
+      }
+    });
     bool entregadas = false;
     if (ok) {
       while (q_.next()) {

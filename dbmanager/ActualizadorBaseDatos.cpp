@@ -1,5 +1,7 @@
 #include "ActualizadorBaseDatos.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -154,6 +156,12 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
     }
   }
   QSqlDatabase& ejecucion = esquema.db().isOpen() ? esquema.db() : cnx.db();
+  // A change of a table waits for the stations' work on it to end: the
+  // upgrade is as patient with them as with another station's upgrade,
+  // not as a station's own statement is.
+  if (servidor)
+    QSqlQuery(ejecucion).exec(QStringLiteral("SET SESSION lock_wait_timeout = ") +
+                              QString::number(std::max(1, EsperaBloqueoSegundos)));
 
   std::shared_ptr<IRespaldoBaseDatos> respaldo;
   if (servidor) {

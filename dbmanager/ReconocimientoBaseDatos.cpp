@@ -17,6 +17,7 @@
 #include "IComplementoBaseCreada.h"
 #include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
+#include "TraductorSQL.h"
 #include "UbicacionScripts.h"
 #include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
@@ -85,6 +86,49 @@ void completarEsquema(QSqlDatabase& db) {
   if (!complemento->Completar(db, EjecutorAccionesSQL::SintaxisDeConexion(db), &error))
     RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo preparar la búsqueda de texto completo"), error,
                                          false);
+}
+
+// An empty database a hosting provider made with the server's default
+// character set (latin1 on many servers): the tables the scripts make name
+// their own, but the connection check asks the database's default to be
+// utf8mb4 with a case-insensitive collation, as the program's own are made.
+// It is set here, where the login may; otherwise nothing is written and the
+// person is told what the provider must change.
+bool ajustarJuegoDeCaracteres(QSqlDatabase& db, const QString& base, QString* motivo) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME FROM information_schema.SCHEMATA "
+                           "WHERE SCHEMA_NAME = ?"));
+  q.addBindValue(base);
+  if (!q.exec() || !q.next()) {
+    if (motivo) *motivo = AperturaConexion::textoError(q.lastError());
+    return false;
+  }
+  const QString juego = q.value(0).toString();
+  const QString colacion = q.value(1).toString();
+  if (juego.compare(QLatin1String("utf8mb4"), Qt::CaseInsensitive) == 0 &&
+      colacion.endsWith(QLatin1String("_ci"), Qt::CaseInsensitive))
+    return true;
+  QSqlQuery a(db);
+  const QString cambio = QStringLiteral("ALTER DATABASE ") + kMariaDB.nC(base) +
+                         QStringLiteral(" CHARACTER SET utf8mb4 COLLATE ") + TraductorSQL::colacionMariaDB();
+  if (a.exec(cambio)) {
+    RegistroDBCnxManager::RegistrarInformacion(
+        QStringLiteral("Juego de caracteres de la base de datos %1 cambiado de %2 / %3 a utf8mb4 / %4")
+            .arg(base, juego, colacion, TraductorSQL::colacionMariaDB()));
+    return true;
+  }
+  QString login;
+  QSqlQuery u(db);
+  if (u.exec(QStringLiteral("SELECT SUBSTRING_INDEX(CURRENT_USER(), '@', 1)")) && u.next()) login = u.value(0).toString();
+  if (motivo)
+    *motivo = QStringLiteral("La base de datos %1 usa el juego de caracteres %2 (colación %3) y el usuario %4 no puede "
+                             "cambiarlo; no se escribió nada en ella. El programa necesita que use utf8mb4 con una "
+                             "colación que no distinga mayúsculas: pida a su proveedor que la cambie (%5), o que le "
+                             "dé a ese usuario el permiso ALTER sobre ella, y vuelva a intentarlo.")
+                  .arg(base, juego, colacion, login.isEmpty() ? db.userName() : login, cambio);
+  RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo cambiar el juego de caracteres de ") + base,
+                                       AperturaConexion::textoError(a.lastError()), false);
+  return false;
 }
 
 }  // namespace
@@ -213,6 +257,12 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
                                          vb::YesNo | vb::Question | vb::DefaultButton2,
                                          EstadoDBCnxManager::actual().NombreProducto);
   if (r != vb::Yes) return false;
+  // Before anything else is written: a database this program prepares
+  // always passes its own check.
+  if (servidor && existia) {
+    QString motivoJuego;
+    if (!ajustarJuegoDeCaracteres(admin, base, &motivoJuego)) return fallar(error, motivoJuego);
+  }
   if (antesDeCrear) {
     QString motivoPrevio;
     if (!antesDeCrear(&motivoPrevio))

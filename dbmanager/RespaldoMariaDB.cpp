@@ -318,6 +318,13 @@ bool RespaldoMariaDB::TerminarVolcado() {
 // --- Restore.
 
 namespace {
+// The comment of the restored Valores while a restore runs (MarcaRestauracion).
+const QString kPrefijoMarca = QStringLiteral("velmora-restauracion ");
+bool esMarcaValida(const QString& marca) {
+  static const QRegularExpression r(QStringLiteral("^[0-9a-f]{8,32}$"));
+  return r.match(marca).hasMatch();
+}
+
 // In a set-aside database: the views and triggers of both sides of a swap.
 const QString kTablaDefiniciones = QStringLiteral("velmora_definiciones");
 
@@ -884,6 +891,13 @@ bool RespaldoMariaDB::TerminarRestauracion() {
       return false;
     }
     version_ = q.value(0).toLongLong();
+    // The restored data says it is this restore's, should it be found in
+    // place after the restore was killed.
+    if (esMarcaValida(marca_)) {
+      QSqlQuery m(db_);
+      m.exec(QStringLiteral("ALTER TABLE ") + valores + QStringLiteral(" COMMENT = '") + kPrefijoMarca + marca_ +
+             u'\'');
+    }
   }
   paso("cargada");
   if (!intercambiar()) {
@@ -892,7 +906,24 @@ bool RespaldoMariaDB::TerminarRestauracion() {
   }
   temporal_.clear();
   alojada_ = false;
+  // Ended well: nobody needs the mark any more.
+  if (esMarcaValida(marca_)) {
+    QSqlQuery m(db_);
+    m.exec(QStringLiteral("ALTER TABLE ") + kMariaDB.nC(catalogo_) + QStringLiteral(".Valores COMMENT = ''"));
+  }
   return true;
+}
+
+QString RespaldoMariaDB::MarcaEnLaBase(QSqlDatabase db, const QString& catalogo) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT TABLE_COMMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                           "TABLE_NAME = 'Valores'"));
+  q.addBindValue(catalogo);
+  if (!q.exec() || !q.next()) return {};
+  const QString comentario = q.value(0).toString();
+  if (!comentario.startsWith(kPrefijoMarca)) return {};
+  const QString marca = comentario.mid(kPrefijoMarca.size()).trimmed();
+  return esMarcaValida(marca) ? marca : QString();
 }
 
 bool RespaldoMariaDB::intercambiar() {

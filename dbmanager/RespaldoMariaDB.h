@@ -70,6 +70,13 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   // Seconds the swap waits for other connections' open work on the
   // working tables before it gives up.
   void EsperaBloqueo(int segundos) { esperaBloqueo_ = segundos; }
+  // A mark of this restore (hexadecimal digits) that the restored data
+  // carries, in the comment of its Valores table, until the restore ends
+  // well: a restore killed half-way and finished or undone by another
+  // station then says which to the computer that was restoring.
+  void MarcaRestauracion(const QString& marca) { marca_ = marca; }
+  // The mark the working database's Valores carries; empty when none.
+  static QString MarcaEnLaBase(QSqlDatabase db, const QString& catalogo);
   // DBVERSION of the database restored.
   qint64 VersionRestaurada() const { return version_; }
   QString UltimoError() const { return error_; }
@@ -152,6 +159,7 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   // "<pid>_<moment>": names this restore's databases and its lock.
   QString sufijo_;
   qint64 version_ = 0;
+  QString marca_;
   int esperaBloqueo_ = 30;
   bool fin_ = false;
   bool modificada_ = false;

@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <memory>
 #include <utility>
@@ -225,6 +226,9 @@ QString archivoRestauracionEnCurso() {
   return QDir(clsManejadorRespaldo::CarpetaRespaldosPredeterminada()).filePath(QStringLiteral(".restauracion-en-curso"));
 }
 
+// With the mark the restored data carries (RespaldoMariaDB::MarcaRestauracion),
+// by which the next start tells whether that data took the working one's
+// place.
 class MarcaRestauracionLocal {
  public:
   MarcaRestauracionLocal(const QString& archivo, const QString& base) {
@@ -233,16 +237,18 @@ class MarcaRestauracionLocal {
     if (!f.open(QIODevice::WriteOnly)) return;
     f.setPermissions(kSoloDueno);
     f.write((QFileInfo(archivo).fileName() + u'\n' + QDateTime::currentDateTime().toString(Qt::ISODate) + u'\n' +
-             base + u'\n')
+             base + u'\n' + marca_ + u'\n')
                 .toUtf8());
     f.commit();
   }
   ~MarcaRestauracionLocal() { QFile::remove(ruta_); }
   MarcaRestauracionLocal(const MarcaRestauracionLocal&) = delete;
   MarcaRestauracionLocal& operator=(const MarcaRestauracionLocal&) = delete;
+  const QString& Marca() const { return marca_; }
 
  private:
   QString ruta_ = archivoRestauracionEnCurso();
+  QString marca_ = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex().left(16));
 };
 
 // A server's refusal of a login with data rights alone, the backup login
@@ -409,12 +415,30 @@ QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& caden
     QString propia = QStringLiteral("La restauración del archivo %1 que se hacía en este equipo (%2) se interrumpió "
                                     "antes de terminar.")
                          .arg(lineas.value(0), QLocale().toString(desde, QLocale::ShortFormat));
-    aviso = propia + QStringLiteral("\r\n\r\n") +
-            (aviso.isEmpty() ? QStringLiteral("Otro equipo ya la terminó o la deshizo al conectarse a la base de datos "
-                                              "%1. Compruebe los datos; si no son los del respaldo, restáurelo de "
-                                              "nuevo.")
-                                   .arg(lineas.value(2))
-                             : aviso);
+    if (aviso.isEmpty()) {
+      // Another station put it right when it connected: the data in place
+      // says which way, by the mark the restored data carried.
+      const QString base = lineas.value(2);
+      const QString marca = lineas.value(3).trimmed();
+      QString enLaBase;
+      bool leida = false;
+      if (!marca.isEmpty()) {
+        ConexionTemporal cnx(QStringLiteral("marca_restauracion"));
+        if (cnx.Abrir(cadena, catalogo)) {
+          enLaBase = RespaldoMariaDB::MarcaEnLaBase(cnx.db(), base);
+          leida = true;
+        }
+      }
+      aviso = leida ? QStringLiteral("Otro equipo la puso en orden al conectarse a la base de datos. ") +
+                          textoDesenlace(base, enLaBase == marca ? RespaldoMariaDB::Desenlace::Terminada
+                                                                 : RespaldoMariaDB::Desenlace::Deshecha) +
+                          QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el "
+                                         "último respaldo.")
+                    : QStringLiteral("Otro equipo ya la terminó o la deshizo al conectarse a la base de datos %1. "
+                                     "Compruebe los datos; si no son los del respaldo, restáurelo de nuevo.")
+                          .arg(base);
+    }
+    aviso = propia + QStringLiteral("\r\n\r\n") + aviso;
   } else if (aviso.isEmpty() && !quitados.isEmpty()) {
     aviso = QStringLiteral("Una restauración de la base de datos se interrumpió antes de terminar. Se eliminaron las "
                            "copias de trabajo que dejó en el servidor:\r\n\r\n") +
@@ -897,6 +921,7 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   } else {
     RespaldoMariaDB servidor(cadenaServidor_, catalogo_);
     servidor.EsperaBloqueo(esperaBloqueoSegundos_);
+    if (marca) servidor.MarcaRestauracion(marca->Marca());
     if (!servidor.IniciarRestauracion())
       return fallaSinCambios(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") +
                              conConsejo(cadena_, cadenaServidor_, soloDatos_, servidor.UltimoError()));

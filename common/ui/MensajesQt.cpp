@@ -3,8 +3,12 @@
 #include <QTimer>
 
 #include <QApplication>
+#include <QFrame>
 #include <QInputDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPushButton>
@@ -49,6 +53,55 @@ IServicioMensajes* crear() {
   return true;
 }();
 }  // namespace
+
+MensajesQt::~MensajesQt() {
+  // Past the application object no window may go any more.
+  if (aviso_ && QCoreApplication::instance()) delete aviso_;
+}
+
+void MensajesQt::MostrarAvisoEspera(const QString& texto, const QString& titulo) {
+  if (!QCoreApplication::instance()) return;
+  const bool nuevo = !aviso_;
+  if (nuevo) {
+    // It takes neither the focus nor a click from the window it covers:
+    // the person goes on looking at what they were doing.
+    auto* marco = new QFrame(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                          Qt::WindowDoesNotAcceptFocus);
+    marco->setObjectName(QStringLiteral("avisoEspera"));
+    marco->setAttribute(Qt::WA_ShowWithoutActivating);
+    marco->setFrameShape(QFrame::Box);
+    marco->setLineWidth(1);
+    auto* capa = new QVBoxLayout(marco);
+    capa->setContentsMargins(16, 10, 16, 10);
+    auto* etiqueta = new QLabel(marco);
+    etiqueta->setObjectName(QStringLiteral("textoAvisoEspera"));
+    etiqueta->setWordWrap(true);
+    etiqueta->setMinimumWidth(320);
+    etiqueta->setMaximumWidth(520);
+    capa->addWidget(etiqueta);
+    aviso_ = marco;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  aviso_->setWindowTitle(titulo.isEmpty() ? QApplication::applicationName() : titulo);
+  if (auto* etiqueta = aviso_->findChild<QLabel*>(QStringLiteral("textoAvisoEspera")))
+    etiqueta->setText(ConSaltosDeLinea(texto));
+  aviso_->adjustSize();
+  // Over the middle of the window the person works in, else of the screen.
+  const QWidget* activa = QApplication::activeWindow();
+  QRect sobre = activa ? activa->frameGeometry() : QRect();
+  if (sobre.isEmpty())
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) sobre = pantalla->availableGeometry();
+  if (!sobre.isEmpty()) aviso_->move(sobre.center() - aviso_->rect().center());
+  aviso_->show();
+  aviso_->raise();
+}
+
+void MensajesQt::QuitarAvisoEspera() {
+  if (!aviso_) return;
+  delete aviso_;
+  aviso_ = nullptr;
+  QApplication::restoreOverrideCursor();
+}
 
 QString MensajesQt::ConSaltosDeLinea(const QString& texto) {
   QString t = texto;

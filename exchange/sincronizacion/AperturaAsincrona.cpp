@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ConfiguracionConexion.h"
 #include "RestauracionEnCurso.h"
 
 // What the worker and the caller share: the worker fills it and, while the
@@ -130,6 +131,11 @@ void AperturaAsincrona::trabajar(Estado& e) {
       error = QStringLiteral("No hay conexión con la base de datos.");
     } else if (!db.open()) {
       error = db.lastError().text();
+    } else if (QString e; !ConfiguracionConexion::preparar(db, &e)) {
+      // Set up as every connection of the program: its waits for another
+      // station's locks are bounded too.
+      error = e;
+      db.close();
     } else if (QSqlError rechazo; db.driverName() != QLatin1String("QSQLITE") && !RestauracionEnCurso::Revisar(db, &rechazo)) {
       // Another station is restoring the database: nothing is read from it
       // until that ends.

@@ -29,7 +29,10 @@ class BaseConSuLogin {
   ~BaseConSuLogin() { Quitar(); }
 
   // The database and its login; the password is Cl'ave, to see it quoted.
-  void Crear(const QString& base, const QString& login) {
+  // `opcionesBase` are those of its CREATE DATABASE (a provider's character
+  // set), `permisos` what the login gets on it.
+  void Crear(const QString& base, const QString& login, const QString& opcionesBase = {},
+             const QString& permisos = QStringLiteral("ALL")) {
     auto& servidor = ServidorMariaDB::compartido();
     admin_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombreAdmin_);
     admin_.setUserName(servidor.usuario());
@@ -37,10 +40,10 @@ class BaseConSuLogin {
     ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
     base_ = base;
     login_ = login;
-    Admin(QStringLiteral("CREATE DATABASE `%1`").arg(base_));
+    Admin(QStringLiteral("CREATE DATABASE `%1` ").arg(base_) + opcionesBase);
     for (const char* h : {"%", "localhost"}) {
       Admin(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login_, QLatin1String(h)));
-      Admin(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base_, login_, QLatin1String(h)));
+      Admin(QStringLiteral("GRANT ") + permisos + QStringLiteral(" ON `%1`.* TO '%2'@'%3'").arg(base_, login_, QLatin1String(h)));
     }
     cadena_ = QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=%1;Database=%2;User ID=%3;Password=Cl'ave")
                   .arg(servidor.puerto())

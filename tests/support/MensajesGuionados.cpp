@@ -23,6 +23,7 @@ void MensajesGuionados::limpiar() {
   preguntas_.clear();
   respuestas_.clear();
   textos_.clear();
+  avisos_.clear();
 }
 
 int MensajesGuionados::MsgBox(const QString& texto, int estilo, const QString& titulo) {
@@ -49,3 +50,11 @@ bool MensajesGuionados::InputBox(const QString& texto, const QString& titulo, QS
   preguntas_.push_back(p);
   return ok;
 }
+
+void MensajesGuionados::MostrarAvisoEspera(const QString& texto, const QString&) {
+  avisos_.push_back(texto);
+  avisoVisible_ = true;
+  if (alMostrarAviso) alMostrarAviso();
+}
+
+void MensajesGuionados::QuitarAvisoEspera() { avisoVisible_ = false; }

@@ -73,7 +73,9 @@ bool OperacionesEstadoCuentaAplicacion::Pagar(const Contexto& c, const Pago& pag
     w.TransferenciaBanco = pago.transferencia();
     w.exec();
   }
-  return w.PagoRealizado();
+  // The statement shows what is open now either way: after this window's
+  // payment, or after another station's that refused this one.
+  return w.PagoRealizado() || w.CuentaCambiadaPorOtraEstacion();
 }
 
 bool OperacionesEstadoCuentaAplicacion::ReimprimirAnularPago(const Contexto& c, bool anular) {

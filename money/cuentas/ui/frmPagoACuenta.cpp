@@ -417,6 +417,7 @@ void frmPagoACuenta::bValidar_Click() {
     const QStringList cambios = r == PosteoPagoCuenta::Resultado::Conflicto || r == PosteoPagoCuenta::Resultado::Rechazado
                                     ? pago_.RecargarSaldos()
                                     : QStringList();
+    if (!cambios.isEmpty() || r == PosteoPagoCuenta::Resultado::Conflicto) cuentaCambiada_ = true;
     if (!cambios.isEmpty()) {
       pintarRetenciones();
       RefrescarTotales();

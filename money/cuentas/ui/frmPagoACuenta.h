@@ -49,6 +49,10 @@ class frmPagoACuenta : public QDialog {
   void SetPrimerCobrador(const QString& v);
   void SetModoAnulacion(bool v);
   bool PagoRealizado() const { return pagoRealizado_; }
+  // A payment refused because another station paid these movements
+  // meanwhile: the account changed all the same, and whoever shows it
+  // reloads it as after a payment of this window's own.
+  bool CuentaCambiadaPorOtraEstacion() const { return cuentaCambiada_; }
   // The payment posted (only good once its transaction committed).
   qint32 idPagoCuenta() const { return idPago_; }
 
@@ -98,6 +102,7 @@ class frmPagoACuenta : public QDialog {
   qint32 primerMovimiento_ = 0;
   qint32 idPago_ = 0;
   bool pagoRealizado_ = false;
+  bool cuentaCambiada_ = false;
   bool activado_ = false;
   bool esCxC_ = false;
   QString mascara_;

@@ -6,12 +6,14 @@
 
 #include <unistd.h>
 
+#include "BaseConSuLogin.h"
 #include "EstadoDBCnxManager.h"
 #include "GuionesPrueba.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "ReconocimientoBaseDatos.h"
 #include "ServidorMariaDB.h"
+#include "UbicacionScripts.h"
 #include "ValidacionConexion.h"
 
 namespace {
@@ -146,6 +148,77 @@ TEST_P(PruebaReconocimiento, UnaBaseNuevaDelServidorNaceConSuColacionYPasaLaVali
     const auto* c = r.buscar(QString::fromLatin1(clave));
     ASSERT_NE(c, nullptr) << clave;
     EXPECT_EQ(c->nivel, ValidacionConexion::Nivel::Correcto) << clave << " " << c->texto.toStdString();
+  }
+}
+
+// An empty database a hosting provider made with the server's default
+// character set (latin1), and its one login with rights on it alone. With
+// every right the program fills it and sets the database's default to
+// utf8mb4 first, so that the station joins the database it prepared: its
+// own check passes. A login that may not change the database is refused
+// before anything is written, told what the provider must change.
+TEST_P(PruebaReconocimiento, UnaBaseDelProveedorEnLatin1QuedaEnUtf8mb4OSeRehusaSinEscribir) {
+  if (!mariadb()) GTEST_SKIP() << "the embedded database is its file";
+  struct Caso {
+    const char* nombre;
+    const char* permisos;
+    bool real;  // the shipped scripts, else a few tables
+    ReconocimientoBaseDatos::Preparacion resultado;
+  };
+  const Caso casos[] = {
+      {"every right on its database", "ALL", true, ReconocimientoBaseDatos::Preparacion::Creada},
+      {"every right but ALTER", "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, INDEX, CREATE VIEW, SHOW VIEW, TRIGGER, "
+       "REFERENCES, LOCK TABLES, CREATE TEMPORARY TABLES, EXECUTE, CREATE ROUTINE, ALTER ROUTINE, EVENT",
+       false, ReconocimientoBaseDatos::Preparacion::Fallida},
+  };
+  GuionesPrueba pocas;
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    BaseConSuLogin alojada(QStringLiteral("admin_latin1"));
+    ++n;
+    ASSERT_NO_FATAL_FAILURE(alojada.Crear(QStringLiteral("latin1_%1_%2").arg(getpid()).arg(n),
+                                          QStringLiteral("lat_%1_%2").arg(getpid()).arg(n),
+                                          QStringLiteral("CHARACTER SET latin1 COLLATE latin1_swedish_ci"),
+                                          QString::fromLatin1(c.permisos)));
+    auto juego = [&] {
+      QSqlQuery q(alojada.admin());
+      q.prepare(QStringLiteral("SELECT CONCAT(DEFAULT_CHARACTER_SET_NAME, ' ', DEFAULT_COLLATION_NAME) FROM "
+                               "information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"));
+      q.addBindValue(alojada.base());
+      return q.exec() && q.next() ? q.value(0).toString() : QString();
+    };
+    auto tablasDe = [&] {
+      QSqlQuery q(alojada.admin());
+      q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+      q.addBindValue(alojada.base());
+      return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    };
+    ASSERT_EQ(juego(), QStringLiteral("latin1 latin1_swedish_ci"));
+    mensajes_->limpiar();
+    mensajes_->responder(vb::Yes);
+    QString error;
+    const auto r = ReconocimientoBaseDatos::PrepararVaciaConSuLogin(
+        alojada.cadena(), c.real ? UbicacionScripts::Carpeta() : pocas.carpeta(), &error);
+    EXPECT_EQ(r, c.resultado) << error.toStdString();
+    if (c.resultado == ReconocimientoBaseDatos::Preparacion::Creada) {
+      EXPECT_EQ(juego(), QStringLiteral("utf8mb4 utf8mb4_unicode_ci"));
+      const ValidacionConexion::Resultado v =
+          ValidacionConexion::ValidarConexion(alojada.cadena(), UbicacionScripts::Carpeta());
+      EXPECT_TRUE(v.valida) << v.texto().toStdString();
+      const auto* colacion = v.buscar(QStringLiteral("colacion"));
+      ASSERT_NE(colacion, nullptr);
+      EXPECT_EQ(colacion->nivel, ValidacionConexion::Nivel::Correcto) << colacion->texto.toStdString();
+      EXPECT_EQ(v.estado, EstadoBaseDatos::DelSistema);
+    } else {
+      // Nothing written, and the provider is told what to change.
+      EXPECT_EQ(tablasDe(), 0);
+      EXPECT_EQ(juego(), QStringLiteral("latin1 latin1_swedish_ci"));
+      for (const char* dice : {"latin1", "utf8mb4", "ALTER DATABASE", "proveedor", "no se escribió nada"})
+        EXPECT_TRUE(error.contains(QString::fromUtf8(dice))) << dice << ": " << error.toStdString();
+      EXPECT_FALSE(error.contains(QStringLiteral("denied"))) << error.toStdString();
+    }
+    alojada.Quitar();
   }
 }
 

@@ -394,9 +394,17 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
                                             : QStringLiteral("sigue con los datos que tenía antes")))
           << aviso.toStdString();
     }
-    // And the killed station at its next start, once.
+    // And the killed station at its next start, once: that its restore
+    // was interrupted, and whether the database now holds the restored
+    // data or the data it had before.
     const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
     EXPECT_TRUE(inicio.contains(QStringLiteral("La restauración del archivo matado.zip que se hacía en este equipo")))
+        << inicio.toStdString();
+    EXPECT_TRUE(inicio.contains(restaurada ? QStringLiteral("tiene ahora los datos restaurados")
+                                           : QStringLiteral("sigue con los datos que tenía antes")))
+        << inicio.toStdString();
+    EXPECT_FALSE(inicio.contains(restaurada ? QStringLiteral("sigue con los datos que tenía antes")
+                                            : QStringLiteral("tiene ahora los datos restaurados")))
         << inicio.toStdString();
     EXPECT_TRUE(clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_).isEmpty()) << "told once";
     EXPECT_TRUE(archivosCon(temporales, "Cl'ave").isEmpty()) << archivosCon(temporales, "Cl'ave").join(u' ').toStdString();

@@ -6,6 +6,8 @@
 // mid-posting leave nothing half done.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <functional>
@@ -15,6 +17,10 @@
 
 #include "../../sales/caja/FixtureCaja.h"
 #include "../../sales/servicios/ServiciosFalsos.h"
+#include "BloqueoAjeno.h"
+#include "ConfiguracionConexion.h"
+#include "ErroresBaseDatos.h"
+#include "EstacionDiaria.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "ImpuestosDelPais.h"
@@ -813,6 +819,59 @@ TEST_P(Notas, UnaEstacionMuertaAMitadDeLaNotaNoDejaNadaAMedias) {
   p.opciones = {1};
   p.permisos = {NotasCuenta::kPermisoCreditoClientes};
   EXPECT_EQ(nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1"))).estado, E::Guardada);
+}
+
+// Another program holds the account movements (LOCK TABLES ... READ; on
+// SQLite another connection holds the file) while a station under the
+// program's daily login enters a "Nota de Débito": the station waits a
+// bounded time and says meanwhile that it waits, then the note is refused
+// whole and the person is told that another station or program holds the
+// data and that nothing was saved. Once the other one lets go the note is
+// saved, once.
+TEST_P(Notas, UnaNotaDeDebitoConLosMovimientosTomadosPorOtroProgramaSeRehusaYLuegoSeGuarda) {
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  ConfiguracionConexion::EstablecerEsperaBloqueoServidor(2);
+  EstacionDiaria estacion;
+  QSqlDatabase propia;
+  QString error;
+  ASSERT_TRUE(estacion.Abrir(db(), mariadb, QStringLiteral("notaespera"), propia, error)) << error.toStdString();
+  clsDB suya;
+  suya.Conexion(propia);
+  auto debito = [&](PreguntasGuionadas& p) {
+    p.opciones = {2};
+    p.permisos = {NotasCuenta::kPermisoDebitoClientes};
+    p.dias = 30;
+    return nota(suya, p, NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("C1")));
+  };
+  const QString antes = huella();
+  {
+    BloqueoAjeno otro;
+    ASSERT_TRUE(mariadb ? otro.TablaLeida(base(), QStringLiteral("MovimientoCuenta")) : otro.Archivo(base()));
+    PreguntasGuionadas p(suya);
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(debito(p).estado, E::Fallida);
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_FALSE(otro.PorTope()) << "the station waited until the other program let go";
+    if (mariadb) EXPECT_FALSE(guion_.avisos().empty()) << "no notice while it waited";
+    EXPECT_FALSE(guion_.avisoVisible());
+    for (const auto& r : p.registro) EXPECT_FALSE(r.enTransaccion) << r.que.toStdString();
+    otro.Soltar();
+  }
+  QCoreApplication::processEvents();
+  QStringList dicho;
+  for (const auto& q : guion_.preguntas()) dicho << q.texto;
+  EXPECT_TRUE(dicho.join(u'\n').contains(ErroresBaseDatos::kTextoRechazoPorBloqueo)) << dicho.join(u'\n').toStdString();
+  EXPECT_EQ(huella(), antes);
+
+  guion_.limpiar();
+  PreguntasGuionadas p(suya);
+  EXPECT_EQ(debito(p).estado, E::Guardada);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'NDEBITO'").toInt(), 1);
+  EXPECT_TRUE(guion_.avisos().empty());
+  suya.Conexion(QSqlDatabase());
+  estacion.Cerrar(db());
+  ConfiguracionConexion::EstablecerEsperaBloqueoServidor(ConfiguracionConexion::kEsperaBloqueoServidorSegundos);
 }
 
 // Through the sales posting: the note's sale is saved by its totals with

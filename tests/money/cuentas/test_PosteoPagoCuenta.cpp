@@ -10,6 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "BloqueoAjeno.h"
+#include "ConfiguracionConexion.h"
+#include "ErroresBaseDatos.h"
 #include "EstacionDiaria.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -672,6 +678,62 @@ TEST_P(PosteoPago, OchoEstacionesPaganElMismoMovimientoYLasDemasOyenElConflicto)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PagosCuenta WHERE RebajaCredito = 0").toInt(), pagosAntes + 1);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja").toInt(), cajaAntes + 1);
   }
+}
+
+// Another program holds the account movements (LOCK TABLES ... READ; on
+// SQLite another connection holds the file) while a station under the
+// program's daily login posts a collection in cash: each attempt waits a
+// bounded time with the station's notice, the payment is refused whole and
+// the person told that another station or program holds the data and that
+// nothing was saved; once the other one lets go it is posted, once.
+TEST_P(PosteoPago, UnPagoConLosMovimientosTomadosPorOtroProgramaSeRehusaYLuegoSePostea) {
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  ConfiguracionConexion::EstablecerEsperaBloqueoServidor(2);
+  const qint32 a = cargo(100);
+  EstacionDiaria estacion;
+  QSqlDatabase propia;
+  QString error;
+  ASSERT_TRUE(estacion.Abrir(db(), mariadb, QStringLiteral("pagoespera"), propia, error)) << error.toStdString();
+  clsDB suya;
+  suya.Conexion(propia);
+  const QString antes = huella();
+  auto cobrar = [&](qint32& id, QString& motivo) {
+    clsRenglonPagoACuenta l = lineasCliente();
+    pagar(suya, l, a);
+    auto dinero = efectivo(100);
+    return postear(suya, {.lineas = &l, .formas = dinero.get()}, id, motivo);
+  };
+  {
+    BloqueoAjeno otro;
+    ASSERT_TRUE(mariadb ? otro.TablaLeida(base(), QStringLiteral("MovimientoCuenta")) : otro.Archivo(base()));
+    qint32 id = 0;
+    QString motivo;
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_NE(cobrar(id, motivo), R::Posteado);
+    EXPECT_LT(reloj.elapsed(), 2000 * clsDB::kIntentosTransaccion + 6000);
+    EXPECT_FALSE(otro.PorTope()) << "the station waited until the other program let go";
+    if (mariadb) EXPECT_FALSE(guion_.avisos().empty()) << "no notice while it waited";
+    EXPECT_FALSE(guion_.avisoVisible());
+    otro.Soltar();
+    // The payment window says its own words; the refusal is said with them.
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo registrar el pago."), vb::Exclamation, QString());
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_TRUE(guion_.ultima().texto.contains(ErroresBaseDatos::kTextoRechazoPorBloqueo)) << guion_.ultima().texto.toStdString();
+  EXPECT_EQ(huella(), antes);
+
+  guion_.limpiar();
+  qint32 id = 0;
+  QString motivo;
+  EXPECT_EQ(cobrar(id, motivo), R::Posteado) << motivo.toStdString();
+  EXPECT_EQ(abierto(a), Monto());
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM PagosCuenta WHERE RebajaCredito = 0").toInt(), 1);
+  EXPECT_TRUE(guion_.preguntas().empty());
+  suya.Conexion(QSqlDatabase());
+  estacion.Cerrar(db());
+  ConfiguracionConexion::EstablecerEsperaBloqueoServidor(ConfiguracionConexion::kEsperaBloqueoServidorSegundos);
 }
 
 TEST_P(PosteoPago, UnaEstacionMuertaAMitadDelPagoNoDejaNadaAMedias) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "AyudaModal.h"
 #include "MensajesConTransaccion.h"
 #include "../../caja/DialogosGrabados.h"
 #include "MensajesGuionados.h"
@@ -23,8 +24,10 @@
 #include "RegistroServicios.h"
 #include "cuentas/ITrasPagoCuenta.h"
 #include "cuentas/ui/frmPagoACuenta.h"
+#include "cuentas/ui/OperacionesEstadoCuentaAplicacion.h"
 #include "cuentas/ui/frmPagoACuentaCredito.h"
 #include "formato/FormatoValores.h"
+#include "nucleo/Core.h"
 
 namespace {
 
@@ -365,6 +368,94 @@ TEST_P(VentanaPago, ElQuePierdeLaCarreraSabeQueOtroPagoYVeElSaldoDeNuevo) {
     EXPECT_EQ(columnaMovimiento("Cancelado", mov), M(80)) << "paid once";
     for (bool t : m.enTransaccion) EXPECT_FALSE(t) << "a message inside the transaction";
   }
+}
+
+namespace {
+// The user's rights, and the company, branch and clock of the running
+// program, as the statement window's operations take them.
+class SeguridadDeLaTienda : public DerechosPagoGrabados {
+ public:
+  SeguridadDeLaTienda(clsDB& db, QDateTime reloj) : DerechosPagoGrabados(db), reloj_(std::move(reloj)) {}
+  QString CodigoCompania() const override { return QStringLiteral("DEF"); }
+  QString SedeCompania() const override { return QStringLiteral("DEF"); }
+  QDateTime FechaHoraServidor(bool) override { return reloj_; }
+
+ private:
+  QDateTime reloj_;
+};
+}  // namespace
+
+// The statement window ("Revisión de Cuentas") reloads the account after
+// a payment its payment window made, and after one refused because another
+// station paid the same movement meanwhile: the account changed either
+// way. Closing the payment window without paying changes nothing.
+TEST_P(VentanaPago, LaRevisionDeCuentasDelQuePierdeLaCarreraSeRecarga) {
+  fondo();
+  const auto propios = seguridad_->propios;
+  seguridad_.reset();
+  seguridad_ = std::make_unique<SeguridadDeLaTienda>(db_, fechaPago_);
+  seguridad_->propios = propios;
+  clsDB* antes = Core::BaseDatosAplicacion();
+  clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
+  Core::EstablecerAplicacion(&db_, estacion);
+  struct Caso {
+    const char* nombre;
+    bool otraPaga;
+    bool valida;
+    bool recarga;
+  };
+  for (const Caso& c : {Caso{"another station paid it meanwhile", true, true, true},
+                        Caso{"closed without paying", false, false, false}}) {
+    SCOPED_TRACE(c.nombre);
+    const qint32 mov = movimiento("CXCOBRAR", "idCliente", "CLI-1", -80, "2026-04-01 10:00:00", "VENTA");
+    const qint32 credito = movimiento("CXCOBRAR", "idCliente", "CLI-1", 100, "2026-03-01 10:00:00", "ADELANTO");
+    MensajesConTransaccion m(db_);
+    bool abierta = false;
+    auto guia = alAbrir<frmPagoACuenta>([&](frmPagoACuenta* w) {
+      abierta = true;
+      pagar(db_, w->Pago().Lineas(), mov);
+      w->VentanaCredito().SetMontoMaximo(w->Pago().MaximoCredito());
+      w->VentanaCredito().AgregarTodosLosPagos(credito);
+      w->RefrescarTotales();
+      if (c.otraPaga)
+        w->Pago().AntesDeComenzar = [&] {
+          EnConexionPropia(base(), [&](clsDB& otra) {
+            clsRenglonPagoACuenta o = lineasDe("CXCOBRAR", "idCliente", "CLI-1");
+            pagar(otra, o, mov);
+            auto dinero = efectivo(80);
+            qint32 id = 0;
+            QString motivo;
+            EXPECT_EQ(postear(otra, {.lineas = &o, .formas = dinero.get()}, id, motivo),
+                      PosteoPagoCuenta::Resultado::Posteado)
+                << motivo.toStdString();
+          });
+        };
+      if (c.valida) {
+        m.responder(vb::OK).responder(vb::OK);
+        w->bValidar_Click();
+        EXPECT_FALSE(w->PagoRealizado());
+      }
+      // The person closes the payment window.
+      w->bCancelar_Click();
+    });
+    IOperacionesEstadoCuenta::Contexto contexto;
+    contexto.clase = ClaseCuenta::Cobrar;
+    contexto.idActor = QStringLiteral("CLI-1");
+    IOperacionesEstadoCuenta::Pago pago;
+    pago.ruta = 2;
+    OperacionesEstadoCuentaAplicacion operaciones;
+    EXPECT_EQ(operaciones.Pagar(contexto, pago), c.recarga) << "the statement reloads";
+    guia.reset();
+    EXPECT_TRUE(abierta);
+    if (c.valida) {
+      ASSERT_FALSE(m.preguntas().empty());
+      EXPECT_TRUE(m.ultima().texto.startsWith(QStringLiteral("Otro equipo registró un pago de estos movimientos")))
+          << m.ultima().texto.toStdString();
+    }
+    EXPECT_EQ(abierto(mov), c.otraPaga ? Monto() : M(-80));
+    for (bool t : m.enTransaccion) EXPECT_FALSE(t) << "a message inside the transaction";
+  }
+  Core::EstablecerAplicacion(antes, estacion);
 }
 
 TEST_P(VentanaPago, SinVerseDentroDeLaTransaccionDeLaVentaNoPreguntaNada) {

@@ -1,0 +1,3 @@
+#include "mensajes/IAvisoEspera.h"
+
+IAvisoEspera::~IAvisoEspera() = default;

@@ -35,3 +35,9 @@ Monto TotalesDocumentoMercancia::DescuentoSinImpuesto(const Monto& descuento,
   if (!unico || unico->Exento) return descuento;
   return unico->Alicuota.sinImpuesto(descuento).value_or(descuento);
 }
+
+QString TotalesDocumentoMercancia::TextoDescuentoNoAplicable() {
+  return QStringLiteral("El descuento sobre el total solo se aplica a un documento cuyos renglones llevan un mismo "
+                        "impuesto, todos gravados o todos exentos. Quite el descuento o deje renglones de un solo "
+                        "impuesto para validar.");
+}

@@ -508,7 +508,7 @@ void frmCompras::construir() {
     inventario_->EstablecerCerrarAntesDeCrear([this] { return cerrarAntesDeCrear(); });
     connect(inventario_, &PanelInventarioCompra::enlacesCambiados, this, [this](qint32 id) {
       if (id != idCompra_ || !e_.db) return;
-      if (auto c = acciones().ClasificarAutomatica(this, id)) {
+      if (auto c = acciones().ClasificarAutomatica(this, id, ClasificacionCompra::Deducible::PorEnlaces)) {
         lblClasificacion_->setText(c->etiqueta);
         deducible_->setChecked(c->creditoFiscalDeducible);
       }
@@ -941,6 +941,9 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   if (cancelar || !CampoMostrar() || !Agregar()) return;
   tipoOperacion_->setCurrentIndex(1);
   aplicarTipoOperacion(1);
+  // Goods bought carry a fully deductible fiscal credit: the box proposes
+  // it, and the purchase keeps what the user leaves in it.
+  deducible_->setChecked(true);
   doc_->setText(e.documento);
   control_->setText(e.control);
   pedido_->setText(e.pedido);

@@ -37,7 +37,6 @@ Monto TotalesDocumentoMercancia::DescuentoSinImpuesto(const Monto& descuento,
 }
 
 QString TotalesDocumentoMercancia::TextoDescuentoNoAplicable() {
-  return QStringLiteral("El descuento sobre el total solo se aplica a un documento cuyos renglones llevan un mismo "
-                        "impuesto, todos gravados o todos exentos. Quite el descuento o deje renglones de un solo "
-                        "impuesto para validar.");
+  return QStringLiteral("El descuento sobre el total solo se aplica a renglones de un mismo impuesto, todos gravados "
+                        "o todos exentos: quítelo para validar.");
 }

@@ -151,8 +151,8 @@ TEST_P(DescuentoDelTotalEnPantalla, LaVentanaMuestraLoQueGuardoEnCadaPais) {
 TEST_P(DescuentoDelTotalEnPantalla, UnDescuentoQueNoSePuedeAplicarSeDice) {
   empresaDe(QStringLiteral("VE"));
   sql(QStringLiteral("UPDATE Items SET ClaseI = 1 WHERE idItem = 'C'"));
-  const QString motivo = QStringLiteral("El descuento sobre el total solo se aplica a un documento cuyos renglones "
-                                        "llevan un mismo impuesto");
+  const QString motivo =
+      QStringLiteral("El descuento sobre el total solo se aplica a renglones de un mismo impuesto");
   enum class Momento { SobreRenglonesMixtos, AntesDelRenglonDeOtraClase };
   const struct {
     const char* nombre;

@@ -135,6 +135,10 @@ ResultadoGuardadoMercancia GuardadoMercancia::Validar(const DocumentoMercanciaEn
   if (!comoOrden && v.NumeroControl.trimmed().isEmpty() &&
       (!permiso(PermisosMercancia::SinControl(v.EsEntrada)) || (v.EsEntrada && recibe)))
     return rechazo(CampoMercancia::Control, true, campoRequerido("Control"));
+  // A discount on the total comes off lines of one tax only: one the lines
+  // cannot take is refused here, never posted as none.
+  if (lineas && v.OtroDescuento > Monto() && !lineas->UnicoImpuestoHomogeneo())
+    return rechazo(CampoMercancia::Ninguno, false, TotalesDocumentoMercancia::TextoDescuentoNoAplicable());
   if (web) {
     if (v.PuntoDestino.trimmed().isEmpty())
       return rechazo(CampoMercancia::PuntoDestino, false, QStringLiteral("Favor elija un punto de destino"));

@@ -146,9 +146,10 @@ class GuardadoMercancia {
   explicit GuardadoMercancia(clsDB& db, Entorno entorno = Entorno::Actual());
 
   // The checks that need no answer from the user, in order: a posted or
-  // annulled document, rights, the document and control numbers, the
-  // destination point, the order number of a web order (numeric, not used
-  // by another document of the supplier), the warehouses of external lines.
+  // annulled document, rights, the document and control numbers, a
+  // discount on the total the lines cannot take, the destination point,
+  // the order number of a web order (numeric, not used by another document
+  // of the supplier), the warehouses of external lines.
   ResultadoGuardadoMercancia Validar(const DocumentoMercanciaEnVentana& v, const clsRenglonESInventario* lineas,
                                      bool comoOrden, OrigenGuardadoMercancia origen);
 

@@ -35,3 +35,8 @@ Monto TotalesDocumentoMercancia::DescuentoSinImpuesto(const Monto& descuento,
   if (!unico || unico->Exento) return descuento;
   return unico->Alicuota.sinImpuesto(descuento).value_or(descuento);
 }
+
+QString TotalesDocumentoMercancia::TextoDescuentoNoAplicable() {
+  return QStringLiteral("El descuento sobre el total solo se aplica a renglones de un mismo impuesto, todos gravados "
+                        "o todos exentos: quítelo para validar.");
+}

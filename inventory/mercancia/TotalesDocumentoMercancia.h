@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <optional>
 
 #include "numeros/Monto.h"
@@ -40,9 +42,13 @@ struct TotalesDocumentoMercancia {
   Monto Impuesto;
   Monto Total;
   // A discount was asked on lines of more than one tax (or of one tax with
-  // exempt and taxed lines): it does not apply and the caller sets it back
-  // to 0.
+  // exempt and taxed lines): it does not apply. The caller keeps what was
+  // typed and says so (TextoDescuentoNoAplicable); such a document is not
+  // posted until the discount or the lines change.
   bool DescuentoRechazado = false;
+
+  // Why a discount on the total does not apply to the lines.
+  static QString TextoDescuentoNoAplicable();
 
   // With a discount on a single tax the tax is (subtotal - discount) x the
   // rate, 0 when the lines are exempt; otherwise the lines' own taxes. The

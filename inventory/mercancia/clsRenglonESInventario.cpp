@@ -469,7 +469,7 @@ Monto clsRenglonESInventario::AlicuotaImpuestoActual(QString idImpuesto) {
   return ActualizarImpuesto(idImpuesto, false) ? alicuotaActual_ : Monto();
 }
 
-std::optional<ImpuestoUnico> clsRenglonESInventario::UnicoImpuestoHomogeneo() {
+std::optional<ImpuestoUnico> clsRenglonESInventario::UnicoImpuestoHomogeneo() const {
   if (lineas_.isEmpty()) return ImpuestoUnico{};
   // Only the lines count: the charge lines are the document's, not a tax
   // the lines carry.

@@ -149,7 +149,7 @@ class clsRenglonESInventario {
   // The one tax that covers every line, all exempt or all taxed; the
   // document's charge lines do not count. An empty collection has one
   // with an empty code and rate 0. No value otherwise.
-  std::optional<ImpuestoUnico> UnicoImpuestoHomogeneo();
+  std::optional<ImpuestoUnico> UnicoImpuestoHomogeneo() const;
   // Asks once per document, in a free zone, whether its lines are exempt.
   void DefaultExentoOK(bool forzar = false);
   void ActualizarDescuentoImpuesto(const Monto& valor);

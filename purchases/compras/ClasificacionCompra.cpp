@@ -97,7 +97,8 @@ ClasificacionCompra::Resultado ClasificacionCompra::Escribir(const Leida& l, con
 }
 
 ClasificacionCompra::Resultado ClasificacionCompra::Automatica(qint32 idCompra, bool iniciarTransaccion,
-                                                               Leida* resultado, QString& motivo) {
+                                                               Deducible deducible, Leida* resultado,
+                                                               QString& motivo) {
   motivo.clear();
   if (iniciarTransaccion && !db_.vBeginTrans()) {
     motivo = TextoFallo();
@@ -118,7 +119,8 @@ ClasificacionCompra::Resultado ClasificacionCompra::Automatica(qint32 idCompra, 
   }
   const QString tipo = l->enlaces ? QString::fromLatin1(kTipoMercancia) : QString();
   const QString subtipo = l->enlaces ? QString::fromLatin1(kSubTipoMercancia) : QString();
-  const Resultado r = escribir(*l, tipo, subtipo, l->enlaces, motivo);
+  const bool hacerDeducible = l->enlaces && deducible == Deducible::PorEnlaces;
+  const Resultado r = escribir(*l, tipo, subtipo, hacerDeducible, motivo);
   if (r != Resultado::Escrita) return terminar(r);
   if (iniciarTransaccion && (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false))) {
     motivo = TextoFallo();
@@ -129,7 +131,7 @@ ClasificacionCompra::Resultado ClasificacionCompra::Automatica(qint32 idCompra, 
     resultado->RWVS = l->RWVS + 1;
     resultado->tipo = tipo;
     resultado->subtipo = subtipo;
-    if (l->enlaces && l->Fiscal && l->CreditoFiscal) resultado->CreditoFiscalDeducible = true;
+    if (hacerDeducible && l->Fiscal && l->CreditoFiscal) resultado->CreditoFiscalDeducible = true;
   }
   return Resultado::Escrita;
 }

@@ -12,14 +12,23 @@ class clsDB;
 
 // The accounting classification of a purchase (economic-event type and
 // subtype, NULL while unclassified). A purchase linked to goods is
-// classified without asking as goods bought ("CM"/"DEF"), which makes its
-// fiscal credit fully deductible when it has one; the last link removed
-// clears the classification. Any other purchase is classified by the user
-// among the types its kind allows.
+// classified without asking as goods bought ("CM"/"DEF"); the last link
+// removed clears the classification. Any other purchase is classified by
+// the user among the types its kind allows.
+//
+// Goods bought carry a fully deductible fiscal credit: the purchase window
+// proposes the box for a purchase made from a receipt, and the purchase
+// keeps what the user left in it when it was validated. Only a change of
+// the goods links of a purchase already saved (a receipt attached to it
+// later) makes its credit deductible by the rule, when it has one.
 class ClasificacionCompra {
  public:
   enum class Resultado { Escrita, NoExiste, Conflicto, Fallido };
   enum class Paso { Enlaces, Compra, Confirmacion };
+  // What the rule does with "Crédito fiscal totalmente deducible": kept as
+  // stored (a classification asked for, or made right after validating),
+  // or made deductible because the goods links changed.
+  enum class Deducible { Conservar, PorEnlaces };
 
   static constexpr const char* kTipoMercancia = "CM";
   static constexpr const char* kSubTipoMercancia = "DEF";
@@ -49,7 +58,8 @@ class ClasificacionCompra {
   // The rule for the goods links as they are now, read and written in one
   // transaction, or inside the caller's open one (the links' own change);
   // `resultado` gets what was written.
-  Resultado Automatica(qint32 idCompra, bool iniciarTransaccion, Leida* resultado, QString& motivo);
+  Resultado Automatica(qint32 idCompra, bool iniciarTransaccion, Deducible deducible, Leida* resultado,
+                       QString& motivo);
 
   static QString TextoConflicto() { return QStringLiteral("Conflicto de concurrencia"); }
   static QString TextoFallo() { return QString::fromUtf8("No se pudo guardar la clasificación contable."); }

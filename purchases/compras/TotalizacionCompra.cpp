@@ -110,11 +110,19 @@ QString TotalizacionCompra::porcentaje(int clase) const {
   return m_.AlicuotaDeClase[clase].textoPorcentaje(RegionalVelmora::locale());
 }
 
+bool TotalizacionCompra::ClaseConTasa(int clase) const {
+  if (!claseValida(clase)) return false;
+  QString id;
+  return motor_.ValoresImpuesto(id, clase) != nullptr;
+}
+
 QString TotalizacionCompra::TextoBase(int clase) const {
+  if (!ClaseConTasa(clase)) return QString();
   return QStringLiteral("Base Imponible Alicuota ") + porcentaje(clase) + QStringLiteral("%:");
 }
 
 QString TotalizacionCompra::TextoImpuesto(int clase) const {
+  if (!ClaseConTasa(clase)) return QString();
   return motor_.SiglasPredeterminadas() + QLatin1Char(' ') + porcentaje(clase) + QStringLiteral("%:");
 }
 

@@ -79,8 +79,14 @@ class TotalizacionCompra {
   // default tax.
   static QString TextoSujetoARetencion(const clsImpuesto& motor);
 
-  // Captions of the base and tax boxes of class c, and of its withheld VAT
-  // (empty when nothing is withheld).
+  // The company has a current rate for class c (0 % included where the
+  // country has a zero rate). A class without one takes no amounts: the
+  // window does not offer it, and its captions are empty rather than a
+  // rate of 0 %.
+  bool ClaseConTasa(int clase) const;
+  // Captions of the base and tax boxes of class c with the class's rate as
+  // the company's rows give it, and of its withheld VAT (empty when nothing
+  // is withheld).
   QString TextoBase(int clase) const;
   QString TextoImpuesto(int clase) const;
   QString TextoRetenido(int clase) const;

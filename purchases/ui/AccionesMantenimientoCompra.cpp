@@ -229,7 +229,9 @@ std::optional<AccionesMantenimientoCompra::Clasificacion> AccionesMantenimientoC
   const std::optional<ClasificacionCompra::Leida> l = c.Leer(idCompra);
   // Unread links leave the classification as it is.
   if (!l || l->idCompra == 0) return std::nullopt;
-  if (l->enlaces) return ClasificarAutomatica(parent, idCompra);
+  // Asked for (after validating, or with "Cambiar"), the rule classifies
+  // and leaves the deductible credit as the purchase holds it.
+  if (l->enlaces) return ClasificarAutomatica(parent, idCompra, ClasificacionCompra::Deducible::Conservar);
   const auto elegida =
       e_.elegirClasificacion(parent, ClasificacionCompra::TiposOfrecidos(l->Fiscal), noCancelar, l->tipo, l->subtipo);
   if (!elegida) return std::nullopt;
@@ -243,13 +245,13 @@ std::optional<AccionesMantenimientoCompra::Clasificacion> AccionesMantenimientoC
 }
 
 std::optional<AccionesMantenimientoCompra::Clasificacion> AccionesMantenimientoCompra::ClasificarAutomatica(
-    QWidget* parent, qint32 idCompra) {
+    QWidget* parent, qint32 idCompra, ClasificacionCompra::Deducible deducible) {
   clsDB* db = e_.base();
   if (!db || idCompra <= 0) return std::nullopt;
   ClasificacionCompra c(*db, e_.sesion());
   ClasificacionCompra::Leida l;
   QString motivo;
-  const ClasificacionCompra::Resultado r = c.Automatica(idCompra, true, &l, motivo);
+  const ClasificacionCompra::Resultado r = c.Automatica(idCompra, true, deducible, &l, motivo);
   if (r == ClasificacionCompra::Resultado::NoExiste) return std::nullopt;
   if (r != ClasificacionCompra::Resultado::Escrita) {
     ServicioMensajes::MsgBox(motivo, vb::Exclamation, titulo(parent));

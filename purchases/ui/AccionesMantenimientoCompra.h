@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "caja/SesionCaja.h"
+#include "compras/ClasificacionCompra.h"
 #include "compras/CorreccionEncabezadoCompra.h"
 #include "compras/ListaCompras.h"
 #include "compras/ValidacionCompra.h"
@@ -80,8 +81,10 @@ class AccionesMantenimientoCompra {
   // the user among the types of its kind. The classification stored (for
   // the label and the deductible check box); nothing when it is unchanged.
   std::optional<Clasificacion> Clasificar(QWidget* parent, qint32 idCompra, bool noCancelar, bool permitirEdicion);
-  // ClasificarCompraAutomatica: the rule for the goods links as they are.
-  std::optional<Clasificacion> ClasificarAutomatica(QWidget* parent, qint32 idCompra);
+  // ClasificarCompraAutomatica: the rule for the goods links as they are;
+  // the deductible credit as `deducible` says (ClasificacionCompra).
+  std::optional<Clasificacion> ClasificarAutomatica(QWidget* parent, qint32 idCompra,
+                                                    ClasificacionCompra::Deducible deducible);
 
  private:
   QString titulo(QWidget* parent) const;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -368,14 +369,23 @@ void frmCompras::construir() {
   modoAlicuota_ = new QComboBox;
   modoAlicuota_->setObjectName(QStringLiteral("cmbModoAlicuotaImportacion"));
   auto tasa = [this](int c) {
-    // The rate as a percentage with two decimals ("16.00%").
+    // The rate as a percentage with two decimals (" (16.00%)"); nothing for
+    // a class the company has no rate for.
+    QString id;
+    if (!motor_->ValoresImpuesto(id, c)) return QString();
     const Monto pct = Monto::leerInvariante(motor_->AlicuotaPredeterminada(c).toString()).value_or(Monto()) *
                       Monto(100);
-    return pct.redondear(2).toStringFijo().chopped(2) + QLatin1Char('%');
+    return QStringLiteral(" (") + pct.redondear(2).toStringFijo().chopped(2) + QStringLiteral("%)");
   };
-  modoAlicuota_->addItems({QStringLiteral("GENERAL (") + tasa(0) + QLatin1Char(')'),
-                           QStringLiteral("REDUCIDA (") + tasa(1) + QLatin1Char(')'),
-                           QStringLiteral("GENERAL MÁS ADICIONAL (") + tasa(2) + QLatin1Char(')')});
+  modoAlicuota_->addItems({QStringLiteral("GENERAL") + tasa(0), QStringLiteral("REDUCIDA") + tasa(1),
+                           QStringLiteral("GENERAL MÁS ADICIONAL") + tasa(2)});
+  // The list's index is the import's class: a class without a rate stays
+  // in its place, not to be chosen.
+  if (auto* modelo = qobject_cast<QStandardItemModel*>(modoAlicuota_->model()))
+    for (int c = 0; c < MontosCompra::kClases; ++c) {
+      QString id;
+      if (!motor_->ValoresImpuesto(id, c)) modelo->item(c)->setEnabled(false);
+    }
   iv->addWidget(modoAlicuota_);
   auto* aviso = etiqueta("lblAvisoImportacion", "");
   aviso->setWordWrap(true);
@@ -498,7 +508,7 @@ void frmCompras::construir() {
     inventario_->EstablecerCerrarAntesDeCrear([this] { return cerrarAntesDeCrear(); });
     connect(inventario_, &PanelInventarioCompra::enlacesCambiados, this, [this](qint32 id) {
       if (id != idCompra_ || !e_.db) return;
-      if (auto c = acciones().ClasificarAutomatica(this, id)) {
+      if (auto c = acciones().ClasificarAutomatica(this, id, ClasificacionCompra::Deducible::PorEnlaces)) {
         lblClasificacion_->setText(c->etiqueta);
         deducible_->setChecked(c->creditoFiscalDeducible);
       }
@@ -799,9 +809,15 @@ void frmCompras::ConImpuesto(bool p) {
            tipoDocumento_, doc_, control_, afectada_, pedido_, fechaFactura_, lblControl_, lblAfectada_, lblPedido_,
            lblFechaFactura_, lblExento_, exento_, esImp_, planilla_, creditoFiscal_, deducible_, chkDescuento_})
     w->setVisible(v);
-  for (int c = 0; c < MontosCompra::kClases; ++c)
+  for (int c = 0; c < MontosCompra::kClases; ++c) {
+    // A class the company has no rate for takes no amounts; a saved
+    // purchase still shows a class it booked.
+    const MontosCompra& m = totalizacion().montos();
+    const bool clase = totalizacion().ClaseConTasa(c) || !m.BaseDeClase[c].esCero() ||
+                       !m.ImpuestoDeClase[c].esCero() || !m.RedondeoDeClase[c].esCero();
     for (QWidget* w : std::initializer_list<QWidget*>{bi_[c], imp_[c], lblBi_[c], lblImp_[c], lblRet_[c]})
-      w->setVisible(v);
+      w->setVisible(v && clase);
+  }
   descuento_->setVisible(v && chkDescuento_->isChecked());
   lblDescuento_->setVisible(descuento_->isVisible());
   abrirImpuesto_->setVisible(false);
@@ -925,6 +941,9 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   if (cancelar || !CampoMostrar() || !Agregar()) return;
   tipoOperacion_->setCurrentIndex(1);
   aplicarTipoOperacion(1);
+  // Goods bought carry a fully deductible fiscal credit: the box proposes
+  // it, and the purchase keeps what the user leaves in it.
+  deducible_->setChecked(true);
   doc_->setText(e.documento);
   control_->setText(e.control);
   pedido_->setText(e.pedido);

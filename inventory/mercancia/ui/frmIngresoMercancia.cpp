@@ -305,8 +305,10 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   importacion_->setObjectName(QStringLiteral("panelImportacion"));
   importacion_->EstablecerColeccion(renglones_.get());
   importacion_->InicializarCamposImportacion();
-  connect(importacion_, &PanelImportacionMercancia::modoCambiado, this, [this](bool) {
-    otroDescuento_ = Monto();
+  connect(importacion_, &PanelImportacionMercancia::modoCambiado, this, [this](bool importado) {
+    // An import document carries no discount of its own (its costs come
+    // from the settlement); a national one keeps the one typed.
+    if (importado) otroDescuento_ = Monto();
     linea_->ActualizarModoImportacion();
     RefrescarTotales();
   });
@@ -749,9 +751,11 @@ bool frmIngresoMercancia::CargarGuardado(qint32 id, DocumentoMostrado& d, bool& 
   d.usuario = h.idUsuario;
   d.compra = h.PanelCompra();
   rwvsBorrador_ = h.Borrador ? h.RWVS : -1;
+  // The document's mode first: taking it clears what a mode does not
+  // carry, and the document's own charges and discount come after it.
+  importacion_->CargarDocumento(h.Importado, h.MonedaExtranjeraUtilizada);
   otroDescuento_ = h.OtroDescuento;
   renglones_->RegistrarCargosImpuesto(h.CargosImponibles, h.CargosNoImponibles);
-  importacion_->CargarDocumento(h.Importado, h.MonedaExtranjeraUtilizada);
   if (ModoVelmoraWeb()) {
     panelWeb_->SeleccionarPuntoDestino(h.vwebPuntoDestino);
     panelWeb_->MostrarEntrega(h.PedidoVWEBCompleto, h.vwebUltimaConexion);
@@ -1025,7 +1029,12 @@ void frmIngresoMercancia::RefrescarTotales() {
   const QString& m = renglones_->FormatoMoneda;
   try {
     const TotalesDocumentoMercancia t = renglones_->Totales(otroDescuento_);
-    if (t.DescuentoRechazado) otroDescuento_ = Monto();
+    // A discount the lines cannot take stays as typed: the window says so,
+    // and the document is not validated with it.
+    if (t.DescuentoRechazado && barra_)
+      barra_->showMessage(TotalesDocumentoMercancia::TextoDescuentoNoAplicable());
+    else if (barra_ && barra_->currentMessage() == TotalesDocumentoMercancia::TextoDescuentoNoAplicable())
+      barra_->clearMessage();
     subtotalTxt_->setText(FormatoValores::formatear(t.SubTotal, m));
     tDescuento_->setText(FormatoValores::formatear(t.DescuentoEfectivo, m));
     tMasCargos_->setText(FormatoValores::formatear(t.Cargos, m));
@@ -1474,6 +1483,10 @@ void frmIngresoMercancia::SubTotalMenu(int indice) {
     }
     if (descuento < Monto() || descuento > subtotal) {
       QApplication::beep();
+      return;
+    }
+    if (descuento > Monto() && !renglones_->UnicoImpuestoHomogeneo()) {
+      avisar(TotalesDocumentoMercancia::TextoDescuentoNoAplicable());
       return;
     }
     otroDescuento_ = descuento;

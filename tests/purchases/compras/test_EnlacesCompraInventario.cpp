@@ -479,7 +479,8 @@ TEST_P(EnlacesDocumentoNuevo, ElDocumentoDeUnaCompraQuedaEnlazadoAlValidarseYLaC
     // purchase as goods.
     ClasificacionCompra::Leida leida;
     QString motivo;
-    ASSERT_EQ(ClasificacionCompra(db_, sesion_).Automatica(compraId, true, &leida, motivo),
+    ASSERT_EQ(ClasificacionCompra(db_, sesion_).Automatica(compraId, true, ClasificacionCompra::Deducible::PorEnlaces, &leida,
+                                                                  motivo),
               ClasificacionCompra::Resultado::Escrita)
         << motivo.toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = %1").arg(compraId))

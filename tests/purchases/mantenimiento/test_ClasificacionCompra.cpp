@@ -1,7 +1,9 @@
 // The accounting classification of a purchase on each engine: goods links
-// classify it by rule as goods bought and make its fiscal credit
-// deductible only when it has one; the last link removed clears it; the
-// user's choice is guarded by the stamp; a failure leaves it as it was.
+// classify it by rule as goods bought; a change of the links makes its
+// fiscal credit deductible only when it has one, while a classification
+// asked for (right after validating, or "Cambiar") keeps the flag the
+// purchase was stored with; the last link removed clears it; the user's
+// choice is guarded by the stamp; a failure leaves it as it was.
 #include "PruebaMantenimiento.h"
 #include "compras/ClasificacionCompra.h"
 
@@ -15,38 +17,46 @@ class Clasificacion : public PruebaMantenimiento {
     const QVariant v = valor(QStringLiteral("SELECT %1 FROM Compras WHERE idCompra = ?").arg(QLatin1String(c)), {id});
     return v.isNull() ? QStringLiteral("<NULL>") : v.toString().trimmed();
   }
-  R automatica(qint32 id, ClasificacionCompra::Leida* l = nullptr) {
+  R automatica(qint32 id, ClasificacionCompra::Leida* l = nullptr,
+               ClasificacionCompra::Deducible d = ClasificacionCompra::Deducible::PorEnlaces) {
     ClasificacionCompra c(db_, sesion());
-    return c.Automatica(id, true, l, motivo_);
+    return c.Automatica(id, true, d, l, motivo_);
   }
   QString motivo_;
 };
 
 TEST_P(Clasificacion, LaReglaDeLosEnlacesDeMercancia) {
+  using D = ClasificacionCompra::Deducible;
   struct Caso {
     const char* nombre;
     bool fiscal;
     bool creditoFiscal;
     bool enlazada;
+    D regla;
+    int guardado;  // CreditoFiscalDeducible as the purchase was stored
     const char* tipo;
     const char* subtipo;
     int deducible;
   };
   const Caso casos[] = {
-      {"compra con credito fiscal enlazada", true, true, true, "CM", "DEF", 1},
+      {"compra con credito fiscal enlazada", true, true, true, D::PorEnlaces, 0, "CM", "DEF", 1},
       // Goods bought, but without fiscal credit there is nothing to deduct.
-      {"compra sin credito fiscal enlazada", true, false, true, "CM", "DEF", 0},
-      {"gasto enlazado", false, false, true, "CM", "DEF", 0},
-      {"compra sin enlaces", true, true, false, "<NULL>", "<NULL>", 0},
+      {"compra sin credito fiscal enlazada", true, false, true, D::PorEnlaces, 0, "CM", "DEF", 0},
+      {"gasto enlazado", false, false, true, D::PorEnlaces, 0, "CM", "DEF", 0},
+      {"compra sin enlaces", true, true, false, D::PorEnlaces, 0, "<NULL>", "<NULL>", 0},
+      // Classified right after validating: the box as the user left it.
+      {"compra validada sin deducir", true, true, true, D::Conservar, 0, "CM", "DEF", 0},
+      {"compra validada deducible", true, true, true, D::Conservar, 1, "CM", "DEF", 1},
   };
   for (const Caso& k : casos) {
     Compra c;
     c.fiscal = k.fiscal;
     c.creditoFiscal = k.creditoFiscal;
     const qint32 id = compra(c);
+    sql(QStringLiteral("UPDATE Compras SET CreditoFiscalDeducible = ? WHERE idCompra = ?"), {k.guardado, id});
     if (k.enlazada) enlace(id, 40 + id);
     ClasificacionCompra::Leida l;
-    ASSERT_EQ(automatica(id, &l), R::Escrita) << k.nombre << ": " << motivo_.toStdString();
+    ASSERT_EQ(automatica(id, &l, k.regla), R::Escrita) << k.nombre << ": " << motivo_.toStdString();
     EXPECT_EQ(columna("TipoHechoEconomicoCompra", id), QString::fromLatin1(k.tipo)) << k.nombre;
     EXPECT_EQ(columna("SubTipoHechoEconomicoCompra", id), QString::fromLatin1(k.subtipo)) << k.nombre;
     EXPECT_EQ(columna("CreditoFiscalDeducible", id).toInt(), k.deducible) << k.nombre;
@@ -102,7 +112,7 @@ TEST_P(Clasificacion, UnFalloLaDejaComoEstaba) {
        {ClasificacionCompra::Paso::Enlaces, ClasificacionCompra::Paso::Compra, ClasificacionCompra::Paso::Confirmacion}) {
     ClasificacionCompra c(db_, sesion());
     c.AlPaso = [falla](ClasificacionCompra::Paso p) { return p != falla; };
-    EXPECT_EQ(c.Automatica(id, true, nullptr, motivo_), R::Fallido);
+    EXPECT_EQ(c.Automatica(id, true, ClasificacionCompra::Deducible::PorEnlaces, nullptr, motivo_), R::Fallido);
     EXPECT_EQ(columna("TipoHechoEconomicoCompra", id), QStringLiteral("<NULL>"));
     EXPECT_EQ(columna("CreditoFiscalDeducible", id).toInt(), 0);
     EXPECT_EQ(db_.NivelTransaccion(), 0);

@@ -235,14 +235,22 @@ TEST_P(Ventanas, ClasificarOfreceLosTiposDeSuClase) {
   EXPECT_FALSE(a.Clasificar(&ventana_, gasto, false, true));
   EXPECT_EQ(tiposOfrecidos_, QStringList{QStringLiteral("GSI")});
   EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {gasto}).isNull());
-  // Goods links classify by rule without asking.
+  // Goods links classify by rule without asking; asked for, the rule
+  // leaves the deductible credit as the purchase was stored.
   tiposOfrecidos_.clear();
   c = a.Clasificar(&ventana_, enlazada, false, true);
   ASSERT_TRUE(c);
   EXPECT_TRUE(tiposOfrecidos_.isEmpty());
   EXPECT_EQ(c->tipo, QStringLiteral("CM"));
   EXPECT_EQ(c->subtipo, QStringLiteral("DEF"));
+  EXPECT_FALSE(c->creditoFiscalDeducible);
+  const QString deducible = QStringLiteral("SELECT CreditoFiscalDeducible FROM Compras WHERE idCompra = ?");
+  EXPECT_EQ(valor(deducible, {enlazada}).toInt(), 0);
+  // A change of the links makes it deductible.
+  c = a.ClasificarAutomatica(&ventana_, enlazada, ClasificacionCompra::Deducible::PorEnlaces);
+  ASSERT_TRUE(c);
   EXPECT_TRUE(c->creditoFiscalDeducible);
+  EXPECT_EQ(valor(deducible, {enlazada}).toInt(), 1);
   // Without the right to edit nothing happens.
   EXPECT_FALSE(a.Clasificar(&ventana_, gasto, false, false));
 }

@@ -1,0 +1,127 @@
+// The purchase window on each engine for a company of each of the five
+// countries, with the rates its first-company wizard gives it (and a
+// Venezuelan one whose general plus additional rate was set on the tax
+// card): each rate class of the company shows its base and tax boxes with
+// its own rate in their captions and in the import rate list; a class the
+// company has no rate for is not offered, never shown as a class at 0 %.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+#include "EsquemaDePrueba.h"
+#include "ImpuestosDelPais.h"
+#include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
+#include "ServiciosIdentidadFiscal.h"
+#include "entorno/RegionalVelmora.h"
+#include "identity/FabricaIdentidadFiscal.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/AlmacenTasasImpuesto.h"
+#include "taxes/clsImpuesto.h"
+#include "ui/frmCompras.h"
+
+namespace {
+
+class TitulosClasesCompra : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrestarServicio<ServiciosIdentidadFiscal>(&identidades_);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'UNO')")));
+    e_.db = &db_;
+    e_.sesion.idCompania = e_.sesion.idSedeCompania = QStringLiteral("DEF");
+    e_.sesion.usuario = QStringLiteral("compras");
+    e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
+    e_.sesion.loteAbierto = [](clsDB&) { return 0; };
+    e_.permiso = [](qint32) { return true; };
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+    PruebaConEsquema::TearDown();
+  }
+
+  FabricaIdentidadFiscal identidades_;
+  EntornoCompras e_;
+  MensajesGuionados mensajes_;
+};
+
+TEST_P(TitulosClasesCompra, CadaClaseDiceLaTasaDeLaEmpresa) {
+  struct Caso {
+    const char* pais;
+    const char* terceraEnLaTarjeta;  // the general plus additional rate typed on the tax card
+    const char* siglas;
+    const char* tasas[3];  // each class's rate as the captions write it; null: the company has none
+  };
+  const Caso casos[] = {
+      {"VE", nullptr, "IVA", {"16", "8", nullptr}},
+      {"VE", "0.31", "IVA", {"16", "8", "31"}},
+      {"DO", nullptr, "ITBIS", {"18", "16", nullptr}},
+      {"MX", nullptr, "IVA", {"16", "8", "0"}},
+      {"CO", nullptr, "IVA", {"19", "5", nullptr}},
+      {"PA", nullptr, "ITBMS", {"7", "10", "15"}},
+  };
+  for (const Caso& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(std::string(c.pais) + (c.terceraEnLaTarjeta ? " + card" : ""));
+    {
+      QSqlQuery q(db());
+      ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Impuestos")));
+    }
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    if (c.terceraEnLaTarjeta) {
+      // The tax card's own save, as the shop saves it.
+      clsImpuesto motor;
+      ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, motor));
+      DatosTasasImpuesto d;
+      ASSERT_TRUE(AlmacenTasasImpuesto::Leer(db_, motor, d));
+      d.alicuotas[2] = *TasaImpuesto::leerInvariante(QString::fromLatin1(c.terceraEnLaTarjeta));
+      QString motivo;
+      ASSERT_TRUE(AlmacenTasasImpuesto().Guardar(db_, d, QStringLiteral("DEF"), motivo)) << motivo.toStdString();
+    }
+
+    auto f = std::make_unique<frmCompras>(e_);
+    f->show();
+    ASSERT_TRUE(f->LlenarCodigo());
+    f->cmbCodigo()->setFocus();
+    f->cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f->cmbCodigo(), QStringLiteral("P01"));
+    QTest::keyClick(f->cmbCodigo(), Qt::Key_Return);
+    ASSERT_TRUE(f->CampoMostrar() && f->Agregar());
+
+    const QChar decimal = RegionalVelmora::locale().decimalPoint().front();
+    for (int clase = 0; clase < 3; ++clase) {
+      SCOPED_TRACE(clase);
+      const char* tasa = c.tasas[clase];
+      EXPECT_EQ(f->lblBi(clase)->isVisible(), tasa != nullptr);
+      EXPECT_EQ(f->txtBI(clase)->isVisible(), tasa != nullptr);
+      EXPECT_EQ(f->txtImpuesto(clase)->isVisible(), tasa != nullptr);
+      EXPECT_EQ(f->lblImp(clase)->isVisible(), tasa != nullptr);
+      QAbstractItemModel* lista = f->cmbModoAlicuotaImportacion()->model();
+      const bool elegible = lista->flags(lista->index(clase, 0)) & Qt::ItemIsEnabled;
+      EXPECT_EQ(elegible, tasa != nullptr);
+      const QString entrada = lista->index(clase, 0).data().toString();
+      if (tasa) {
+        const QString p = QString::fromLatin1(tasa).replace(u'.', decimal);
+        EXPECT_EQ(f->lblBi(clase)->text(), QStringLiteral("Base Imponible Alicuota ") + p + QStringLiteral("%:"));
+        EXPECT_EQ(f->lblImp(clase)->text(), QString::fromLatin1(c.siglas) + u' ' + p + QStringLiteral("%:"));
+        EXPECT_TRUE(entrada.contains(u'(' + QString::fromLatin1(tasa) + QStringLiteral(".00%)")))
+            << entrada.toStdString();
+      } else {
+        EXPECT_FALSE(entrada.contains(u'%')) << entrada.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(TitulosClasesCompra);

@@ -1209,48 +1209,38 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     }
   } else if (!(e.EsNota && s.ImpuestosDocumento)) {
-    // A header whose tax is not the sum of its classes' (a return never
-    // refunds more tax than its sale has left) puts the difference on its
-    // largest row: the rows still add up to what was charged.
-    const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::DelDocumento(*w.motor, decimales);
     // The rows' bases and exempt amounts are each rounded to the cent, and
     // what they then differ from the header's base (a lines' sum with
     // fractions of a cent, as a restaurant's service has, rounded once)
     // goes to the largest base: so a row's base, tax and exempt amount add
     // up, to the cent, to what the header and the sales book show. Each
-    // row keeps its own tax rounding, stored with it.
+    // row keeps its class's tax (its own base at its rate where a discount
+    // on the total shared it), as the window showed it, stored with its
+    // rounding.
+    const std::vector<ImpuestoEnCentimos::Clase> clases = ImpuestoEnCentimos::Clases(
+        *w.motor, decimales, !e.OtroDescuento.esCero(), e.SubTotal - e.Descuentos - e.OtroDescuento);
+    // A header whose tax is not the sum of its classes' (a return never
+    // refunds more tax than its sale has left) puts the difference on its
+    // largest row: the rows still add up to what was charged.
+    const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::Suma(clases);
     struct Fila {
       const ImpuestoDocumento* i;
       Monto redBI, redExento, redImpuesto;
       bool cambia = false;
     };
     std::vector<Fila> filas;
-    Monto enCentimos;
-    size_t mayor = 0, mayorBase = 0;
-    for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
-      const ImpuestoDocumento* i = w.motor->Posicion(p);
-      if (i->ocurrencias() <= 0) continue;
-      Fila f{i, TotalesDocumentoVenta::EnCentimos(i->totalBaseImponible) - i->totalBaseImponible,
-             TotalesDocumentoVenta::EnCentimos(i->totalExento) - i->totalExento, i->redImpuesto};
-      enCentimos += i->totalBaseImponible + f.redBI + i->totalExento + f.redExento;
+    size_t mayor = 0;
+    for (const ImpuestoEnCentimos::Clase& c : clases) {
+      const ImpuestoDocumento* i = c.fila;
+      Fila f{i, c.base - i->totalBaseImponible, c.exento - i->totalExento, c.impuesto - i->totalImpuesto};
+      // As GuardarDocumento wrote it: no base rounding, the tax's own cents.
+      f.cambia = f.redImpuesto != i->redImpuesto;
       filas.push_back(f);
-      const size_t k = filas.size() - 1;
-      if (tamano(filas[mayor].i->totalImpuesto) < tamano(i->totalImpuesto)) mayor = k;
-      if (tamano(filas[mayorBase].i->totalBaseImponible + filas[mayorBase].i->totalExento) <
-          tamano(i->totalBaseImponible + i->totalExento))
-        mayorBase = k;
+      if (tamano(filas[mayor].i->totalImpuesto) < tamano(i->totalImpuesto)) mayor = filas.size() - 1;
     }
-    if (!filas.empty()) {
-      if (!diferencia.esCero()) {
-        filas[mayor].redImpuesto += diferencia;
-        filas[mayor].cambia = true;
-      }
-      // Only a rounding's difference, never more than a cent a row.
-      const Monto resto = e.SubTotal - e.Descuentos - e.OtroDescuento - enCentimos;
-      if (!resto.esCero() && tamano(resto) <= Monto::desdeDiezmilesimas(100 * qint64(filas.size()))) {
-        Fila& f = filas[mayorBase];
-        (f.i->totalBaseImponible.esCero() && !f.i->totalExento.esCero() ? f.redExento : f.redBI) += resto;
-      }
+    if (!filas.empty() && !diferencia.esCero()) {
+      filas[mayor].redImpuesto += diferencia;
+      filas[mayor].cambia = true;
     }
     for (const Fila& f : filas) {
       if (f.redBI.esCero() && f.redExento.esCero() && !f.cambia) continue;

@@ -460,6 +460,24 @@ bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32
   return filas == 1;
 }
 
+bool AlmacenImpuestos::GuardarRedondeosImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento,
+                                                const QString& idImpuesto, const Monto& redBI,
+                                                const Monto& redExento, const Monto& redImpuesto) {
+  QString tabla, clave;
+  if (!DatosMovimiento(tipo, tabla, clave)) return false;
+  qint32 filas = 0;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + tabla +
+                                          QStringLiteral(" SET RedBI = CAST(? AS DECIMAL(19,4)), RedExento = "
+                                                         "CAST(? AS DECIMAL(19,4)), RedImpuesto = CAST(? AS "
+                                                         "DECIMAL(19,4)) WHERE idImpuesto = ? AND ") +
+                                          clave + QStringLiteral(" = ?"))
+           .Ejecutar({redBI.toStringFijo(), redExento.toStringFijo(), redImpuesto.toStringFijo(), idImpuesto,
+                      idDocumento},
+                     &filas))
+    return false;
+  return filas == 1;
+}
+
 bool AlmacenImpuestos::EstablecerRedondeoPreguntando(clsDB& db, qint32 tipo, qint32 idDocumento,
                                                      const TasaImpuesto& alicuota, Monto& descuento,
                                                      const Monto& minimoMoneda, IPreguntaRedondeo& pregunta) {

@@ -65,6 +65,11 @@ class AlmacenImpuestos {
   static bool CargarDocumento(clsDB& db, clsImpuesto& motor, qint32 tipo, qint32 idDocumento,
                               const Monto& montoGlobal);
 
+  // Stores the three rounding adjustments of the document's row of one tax
+  // as given. True only when that row changed.
+  static bool GuardarRedondeosImpuesto(clsDB& db, qint32 tipo, qint32 idDocumento, const QString& idImpuesto,
+                                       const Monto& redBI, const Monto& redExento, const Monto& redImpuesto);
+
   // Stores the rounding adjustment of the document's row of one tax: the
   // base and tax the document must show (0: no adjustment) less the stored
   // ones; the exempt adjustment returns to 0. True only when that row

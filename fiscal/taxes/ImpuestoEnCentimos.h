@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "numeros/Monto.h"
 
 class clsImpuesto;
@@ -23,6 +26,23 @@ class ImpuestoEnCentimos {
   // The document's tax: the sum over its used taxes of their rounded taxes,
   // as the engine totalled them.
   static Monto DelDocumento(const clsImpuesto& motor, int decimales);
+
+  // One used tax of a document as it is printed and stored: its base and
+  // exempt amount to the cent, and its tax.
+  struct Clase {
+    const ImpuestoDocumento* fila = nullptr;
+    Monto base, exento, impuesto;
+  };
+  // The used taxes of the document so: each base and exempt amount rounded
+  // to the cent and, where the document's net (`neto`, in cents) differs
+  // from their sum by their roundings (never more than a cent a tax), the
+  // difference on the largest. A class's shares of a discount on the total
+  // (`conDescuento`) are figures no line had: each is then taxed on its
+  // base as printed, so every class is its own base times its rate; without
+  // one a class is its lines' tax, rounded once.
+  static std::vector<Clase> Clases(const clsImpuesto& motor, int decimales, bool conDescuento,
+                                   const std::optional<Monto>& neto);
+  static Monto Suma(const std::vector<Clase>& clases);
 
   // The rounding adjustment that brings a tax to its own cents.
   static Monto Ajuste(const Monto& impuesto, int decimales) { return Redondear(impuesto, decimales) - impuesto; }

@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "computed/clsReporteDeclaracionIVA.h"
 #include "engine/ContextoCorridaReporte.h"
+#include "engine/PalabrasPaisDiseno.h"
 #include "engine/clsZelReportes.h"
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/LlamadaReporte1.h"
@@ -37,7 +38,8 @@ bool RamaDeclaracionIVAPeriodo::Preparar(LlamadaReporte1& llamada) {
   if (!declaracion.DatosAnterioresListos()) return false;
   // Computed, not stored: a view leaves the month's stored return alone.
   if (!declaracion.Calcular()) {
-    c.Motivo = QStringLiteral("No se pudo calcular la declaración de IVA del periodo.");
+    c.Motivo = PalabrasPaisDiseno::Traducir(QStringLiteral("No se pudo calcular la declaración de IVA del periodo."),
+                                            PalabrasPaisDiseno::DePais(declaracion.Pais()));
     return false;
   }
   c.SQL = declaracion.ConsultaSQL();

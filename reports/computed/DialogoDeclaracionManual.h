@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -16,8 +18,16 @@ class DialogoDeclaracionManual {
   // goes, so they never depend on it.
   virtual bool Mostrar(Monto& excedente, Monto& retencion) = 0;
 
+  // The country of the company whose return it is (empty: the current
+  // company's): the window speaks of its tax by the country's word.
+  void EstablecerPais(const QString& pais) { pais_ = pais; }
+  const QString& Pais() const { return pais_; }
+
   using Fabrica = std::function<std::unique_ptr<DialogoDeclaracionManual>()>;
   static void InstalarFabrica(Fabrica fabrica);
   // None when no factory is installed.
   static std::unique_ptr<DialogoDeclaracionManual> Crear();
+
+ private:
+  QString pais_;
 };

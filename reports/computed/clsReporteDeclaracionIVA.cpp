@@ -56,6 +56,15 @@ void clsReporteDeclaracionIVA::EstablecerPeriodoAnterior(const Monto& excedente,
   datosAnterioresListos_ = true;
 }
 
+QString clsReporteDeclaracionIVA::Pais() const {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania_},
+                        {.avisarError = false}) ||
+      rs.Eof())
+    return {};
+  return rs.Texto(QStringLiteral("idPais")).trimmed();
+}
+
 bool clsReporteDeclaracionIVA::LeerFila(const QDate& periodo, bool& hay) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QString::fromLatin1(kFilaDeclaracion), {idCompania_, periodo})) return false;
@@ -87,6 +96,7 @@ bool clsReporteDeclaracionIVA::SolicitarDatosPeriodoAnterior() {
     return false;
   const std::unique_ptr<DialogoDeclaracionManual> ventana = DialogoDeclaracionManual::Crear();
   if (!ventana) return false;
+  ventana->EstablecerPais(Pais());
   Monto excedente, retencion;
   if (!ventana->Mostrar(excedente, retencion)) return false;
   excedenteAnterior_ = excedente;

@@ -62,6 +62,9 @@ class clsReporteDeclaracionIVA {
   bool TotalizarLibroCompras();
 
   const QString& idCompania() const { return idCompania_; }
+  // The company's country, as its row stores it (empty when it cannot be
+  // read: the current company's words then apply).
+  QString Pais() const;
   const QDate& Periodo() const { return periodo_; }
   const QDate& PeriodoAnterior() const { return periodoAnterior_; }
   const QDate& FechaDesde() const { return fechaDesde_; }

@@ -60,9 +60,13 @@ void CatalogoLanzador::Llenar(clsDB* db) {
 void CatalogoLanzador::Llenar(const QHash<qint32, QString>& descripciones) {
   entradas_.clear();
   for (const Fila& f : kCatalogo) Agregar(f.categoria, f.tag, {}, {}, f.reporte, descripciones);
-  // "Libro de Ventas IVA" is the ITBIS's book in the Dominican Republic.
+  // "Libro de Ventas IVA" is the ITBIS's book in the Dominican Republic,
+  // and its description speaks of the ITBIS too.
   const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais({});
-  for (Entrada& e : entradas_) e.Titulo = PalabrasPaisDiseno::Traducir(e.Titulo, palabras);
+  for (Entrada& e : entradas_) {
+    e.Titulo = PalabrasPaisDiseno::Traducir(e.Titulo, palabras);
+    e.Descripcion = PalabrasPaisDiseno::Traducir(e.Descripcion, palabras);
+  }
 }
 
 void CatalogoLanzador::Agregar(qint32 categoria, qint32 tag, const QString& titulo, const QString& descripcion,

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "CadenasReportes.h"
+#include "PalabrasPaisDiseno.h"
 
 namespace {
 
@@ -190,7 +191,9 @@ typeConfiguracionReporte ConfiguracionesPredeterminadas::Incorporada(qint32 nume
   ValoresIniciales(t);
   t.Clave = ClaveReporte(numero);
   t.Modulo = QStringLiteral("REPORTES");
-  t.NombreReporte = CadenasReportes::texto(kTituloBase + numero);
+  // Named in the words of the company's country ("Libro de Ventas ITBIS").
+  t.NombreReporte =
+      PalabrasPaisDiseno::Traducir(CadenasReportes::texto(kTituloBase + numero), PalabrasPaisDiseno::DePais(pais));
   t.EsSubReporte = contiene(kSubReportes, numero);
   t.EsModificable_Windows = !contiene(kDisenosFijos, numero);
   for (const auto& p : kPlantillas)

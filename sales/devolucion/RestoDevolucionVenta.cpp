@@ -114,6 +114,21 @@ std::optional<RestoDevolucionVenta::Montos> RestoDevolucionVenta::MontosResto(qi
     i.Base += rs.MontoCampo(QStringLiteral("BaseImponible")) + rs.MontoCampo(QStringLiteral("RedBI"));
     i.Impuesto += rs.MontoCampo(QStringLiteral("Impuesto")) + rs.MontoCampo(QStringLiteral("RedImpuesto"));
   }
+  // The lines' own share of each tax, the sale's and its returns' (removed
+  // lines sold nothing).
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT I.idImpuesto, I.Exento, I.BaseImponible FROM "
+                                       "(MovimientoInventario_Impuestos_A I INNER JOIN MovimientoInventario_A M ON "
+                                       "M.idMovimientoInventario = I.idMovimientoInventario) INNER JOIN Ventas V ON "
+                                       "V.idVenta = M.idVenta WHERE M.Quitado = ") +
+                            s.sFalse() + QStringLiteral(" AND ") + documentos + paraActualizar,
+                        claves, silencio()))
+    return std::nullopt;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    MontosImpuesto& i = m.PorImpuesto[rs.Valor(0).toString()];
+    i.LineasExento += rs.MontoCampo(QStringLiteral("Exento"));
+    i.LineasBase += rs.MontoCampo(QStringLiteral("BaseImponible"));
+  }
   return m;
 }
 

@@ -27,9 +27,12 @@ class RestoDevolucionVenta {
   // The money of a sale not given back yet: its stored amounts plus those
   // of the returns that name it (the same returns Resto counts), each tax
   // by its id with its rounding. Returns are negative, so what is left is
-  // the sale's amount less what its returns refunded.
+  // the sale's amount less what its returns refunded. Each tax also keeps
+  // what its lines (their own discounts taken, the document's not) carry
+  // still, taxed and exempt: the part of the tax a return's lines take.
   struct MontosImpuesto {
     Monto Base, Exento, Impuesto;
+    Monto LineasBase, LineasExento;
   };
   struct Montos {
     Monto SubTotal, Descuentos, OtroDescuento, Impuestos, GranTotal;

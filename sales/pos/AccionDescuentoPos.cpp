@@ -43,24 +43,24 @@ bool AccionDescuentoPos::Ejecutar(clsRegistroVenta& venta, Tipo tipo, bool agreg
   // several rates the discount goes on the lines, each at its own.
   if (!unica) return porRenglones(10, true);
   const bool redondeo = tipo == kRedondear;
-  const Monto deLineas = lineas.TotalDescuento();
-  const Monto bruto = lineas.TotalImporte(true);
+  // The discount on the total comes off what the lines leave after their
+  // own discounts, which it keeps: a percentage is a part of that, an
+  // amount is the discount as the totals show it.
+  const Monto aplica = lineas.TotalImporte(true) - lineas.TotalDescuento();
   const Monto ofrecido = redondeo
                              ? PanelTotalesPos::TotalRedondeadoOfrecido(venta.TotalesVentaParaRepintar().NetoAPagar)
-                             : venta.DescuentoGlobal() + deLineas;
+                             : venta.DescuentoGlobal();
   Monto d;
   bool esPorcentaje = false;
   bool esTotal = false;
   if (!p.DescuentoGlobal ||
-      !p.DescuentoGlobal(bruto, d, esPorcentaje, ofrecido, venta.PDesR(), esTotal,
-                         TasaImpuesto::desdeMonto(unica->Alicuota), deLineas, redondeo))
+      !p.DescuentoGlobal(aplica, d, esPorcentaje, ofrecido, venta.PDesR(), esTotal,
+                         TasaImpuesto::desdeMonto(unica->Alicuota), Monto(), redondeo))
     return false;
   if (redondeo && !PanelTotalesPos::RedondeoAceptable(d)) {
     if (p.Avisar) p.Avisar(kRedondeoExcesivo);
     return false;
   }
-  if (!deLineas.esCero() && !esTotal) porRenglones(0, false);
-  venta.DescuentoGlobal(
-      PanelTotalesPos::DescuentoDocumento(d, esPorcentaje, unica->Exento, unica->Alicuota, deLineas, esTotal));
+  venta.DescuentoGlobal(PanelTotalesPos::DescuentoDocumento(d, unica->Exento, unica->Alicuota, esTotal));
   return true;
 }

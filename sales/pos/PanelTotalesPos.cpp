@@ -33,6 +33,19 @@ TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m
   TextosTotalesPos x;
   x.Subtotal = FormatoValores::formatear(t.TotalImporte, m);
   x.Descuento = t.TextoPorcentajeDescuento + FormatoValores::formatear(t.DescuentoTotal, m);
+  if (!t.DescuentoGlobal.esCero()) {
+    // (discount x 100) / what the lines leave, to a whole percent, half to
+    // even, as the discount's own percentage reads.
+    const Monto aplica = t.TotalImporte - t.TotalDescuento;
+    QString porcentaje;
+    const auto cociente = aplica.esCero() ? std::nullopt : t.DescuentoGlobal.multiplicar(100);
+    const auto parte = cociente ? cociente->dividir(aplica) : std::nullopt;
+    if (const auto p = parte ? parte->redondearComprobado(0) : std::nullopt)
+      porcentaje = QStringLiteral("(") + QString::number(p->diezmilesimas() / Monto::kEscala) + QStringLiteral("%) ");
+    x.AyudaDescuento = QStringLiteral("Descuento de los renglones: ") + FormatoValores::formatear(t.TotalDescuento, m) +
+                       QStringLiteral(" / Descuento sobre el total: ") + porcentaje +
+                       FormatoValores::formatear(t.DescuentoGlobal, m);
+  }
   x.Neto = FormatoValores::formatear(t.BaseImponible, m);
   x.Impuesto = FormatoValores::formatear(t.Impuesto, m);
   x.Retenciones = FormatoValores::formatear(t.RetencionIVA.sumar(t.RetencionISLR).value_or(t.RetencionIVA), m);
@@ -80,9 +93,7 @@ Monto PanelTotalesPos::TotalRedondeadoOfrecido(const Monto& total) {
   return Monto::desdeEntero(unidades - unidades % kMultiploRedondeo);
 }
 
-Monto PanelTotalesPos::DescuentoDocumento(const Monto& d, bool esPorcentaje, bool exento, const Monto& alicuota,
-                                          const Monto& descuentosLineas, bool derivadoDeTotal) {
-  if (d.esCero() || esPorcentaje || exento || alicuota.esCero()) return d;
-  if (!descuentosLineas.esCero() && !derivadoDeTotal) return d;
+Monto PanelTotalesPos::DescuentoDocumento(const Monto& d, bool exento, const Monto& alicuota, bool derivadoDeTotal) {
+  if (d.esCero() || !derivadoDeTotal || exento || alicuota.esCero()) return d;
   return TasaImpuesto::desdeMonto(alicuota).sinImpuesto(d).value_or(d);
 }

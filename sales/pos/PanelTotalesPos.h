@@ -16,8 +16,11 @@ class clsRenglonFactura;
 // The captions of the keyboard sale window's totals panel.
 struct TextosTotalesPos {
   QString Subtotal;
-  // The percentage text, then the total discount: "(10%) 25.00".
+  // The percentage text, then the total discount: "(10%) 25.00". Its tool
+  // tip tells a discount on the total apart from the lines' own: the
+  // amount typed and its percentage of what the lines leave.
   QString Descuento;
+  QString AyudaDescuento;
   QString Neto;
   QString Impuesto;
   // The tax withheld plus the income tax withheld, each in the tool tip.
@@ -68,12 +71,11 @@ class PanelTotalesPos {
   static Monto TotalRedondeadoOfrecido(const Monto& totalAPagar);
 
   // The document discount (without tax) of an accepted global discount d.
-  // A plain amount on a one-rate taxed sale is taken off at that rate
-  // (alicuota, a fraction) unless it was typed on top of line discounts;
-  // a total typed with tax is always taken off at it; a percentage, an
-  // exempt or untaxed sale keeps d.
-  static Monto DescuentoDocumento(const Monto& d, bool esPorcentaje, bool exento, const Monto& alicuota,
-                                  const Monto& descuentosLineas, bool derivadoDeTotal);
+  // An amount or a percentage is the discount as the totals show it, kept
+  // as typed beside the lines' own discounts; only a discount that comes
+  // from a total typed with tax is taken off at the sale's one rate
+  // (alicuota, a fraction), on a taxed sale.
+  static Monto DescuentoDocumento(const Monto& d, bool exento, const Monto& alicuota, bool derivadoDeTotal);
 
   // A rounding may take off at most kMaximoRedondeo.
   static bool RedondeoAceptable(const Monto& descuento) { return descuento <= Monto(kMaximoRedondeo); }

@@ -25,6 +25,7 @@
 #include "comunes/SaldoAFavorVenta.h"
 #include "cuentas/ISaldoAFavorCuenta.h"
 #include "devolucion/AlmacenApartados.h"
+#include "devolucion/ClasesDevolucionVenta.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
@@ -813,6 +814,21 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // the sale has left, no return refunds more than that, and a return
   // figured on what another station has returned since is refused.
   std::optional<RestoDevolucionVenta::Montos> restoUltima;
+  // A return's classes as its sale charged them: the engine holds them as
+  // the document's taxes, so its rows, its account's taxes and what it
+  // prints are those.
+  std::optional<ClasesDevolucionVenta::Resultado> clasesDevolucion;
+  // The engine's own totals of the return's lines: its rows keep them, with
+  // what brings each to its class as their rounding, as a reading of the
+  // return totals its lines again.
+  std::optional<clsImpuesto> motorPropio;
+  const auto fijarClases = [&] {
+    w.motor->Totalizar();
+    motorPropio = *w.motor;
+    for (const ClasesDevolucionVenta::Clase& c : clasesDevolucion->clases)
+      w.motor->EstablecerTotalesGuardados(c.idImpuesto, c.alicuota, c.Base, c.Exento, c.Impuesto, Monto(), Monto(),
+                                          Monto());
+  };
   // Whether the return ends its sale, as read here under the lock: the
   // release of the sale's services below goes by the same reading.
   std::optional<bool> devuelveElResto;
@@ -833,10 +849,19 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     if (montos) {
       const bool ultima = RestoDevolucionVenta::TomaLoUltimo(*cantidades, RestoDevolucionVenta::Pedido(s.Lineas));
       const auto tope = [](const Monto& m) { return m.esNegativo() ? Monto() : Monto() - m; };
-      const bool cuadra = ultima ? e.GranTotal == tope(montos->GranTotal) && e.Impuestos == tope(montos->Impuestos) &&
-                                       e.OtroDescuento == tope(montos->OtroDescuento)
-                                 : !(e.GranTotal < tope(montos->GranTotal)) && !(e.Impuestos < tope(montos->Impuestos)) &&
-                                       !(e.OtroDescuento < tope(montos->OtroDescuento));
+      const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
+      // Each class as the sale charged it for the lines given back, read
+      // here under the lock: the header prepared from it must say the same.
+      clasesDevolucion = ClasesDevolucionVenta::Calcular(*w.motor, *montos, ultima, decimales);
+      const bool cuadra =
+          clasesDevolucion
+              ? e.Impuestos == clasesDevolucion->Impuesto &&
+                    e.OtroDescuento == ClasesDevolucionVenta::Descuento(*clasesDevolucion, e.SubTotal, e.Descuentos,
+                                                                        decimales)
+          : ultima ? e.GranTotal == tope(montos->GranTotal) && e.Impuestos == tope(montos->Impuestos) &&
+                         e.OtroDescuento == tope(montos->OtroDescuento)
+                   : !(e.GranTotal < tope(montos->GranTotal)) && !(e.Impuestos < tope(montos->Impuestos)) &&
+                         !(e.OtroDescuento < tope(montos->OtroDescuento));
       if (!cuadra) {
         w.motivo = QStringLiteral(
                        "Lo que queda por devolver de %1 cambió mientras se preparaba esta devolución. Prepare la "
@@ -844,7 +869,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
                        .arg(resto.Referencia(e.idVentaAfectada));
         return deshacer(Fin::Fallo);
       }
-      if (ultima) restoUltima = montos;
+      if (clasesDevolucion)
+        fijarClases();
+      else if (ultima)
+        restoUltima = montos;
     }
   }
 
@@ -1119,6 +1147,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // A sale by totals has no lines to total its taxes from: they are the
   // document's own, as given.
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
+  if (motorPropio) *w.motor = *motorPropio;
   if (!AlmacenImpuestos::GuardarDocumento(base, *w.motor, 1, e.idVenta, s.EsNueva)) {
     w.motivo = QStringLiteral("No se pudieron guardar los impuestos de la venta.");
     return deshacer(Fin::Fallo);
@@ -1128,7 +1157,23 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // own (a return held to what its sale has left), the rows tell it too.
   const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
   const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
-  if (restoUltima) {
+  if (clasesDevolucion) {
+    // A return of a sale: each row is its class as the sale charged it.
+    for (const ClasesDevolucionVenta::Clase& c : clasesDevolucion->clases) {
+      const qint32 p = w.motor->UbicarIndiceImpuestoPorID(c.idImpuesto);
+      const ImpuestoDocumento* i = p > 0 ? w.motor->Posicion(p) : nullptr;
+      if (!i || !AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta, c.idImpuesto,
+                                                            c.Base - i->totalBaseImponible,
+                                                            c.Exento - i->totalExento,
+                                                            c.Impuesto - i->totalImpuesto)) {
+        w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+        return deshacer(Fin::Fallo);
+      }
+      w.motor->EstablecerTotalesGuardados(c.idImpuesto, c.alicuota, i->totalBaseImponible, i->totalExento,
+                                          i->totalImpuesto, c.Base - i->totalBaseImponible,
+                                          c.Exento - i->totalExento, c.Impuesto - i->totalImpuesto);
+    }
+  } else if (restoUltima) {
     // Each tax of the return that takes the last of its sale is what the
     // sale has left of it, base and tax; a tax left over where the return
     // has no row of it goes to its largest row, so the rows still tell the
@@ -1164,21 +1209,31 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     }
   } else if (!(e.EsNota && s.ImpuestosDocumento)) {
-    // A header whose tax is not the sum of its classes' (a return never
-    // refunds more tax than its sale has left) puts the difference on its
-    // largest row: the rows still add up to what was charged.
-    const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::DelDocumento(*w.motor, decimales);
-    const ImpuestoDocumento* mayor = nullptr;
-    for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
-      const ImpuestoDocumento* i = w.motor->Posicion(p);
-      if (i->ocurrencias() > 0 && (!mayor || tamano(mayor->totalImpuesto) < tamano(i->totalImpuesto))) mayor = i;
-    }
-    const Monto objetivo = mayor ? ImpuestoEnCentimos::DeClase(*mayor, decimales) + diferencia : Monto();
-    if (!diferencia.esCero() && mayor &&
-        !AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
-                                                      mayor->fila.idImpuesto, Monto(), objetivo)) {
-      w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
-      return deshacer(Fin::Fallo);
+    // Each row keeps its class's tax to the cent: its lines' tax rounded
+    // once or, where a discount on the total shared its base, its own base
+    // at its rate, as the window showed it. The bases stay as the lines
+    // give them (the books put the cents where they belong). A header whose
+    // tax is not the sum of its classes' (a return never refunds more tax
+    // than its sale has left) puts the difference on its largest row: the
+    // rows still add up to what was charged.
+    const std::vector<ImpuestoEnCentimos::Clase> clases =
+        ImpuestoEnCentimos::Clases(*w.motor, decimales, !e.OtroDescuento.esCero(),
+                                   e.SubTotal - e.Descuentos - e.OtroDescuento);
+    const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::Suma(clases);
+    size_t mayor = 0;
+    for (size_t k = 1; k < clases.size(); ++k)
+      if (tamano(clases[mayor].fila->totalImpuesto) < tamano(clases[k].fila->totalImpuesto)) mayor = k;
+    for (size_t k = 0; k < clases.size(); ++k) {
+      const ImpuestoDocumento* i = clases[k].fila;
+      const Monto objetivo = clases[k].impuesto + (k == mayor ? diferencia : Monto());
+      // As GuardarDocumento wrote it: the tax's own cents.
+      if (objetivo == ImpuestoEnCentimos::DeClase(*i, decimales)) continue;
+      if (!AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
+                                                      i->fila.idImpuesto, Monto(), Monto(),
+                                                      objetivo - i->totalImpuesto)) {
+        w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+        return deshacer(Fin::Fallo);
+      }
     }
   }
 

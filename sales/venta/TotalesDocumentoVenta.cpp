@@ -88,7 +88,12 @@ std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Mo
   if (!descuentoGlobal.esCero()) {
     const std::optional<clsImpuesto> motor = MotorConDescuento(lineas, descuentoGlobal);
     if (!motor) return std::nullopt;
-    return ImpuestoEnCentimos::DelDocumento(*motor, decimales);
+    // Each class on its base as the document prints it, the net's rounding
+    // on the largest, as the stored rows keep them.
+    const clsRenglonFactura::Sumas s = lineas.SumasParaRepintar();
+    const Monto neto = ImpuestoEnCentimos::Redondear(s.Importe, decimales) -
+                       ImpuestoEnCentimos::Redondear(s.Descuento, decimales) - descuentoGlobal;
+    return ImpuestoEnCentimos::Suma(ImpuestoEnCentimos::Clases(*motor, decimales, true, neto));
   }
   // Without one, each class is its lines' taxes as they stand (a stored
   // line keeps the tax it was stored with).

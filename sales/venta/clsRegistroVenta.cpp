@@ -8,6 +8,7 @@
 #include "compuestos/OpcionesCompuesto.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 #include "venta/TotalesDocumentoVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
@@ -185,6 +186,12 @@ bool clsRegistroVenta::AutorizacionDescuentoRenglonOK() {
 }
 
 Monto clsRegistroVenta::DescuentoGlobal() const {
+  // A return of a sale takes the part of the sale's discount on the total
+  // that falls on each class it gives back.
+  if (const auto clases = ClasesDevolucion()) {
+    const clsRenglonFactura::Sumas s = renglones_->SumasParaRepintar();
+    return ClasesDevolucionVenta::Descuento(*clases, s.Importe, s.Descuento, ImpuestoEnCentimos::DecimalesMoneda());
+  }
   if (!descuentoDevuelta_) return descuentoGlobal_;
   const Monto parte =
       TotalesDocumentoVenta::ParteDescuento(*renglones_, descuentoDevuelta_->Descuento, descuentoDevuelta_->Neto);
@@ -222,9 +229,17 @@ bool clsRegistroVenta::DevolucionTomaLoUltimo() const {
          RestoDevolucionVenta::TomaLoUltimo(restoDevuelta_->Cantidades, RestoDevolucionVenta::Pedido(lineas));
 }
 
+std::optional<ClasesDevolucionVenta::Resultado> clsRegistroVenta::ClasesDevolucion() const {
+  if (!DevolucionAlResto()) return std::nullopt;
+  const auto* motor = dynamic_cast<const ImpuestoLineasMotor*>(&renglones_->IVARenglon());
+  if (!motor) return std::nullopt;
+  return ClasesDevolucionVenta::Calcular(motor->Motor(), restoDevuelta_->Montos, DevolucionTomaLoUltimo(),
+                                         ImpuestoEnCentimos::DecimalesMoneda());
+}
+
 void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {
   // A return keeps the returned sale's share whatever the window sets.
-  if (descuentoDevuelta_) {
+  if (descuentoDevuelta_ || ClasesDevolucion()) {
     AplicarDescuentoGlobal(DescuentoGlobal());
     return;
   }

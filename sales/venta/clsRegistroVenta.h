@@ -8,6 +8,7 @@
 
 #include "IInfoFiscalCliente.h"
 #include "cambios/clsRegTS.h"
+#include "devolucion/ClasesDevolucionVenta.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "lineas/TotalesVenta.h"
 #include "lineas/clsRenglonFactura.h"
@@ -310,6 +311,9 @@ class clsRegistroVenta {
   // whether it takes the last of the sale.
   bool DevolucionAlResto() const;
   bool DevolucionTomaLoUltimo() const;
+  // What such a return gives back of each of the sale's classes; nothing
+  // when its classes are not the sale's (it is then taxed by its lines).
+  std::optional<ClasesDevolucionVenta::Resultado> ClasesDevolucion() const;
   void AplicarDescuentoGlobal(const Monto& descuento);
   EncabezadoVenta encabezado_;
   std::unique_ptr<clsRenglonFactura> renglones_;

@@ -33,7 +33,16 @@ TotalesVenta clsRegistroVenta::TotalesVentaParaRepintar() const {
       t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
     }
   } else if (devolucion && !e.VentaRealizada && DevolucionAlResto()) {
-    TotalesDocumentoVenta::AjustarAlResto(t, restoDevuelta_->Montos, DevolucionTomaLoUltimo());
+    if (const auto clases = ClasesDevolucion()) {
+      // Each class as the sale charged it for the lines given back: the
+      // tax is the classes', the total their net plus that tax.
+      t.Impuesto = clases->Impuesto;
+      t.Total = clases->Neto + clases->Impuesto;
+      t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
+      t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
+    } else {
+      TotalesDocumentoVenta::AjustarAlResto(t, restoDevuelta_->Montos, DevolucionTomaLoUltimo());
+    }
   }
   return t;
 }

@@ -419,7 +419,7 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   // have returned some of it since the return was prepared.
   if (restoDevuelta_ && !encabezado_.VentaRealizada) {
     LeerRestoVentaDevuelta();
-    if (descuentoDevuelta_) AplicarDescuentoGlobal(DescuentoGlobal());
+    if (descuentoDevuelta_ || ClasesDevolucion()) AplicarDescuentoGlobal(DescuentoGlobal());
   }
   SolicitudPosteoVenta s;
   s.Encabezado = encabezado_;

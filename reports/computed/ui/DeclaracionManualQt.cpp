@@ -9,7 +9,7 @@ bool DeclaracionManualQt::Mostrar(Monto& excedente, Monto& retencion) {
   if (!PantallaDialogos::Disponible("de datos del periodo anterior")) return false;
   bool aceptado = false;
   {
-    auto f = std::make_unique<frmDeclaracionManual>(padre_);
+    auto f = std::make_unique<frmDeclaracionManual>(padre_, Pais());
     f->exec();
     aceptado = f->Aceptado;
     if (aceptado) {

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/PalabrasPaisDiseno.h"
 #include "ui/FiltroCampos.h"
 
-frmDeclaracionManual::frmDeclaracionManual(QWidget* parent) : QDialog(parent) {
+frmDeclaracionManual::frmDeclaracionManual(QWidget* parent, const QString& pais) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDeclaracionManual"));
   setWindowTitle(QStringLiteral("Datos del periodo anterior"));
   setModal(true);
@@ -22,8 +23,9 @@ frmDeclaracionManual::frmDeclaracionManual(QWidget* parent) : QDialog(parent) {
   label2_->setWordWrap(true);
   const char* const etiquetas[] = {"Excedente Crédito Fiscal Mes Anterior:",
                                    "Saldo de Retenciones de IVA no aplicado:"};
+  const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais(pais);
   for (int i = 0; i < 2; ++i) {
-    auto* l = new QLabel(QString::fromUtf8(etiquetas[i]), this);
+    auto* l = new QLabel(PalabrasPaisDiseno::Traducir(QString::fromUtf8(etiquetas[i]), palabras), this);
     l->setObjectName(QStringLiteral("lbInfo_%1").arg(i));
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("txtInfo_%1").arg(i));

@@ -15,12 +15,15 @@ class QPushButton;
 // (an empty box or one that is not an amount is refused with the amount
 // box's message and keeps the focus), keeps the two amounts and hides the
 // window; Cancelar closes it with Aceptado false. The amounts stay with the
-// window object after its boxes were hidden or closed.
+// window object after its boxes were hidden or closed. The tax is named as
+// the company's country names it ("ITBIS", "ITBMS"...).
 class frmDeclaracionManual : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDeclaracionManual(QWidget* parent = nullptr);
+  // pais: the company's country, whose word for the tax the captions use
+  // (empty: the current company's).
+  explicit frmDeclaracionManual(QWidget* parent = nullptr, const QString& pais = {});
   ~frmDeclaracionManual() override;
 
   // True once the user confirmed.

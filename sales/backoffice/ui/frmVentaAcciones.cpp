@@ -294,15 +294,16 @@ void frmVenta::AplicarDescuento(bool PorcentajeRenglones, bool Quitar) {
   const std::optional<AccionDescuentoPos::TasaUnica> unica = AccionDescuentoPos::UnicaTasa(lineas);
   if (!PorcentajeRenglones && unica) {
     const EncabezadoVenta e = VentaActual->Encabezado();
+    // A discount on the total keeps the lines' own discounts: it comes off
+    // what they leave, and the amount typed is the discount shown.
     DescuentoGlobalOficina::Venta v;
     v.descuentoGlobal = VentaActual->DescuentoGlobal();
+    v.importe = lineas.TotalImporte(false);
     v.descuentosLineas = MostrarDivisa ? Monto() : lineas.TotalDescuento();
-    v.alicuota = TasaImpuesto::desdeMonto(unica->Alicuota);
-    v.exento = unica->Exento;
     v.enDivisa = e.ModoMostrarDivisa == 1;
     v.factorCambio = FactorCambio;
     if (e.ModoMostrarDivisa != 0 && e.ModoMostrarDivisa != 1) return;
-    const Monto base = lineas.TotalImporte(false);
+    const Monto base = DescuentoGlobalOficina::Base(v);
     Monto aceptado;
     bool esPorcentaje = false;
     const Monto ofrecido = DescuentoGlobalOficina::Ofrecido(v);
@@ -312,15 +313,11 @@ void frmVenta::AplicarDescuento(bool PorcentajeRenglones, bool Quitar) {
     } else {
       bool esTotal = false;
       aceptada = PreguntasDocumento().PedirDescuentoGlobal(base, aceptado, esPorcentaje, ofrecido, false, esTotal,
-                                                           v.alicuota, v.descuentosLineas, false);
+                                                           TasaImpuesto::desdeMonto(unica->Alicuota), Monto(), false);
     }
     if (!aceptada) return;
-    const std::optional<Monto> d = DescuentoGlobalOficina::DescuentoDocumento(v, aceptado, esPorcentaje);
+    const std::optional<Monto> d = DescuentoGlobalOficina::DescuentoDocumento(v, aceptado);
     if (!d) return;
-    if (DescuentoGlobalOficina::QuitaDescuentosLineas(v)) {
-      porRenglones(0, false);
-      RepintarRenglones(0, true);
-    }
     VentaActual->DescuentoGlobal(*d);
     RepintarTotal(false);
     enfocar(cmbItem_);

@@ -65,6 +65,7 @@ Monto frmVenta::RepintarTotal(bool SoloCalcular) {
                                                        local ? MascaraLocal() : MascaraExtranjera(), siglas, SiglasISLR);
     txtSubtotal_->setText(x.Subtotal);
     txtTDescuento_->setText(x.Descuento);
+    txtTDescuento_->setToolTip(x.AyudaDescuento);
     txtTotalNeto_->setText(x.Neto);
     txtImpuesto_->setText(x.Impuesto);
     txtRetenciones_->setText(x.Retenciones);

@@ -43,6 +43,7 @@ Monto frmPos01::RepintarTotal() {
   const TextosTotalesPos t = PanelTotalesPos::Textos(*mVenta, MascaraMoneda(), mSiglasISLR);
   txtSubTotal_->setText(t.Subtotal);
   txtDescuentoTotal_->setText(t.Descuento);
+  txtDescuentoTotal_->setToolTip(t.AyudaDescuento);
   txtNeto_->setText(t.Neto);
   txtImpuesto_->setText(t.Impuesto);
   txtRetenciones_->setText(t.Retenciones);

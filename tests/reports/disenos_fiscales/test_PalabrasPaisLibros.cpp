@@ -10,6 +10,7 @@
 #include "DisenosFiscalesDePrueba.h"
 #include "PaisDePrueba.h"
 #include "engine/CatalogoLanzador.h"
+#include "engine/ConfiguracionesPredeterminadas.h"
 #include "componente/DibujoDocumento.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/PalabrasPaisDiseno.h"
@@ -150,6 +151,40 @@ TEST_F(PalabrasPais, ElLanzadorNombraLosLibrosPorElImpuestoDelPais) {
     QStringList titulos;
     for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
     EXPECT_TRUE(titulos.contains(QString::fromLatin1(libro))) << pais;
+  }
+}
+
+// The launcher's descriptions of the fiscal reports, as the permission tree
+// ships them, and the reports' own names speak of the tax of the company's
+// country, as their titles do; Venezuela keeps "IVA".
+TEST_F(PalabrasPais, ElLanzadorDescribeLosReportesFiscalesConElImpuestoDelPais) {
+  const QHash<qint32, QString> arbol{
+      {26178, QStringLiteral("Permite emitir el reporte «Resumen Declaración del IVA Periodo».")},
+      {25028, QStringLiteral("Permite emitir el reporte «Libro de Compras IVA».")},
+      {25032, QStringLiteral("Permite emitir el reporte «Libro de Ventas IVA».")}};
+  const struct {
+    const char* pais;
+    const char* siglas;
+  } casos[] = {{"VE", "IVA"}, {"DO", "ITBIS"}, {"MX", "IVA"}, {"CO", "IVA"}, {"PA", "ITBMS"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    const QString siglas = QString::fromLatin1(c.siglas);
+    compania.pais = QString::fromLatin1(c.pais);
+    CatalogoLanzador catalogo;
+    catalogo.Llenar(arbol);
+    QHash<qint32, QString> descripciones;
+    for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) descripciones.insert(e.Tag, e.Descripcion);
+    EXPECT_EQ(descripciones.value(26178),
+              QStringLiteral("Permite emitir el reporte «Resumen Declaración del %1 Periodo».").arg(siglas));
+    EXPECT_EQ(descripciones.value(25028), QStringLiteral("Permite emitir el reporte «Libro de Compras %1».").arg(siglas));
+    EXPECT_EQ(descripciones.value(25032), QStringLiteral("Permite emitir el reporte «Libro de Ventas %1».").arg(siglas));
+    // The reports' names in the configuration and in the preview.
+    EXPECT_EQ(ConfiguracionesPredeterminadas::Incorporada(123, compania.pais, QString()).NombreReporte,
+              QStringLiteral("Fiscal - Resumen declaración %1 periodo").arg(siglas));
+    EXPECT_EQ(ConfiguracionesPredeterminadas::Incorporada(99, compania.pais, QString()).NombreReporte,
+              QStringLiteral("Fiscal - Comprobante Retención %1 proveedores").arg(siglas));
+    EXPECT_EQ(ConfiguracionesPredeterminadas::Incorporada(38, compania.pais, QString()).NombreReporte,
+              QStringLiteral("Fiscal - Listado Fiscal de Ventas"));
   }
 }
 

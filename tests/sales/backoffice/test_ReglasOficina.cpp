@@ -14,58 +14,45 @@
 namespace {
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
-const TasaImpuesto k16 = TasaImpuesto::desdeCienMillonesimas(16000000);
 
-TEST(DescuentoGlobalOficina, OneTypedDiscountGivesOneResultWithOrWithoutLineDiscounts) {
+// A discount on the total comes off what the lines leave after their own
+// discounts, which stay: in the local currency it is taken as typed, before
+// tax, and the question offers the discount the sale has; in the foreign
+// currency it is typed in that currency and converted at the factor.
+TEST(DescuentoGlobalOficina, TheDiscountTypedIsTheDiscountBesideTheLinesOwn) {
   struct Caso {
     const char* nombre;
     const char* lineas;  // the lines' own discounts
-    bool exento, enDivisa, porcentaje;
+    bool enDivisa;
     const char* tecleado;
+    const char* base;
+    const char* ofrecido;
     const char* guardado;
   };
   const Caso casos[] = {
-      {"an amount with tax, lines without discounts", "0", false, false, false, "116", "100"},
-      {"the same amount, lines with discounts", "10", false, false, false, "116", "100"},
-      {"a percentage is already an amount of the base", "10", false, false, true, "50", "50"},
-      {"an exempt sale", "0", true, false, false, "116", "116"},
-      {"foreign currency: converted at the factor", "10", false, true, false, "10", "400"},
+      {"an amount, lines without discounts", "0", false, "116", "200", "40", "116"},
+      {"the same amount, lines with discounts", "10", false, "116", "190", "40", "116"},
+      {"foreign currency: converted at the factor", "10", true, "10", "200", "10", "40"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     DescuentoGlobalOficina::Venta v;
+    v.descuentoGlobal = M("40");
+    v.importe = M("200");
     v.descuentosLineas = M(c.lineas);
-    v.alicuota = k16;
-    v.exento = c.exento;
     v.enDivisa = c.enDivisa;
-    v.factorCambio = M("40");
-    const auto d = DescuentoGlobalOficina::DescuentoDocumento(v, M(c.tecleado), c.porcentaje);
+    v.factorCambio = M("4");
+    EXPECT_EQ(DescuentoGlobalOficina::Base(v), M(c.base));
+    EXPECT_EQ(DescuentoGlobalOficina::Ofrecido(v), M(c.ofrecido));
+    const auto d = DescuentoGlobalOficina::DescuentoDocumento(v, M(c.tecleado));
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(*d, M(c.guardado));
-  }
-}
-
-// Accepting the offered amount unchanged keeps the discount the sale had,
-// its lines' discounts merged into the document's.
-TEST(DescuentoGlobalOficina, AcceptingTheOfferKeepsTheDiscount) {
-  for (const bool enDivisa : {false, true}) {
-    for (const bool exento : {false, true}) {
-      SCOPED_TRACE(std::to_string(enDivisa) + std::to_string(exento));
-      DescuentoGlobalOficina::Venta v;
-      v.descuentoGlobal = M("40");
-      v.descuentosLineas = enDivisa ? Monto() : M("10");
-      v.alicuota = k16;
-      v.exento = exento;
-      v.enDivisa = enDivisa;
-      v.factorCambio = M("4");
-      EXPECT_EQ(DescuentoGlobalOficina::QuitaDescuentosLineas(v), !enDivisa);
-      const Monto ofrecido = DescuentoGlobalOficina::Ofrecido(v);
-      EXPECT_EQ(DescuentoGlobalOficina::DescuentoDocumento(v, ofrecido, false), M(enDivisa ? "40" : "50"));
-    }
+    // Accepting the offer keeps the discount the sale had.
+    EXPECT_EQ(DescuentoGlobalOficina::DescuentoDocumento(v, DescuentoGlobalOficina::Ofrecido(v)), M("40"));
   }
   DescuentoGlobalOficina::Venta v;
   v.enDivisa = true;
-  EXPECT_FALSE(DescuentoGlobalOficina::DescuentoDocumento(v, M("10"), false).has_value()) << "no factor";
+  EXPECT_FALSE(DescuentoGlobalOficina::DescuentoDocumento(v, M("10")).has_value()) << "no factor";
 }
 
 // The outputs of the issue entries, recorded.

@@ -48,21 +48,24 @@ struct CasoDescuento {
 using T = AccionDescuentoPos;
 // Rates 12 % general, 8 % reduced.
 const CasoDescuento kCasos[] = {
-    {"monto_con_impuesto_a_la_tasa_unica", {LineaPos("1", "200")}, T::kGlobal, "112", false, false,
-     true, "100", {}, "0", {}},
-    // The sale's one rate is its lines' own: reduced here, not the general.
-    {"monto_a_tasa_reducida", {LineaPos("1", "200", "0", 1)}, T::kGlobal, "108", false, false,
+    // The amount typed is the discount the totals show, before tax.
+    {"monto_tecleado_es_el_descuento", {LineaPos("1", "200")}, T::kGlobal, "112", false, false,
+     true, "112", {}, "0", {}},
+    // A total typed with tax is taken off at the sale's one rate: its
+    // lines' own, reduced here, not the general.
+    {"total_a_tasa_reducida", {LineaPos("1", "200", "0", 1)}, T::kGlobal, "108", false, true,
      true, "100", {}, "0", {}},
     {"venta_exenta_no_se_convierte", {LineaPos("1", "200", "0", 0, true)}, T::kGlobal, "50", false, false,
      true, "50", {}, "0", {}},
     {"porcentaje_sin_conversion", {LineaPos("1", "200")}, T::kGlobal, "20", true, false,
      true, "20", {}, "0", {}},
-    // A plain amount over line discounts: the line discounts go, the amount stays.
+    // An amount over line discounts keeps them: nothing is asked of the
+    // lines, and the offer is the discount on the total alone.
     {"monto_sobre_descuentos_de_linea", {LineaPos("1", "200", "10")}, T::kGlobal, "30", false, false,
-     true, "30", {{0, false}}, "10", {}},
+     true, "30", {}, "0", {}},
     // A total typed with tax over line discounts keeps them.
     {"total_sobre_descuentos_de_linea", {LineaPos("1", "200", "10")}, T::kGlobal, "33.6", false, true,
-     true, "30", {}, "10", {}},
+     true, "30", {}, "0", {}},
     {"tasas_distintas_van_a_los_renglones", {LineaPos("1", "100"), LineaPos("1", "100", "0", 1)}, T::kGlobal,
      "0", false, false, true, "0", {{10, true}}, nullptr, {}},
     {"porcentaje_por_renglones", {LineaPos("1", "100")}, T::kPorRenglones, "0", false, false,

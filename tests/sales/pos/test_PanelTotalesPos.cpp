@@ -182,30 +182,62 @@ TEST(RedondeoTotalPos, BajaAMultiploDeQuinientos) {
   EXPECT_FALSE(PanelTotalesPos::RedondeoAceptable(M("1000.01")));
 }
 
-TEST(DescuentoDocumentoPos, SinImpuestoSegunComoSeTecleo) {
+// An amount or a percentage typed is the discount the totals show, with or
+// without line discounts beside it; only a total typed with tax comes off
+// at the sale's rate.
+TEST(DescuentoDocumentoPos, SinImpuestoSoloLoQueVieneDeUnTotal) {
   const struct {
     const char* nombre;
     const char* d;
-    bool porcentaje, exento;
+    bool exento;
     const char* alicuota;
-    const char* descuentosLineas;
     bool deTotal;
     const char* esperado;
   } casos[] = {
-      {"monto_sin_descuentos_de_linea", "112", false, false, "0.12", "0", false, "100"},
-      {"monto_a_tasa_reducida", "108", false, false, "0.08", "0", false, "100"},
-      {"monto_sobre_descuentos_de_linea", "112", false, false, "0.12", "5", false, "112"},
-      {"total_sobre_descuentos_de_linea", "112", false, false, "0.12", "5", true, "100"},
-      {"porcentaje", "20", true, false, "0.12", "0", false, "20"},
-      {"exento", "50", false, true, "0.12", "0", false, "50"},
-      {"sin_impuesto", "50", false, false, "0", "0", false, "50"},
-      {"cero", "0", false, false, "0.12", "0", true, "0"},
+      {"monto_tecleado", "112", false, "0.12", false, "112"},
+      {"total_con_impuesto", "112", false, "0.12", true, "100"},
+      {"total_a_tasa_reducida", "108", false, "0.08", true, "100"},
+      {"total_exento", "50", true, "0.12", true, "50"},
+      {"total_sin_impuesto", "50", false, "0", true, "50"},
+      {"cero", "0", false, "0.12", true, "0"},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(PanelTotalesPos::DescuentoDocumento(M(c.d), c.porcentaje, c.exento, M(c.alicuota),
-                                                  M(c.descuentosLineas), c.deTotal),
-              M(c.esperado))
+    EXPECT_EQ(PanelTotalesPos::DescuentoDocumento(M(c.d), c.exento, M(c.alicuota), c.deTotal), M(c.esperado))
         << c.nombre;
+}
+
+// The discount box's tool tip tells the lines' own discounts apart from the
+// discount on the total, the amount typed with its percentage of what the
+// lines leave (0,37 of 45,00); with no discount on the total it says
+// nothing. The box adds both.
+class AyudaDescuentoPos : public PruebaRegionalPos {};
+
+TEST_F(AyudaDescuentoPos, ElDescuentoSobreElTotalSeMuestraComoSeTecleo) {
+  const struct {
+    const char* deLinea;
+    const char* total;
+    const char* texto;
+    const char* ayuda;
+  } casos[] = {
+      {"5", "0.37", "(11%) 5.37", "Descuento de los renglones: 5.00 / Descuento sobre el total: (1%) 0.37"},
+      {"0", "4.5", "(9%) 4.50", "Descuento de los renglones: 0.00 / Descuento sobre el total: (9%) 4.50"},
+      {"5", "4.5", "(19%) 9.50", "Descuento de los renglones: 5.00 / Descuento sobre el total: (10%) 4.50"},
+      {"5", "0", "(10%) 5.00", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    clsRegistroVenta venta(std::make_shared<EntornoVenta>(), [] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0.08"), M("0.31")));
+    });
+    venta.Limpiar();
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(LineaPos("1", "50", c.deLinea), condensar);
+    venta.DescuentoGlobal(M(c.total));
+    const TextosTotalesPos t = PanelTotalesPos::Textos(venta, mascara, QStringLiteral("ISLR"));
+    EXPECT_EQ(t.Descuento, QString::fromUtf8(c.texto));
+    EXPECT_EQ(t.AyudaDescuento, QString::fromUtf8(c.ayuda));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "../PruebaDeclaracion.h"
 #include "AyudaModal.h"
+#include "PaisDePrueba.h"
 #include "computed/ui/DeclaracionManualQt.h"
 #include "computed/ui/frmDeclaracionManual.h"
 #include "ui/CamposFormulario.h"
@@ -74,6 +75,31 @@ TEST(frmDeclaracionManual, ControlesYTextos) {
   EXPECT_GT(f.lbInfo(1)->geometry().top(), f.lbInfo(0)->geometry().bottom());
   EXPECT_LE(f.width(), 1366);
   EXPECT_LE(f.height(), 768);
+}
+
+// The withholdings' caption names the tax as the company's country does:
+// Venezuela keeps "IVA", the Dominican Republic says "ITBIS", Panama
+// "ITBMS"; the other caption speaks of no tax by name.
+TEST(frmDeclaracionManual, CadaPaisNombraSuImpuesto) {
+  PaisDePrueba compania;
+  const struct {
+    const char* pais;
+    const char* retenciones;
+  } casos[] = {{"VE", "Saldo de Retenciones de IVA no aplicado:"},
+               {"DO", "Saldo de Retenciones de ITBIS no aplicado:"},
+               {"MX", "Saldo de Retenciones de IVA no aplicado:"},
+               {"CO", "Saldo de Retenciones de IVA no aplicado:"},
+               {"PA", "Saldo de Retenciones de ITBMS no aplicado:"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    frmDeclaracionManual f(nullptr, QString::fromLatin1(c.pais));
+    EXPECT_EQ(f.lbInfo(1)->text(), QString::fromLatin1(c.retenciones));
+    EXPECT_EQ(f.lbInfo(0)->text(), QStringLiteral("Excedente Crédito Fiscal Mes Anterior:"));
+    // Without a country of its own the window takes the current company's.
+    compania.pais = QString::fromLatin1(c.pais);
+    EXPECT_EQ(frmDeclaracionManual().lbInfo(1)->text(), QString::fromLatin1(c.retenciones));
+    compania.pais = QStringLiteral("VE");
+  }
 }
 
 // Aceptar with a box empty or holding no amount (pasted, past the key
@@ -215,6 +241,34 @@ TEST_P(DeclaracionConVentana, LoTecleadoEsLaFilaDelMesAnterior) {
   ASSERT_TRUE(d.Generar());
   EXPECT_EQ(d.ExcedenteCreditosFiscalesMesAnterior(), m("1000.5"));
   EXPECT_EQ(guardada(mayo()), "856.5 140 0");
+}
+
+// The return of a company of each country asks for the previous month in
+// that country's words, whatever the current company's country is.
+TEST_P(DeclaracionConVentana, LaVentanaNombraElImpuestoDelPaisDeLaCompania) {
+  PaisDePrueba actual(QStringLiteral("VE"));
+  const struct {
+    const char* pais;
+    const char* retenciones;
+  } casos[] = {{"VE", "Saldo de Retenciones de IVA no aplicado:"},
+               {"DO", "Saldo de Retenciones de ITBIS no aplicado:"},
+               {"MX", "Saldo de Retenciones de IVA no aplicado:"},
+               {"CO", "Saldo de Retenciones de IVA no aplicado:"},
+               {"PA", "Saldo de Retenciones de ITBMS no aplicado:"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(c.pais)));
+    guionOpciones().respuestas = {2};
+    QString leido;
+    auto modal = alAbrir<frmDeclaracionManual>([&leido](frmDeclaracionManual* f) {
+      leido = f->lbInfo(1)->text();
+      QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    clsReporteDeclaracionIVA d(estacion_);
+    d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 14));
+    EXPECT_FALSE(d.DatosAnterioresListos());
+    EXPECT_EQ(leido, QString::fromLatin1(c.retenciones));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(DeclaracionConVentana);

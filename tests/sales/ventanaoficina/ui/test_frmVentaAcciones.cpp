@@ -539,27 +539,47 @@ TEST_P(frmVentaAcciones, AQuantityTypedOnAReturnedLineIsTheQuantityReturned) {
   EXPECT_FALSE(lineas.EsCambio());
 }
 
-// One typed discount gives one document discount: the amount typed comes
-// off the total with the sale's tax (12 %), whether or not the lines had
-// discounts of their own, which are merged into it.
-TEST_P(frmVentaAcciones, ATypedDiscountGivesOneResultWithOrWithoutLineDiscounts) {
+// A discount on the total keeps the lines' own discounts: with 10 % off
+// the line (5,00 of 50,00), 0,37 typed is 0,37 off what the line leaves, the
+// question asked on that (45,00, offering the discount the sale has), and
+// the totals show the line's discount and the amount typed together, the
+// tool tip each with its percentage; a percentage typed is of the 45,00.
+TEST_P(frmVentaAcciones, ADiscountOnTheTotalKeepsTheLinesDiscountsAndShowsWhatWasTyped) {
   entorno_->permisos.insert({266, 257});
-  for (const char* deLinea : {"0", "5"}) {
-    SCOPED_TRACE(deLinea);
+  const struct {
+    const char* tecleado;
+    bool porcentaje;
+    const char* descuento;
+    const char* texto;
+    const char* ayuda;
+  } casos[] = {
+      {"0.37", false, "0.37", "(11%) 5.37", "Descuento de los renglones: 5.00 / Descuento sobre el total: (1%) 0.37"},
+      {"10", true, "4.5", "(19%) 9.50", "Descuento de los renglones: 5.00 / Descuento sobre el total: (10%) 4.50"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
     frmVenta& f = conLinea("50");
-    f.LineaActual.DescuentoUnitario = *Monto::leerInvariante(QString::fromLatin1(deLinea));
+    f.LineaActual.DescuentoUnitario = Monto(5);
     f.LineaActual.CalcularTotales();
     f.AgregarRenglonPendiente();
     ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
-    ASSERT_EQ(f.Venta().Renglones().TotalDescuento().esCero(), std::string(deLinea) == "0");
-    f.PedirDescuentoGlobal = [](Monto& d, bool& esPorcentaje, const Monto&, const Monto&) {
-      d = *Monto::leerInvariante(QStringLiteral("11.2"));
-      esPorcentaje = false;
+    std::vector<std::pair<Monto, Monto>> preguntas;
+    f.PedirDescuentoGlobal = [&](Monto& d, bool& esPorcentaje, const Monto& base, const Monto& ofrecido) {
+      preguntas.emplace_back(base, ofrecido);
+      const Monto tecleado = *Monto::leerInvariante(QString::fromLatin1(c.tecleado));
+      // As the question takes it: a percentage is a part of the base.
+      d = c.porcentaje ? base * tecleado / 100 : tecleado;
+      esPorcentaje = c.porcentaje;
       return true;
     };
     f.AplicarDescuento(false, false);
-    EXPECT_EQ(f.Venta().DescuentoGlobal(), Monto(10));
-    EXPECT_TRUE(f.Venta().Renglones().TotalDescuento().esCero()) << "the lines' own discounts are merged";
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].first, Monto(45));
+    EXPECT_EQ(preguntas[0].second, Monto());
+    EXPECT_EQ(f.Venta().Renglones().TotalDescuento(), Monto(5)) << "the line keeps its discount";
+    EXPECT_EQ(f.Venta().DescuentoGlobal(), *Monto::leerInvariante(QString::fromLatin1(c.descuento)));
+    EXPECT_EQ(f.txtTDescuento_->text(), QString::fromLatin1(c.texto));
+    EXPECT_EQ(f.txtTDescuento_->toolTip(), QString::fromUtf8(c.ayuda));
   }
 }
 

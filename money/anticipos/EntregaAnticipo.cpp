@@ -3,6 +3,7 @@
 #include "anticipos/IAutorizacionCaja.h"
 #include "anticipos/ICuentasAnticipo.h"
 #include "anticipos/IPreguntasAnticipo.h"
+#include "cobros/CuentaConsumidorFinal.h"
 
 EntregaAnticipo::EntregaAnticipo(IPreguntasAnticipo& preguntas, IAutorizacionCaja& autorizacion,
                                  ICuentasAnticipo& cuentas)
@@ -26,6 +27,12 @@ EntregaAnticipo::Resultado EntregaAnticipo::Entregar() {
   if (!preguntas_.Buscar(cliente ? kBusquedaClientes : kBusquedaPersonal, codigo, descripcion) ||
       codigo.trimmed().isEmpty())
     return Resultado::Cancelado;
+  // Money on account of the final consumer could never be spent: refused
+  // before the right or the amount is asked.
+  if (cliente && CuentaConsumidorFinal::Es(codigo)) {
+    preguntas_.Avisar(CuentaConsumidorFinal::TextoSinAbono());
+    return Resultado::Rehusado;
+  }
   if (!autorizacion_.Autorizar(cliente ? kPermisoAbonoCliente : kPermisoValeEmpleado, false, nullptr))
     return Resultado::SinPermiso;
   // The accounts' window asks the amount; an advance given up there (or

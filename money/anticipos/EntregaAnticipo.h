@@ -18,7 +18,8 @@ class EntregaAnticipo {
   static constexpr qint32 kBusquedaClientes = 2;
   static constexpr qint32 kBusquedaPersonal = 8;
 
-  enum class Resultado { Cancelado, SinPermiso, AbonoCliente, ValeEmpleado };
+  // Rehusado: told why (the final consumer's account takes no advance).
+  enum class Resultado { Cancelado, SinPermiso, Rehusado, AbonoCliente, ValeEmpleado };
 
   EntregaAnticipo(IPreguntasAnticipo& preguntas, IAutorizacionCaja& autorizacion, ICuentasAnticipo& cuentas);
 

@@ -15,4 +15,6 @@ class IPreguntasAnticipo {
   // The touch search of `modo`: false when cancelled, else the code and
   // its description.
   virtual bool Buscar(qint32 modo, QString& codigo, QString& descripcion) = 0;
+  // Why the choice cannot go on (an exclamation box).
+  virtual void Avisar(const QString& texto) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "busqueda/basBusquedaTouch.h"
 #include "dialogos/DialogosInstalados.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
 
 qint32 PreguntasAnticipoAplicacion::ElegirOpcion(const QString& titulo, const QStringList& opciones,
                                                  qint32 predeterminada) {
@@ -12,4 +14,8 @@ qint32 PreguntasAnticipoAplicacion::ElegirOpcion(const QString& titulo, const QS
 bool PreguntasAnticipoAplicacion::Buscar(qint32 modo, QString& codigo, QString& descripcion) {
   descripcion.clear();
   return basBusquedaTouch::BusquedaTouch(codigo, modo, origen_, descripcion);
+}
+
+void PreguntasAnticipoAplicacion::Avisar(const QString& texto) {
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, Seguridad::NombreProducto());
 }

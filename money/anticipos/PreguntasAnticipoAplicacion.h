@@ -10,6 +10,7 @@ class PreguntasAnticipoAplicacion : public IPreguntasAnticipo {
 
   qint32 ElegirOpcion(const QString& titulo, const QStringList& opciones, qint32 predeterminada) override;
   bool Buscar(qint32 modo, QString& codigo, QString& descripcion) override;
+  void Avisar(const QString& texto) override;
 
  private:
   QObject* origen_;

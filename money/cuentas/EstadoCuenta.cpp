@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "RegistroServicios.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/IPreguntasEstadoCuenta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
@@ -123,6 +124,14 @@ EstadoCuenta::Resultado EstadoCuenta::Operar(const Contexto& c, Operacion op, qi
     return operaciones_->NuevaNota(c, n, idMovimientoNuevo) && idMovimientoNuevo > 0 ? Resultado::Hecho
                                                                                       : Resultado::SinCambios;
   };
+  // The final consumer's account keeps nothing in anyone's favour: its
+  // credit note or advance is refused before anything is asked.
+  if (c.clase == ClaseCuenta::Cobrar && (op == Operacion::NotaCredito || op == Operacion::Adelanto) &&
+      CuentaConsumidorFinal::Es(c.idActor)) {
+    ServicioMensajes::MsgBox(CuentaConsumidorFinal::TextoSinAbono(), vb::OKOnly | vb::Exclamation,
+                             Seguridad::NombreProducto());
+    return Resultado::SinCambios;
+  }
   switch (op) {
     case Operacion::NotaDebito:
       if (personal) break;

@@ -6,6 +6,7 @@
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/IPreguntasNotaCuenta.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/ImpuestosNotaCuenta.h"
@@ -171,6 +172,14 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
   const DatosClaseCuenta& datos = DatosClaseCuenta::De(s.clase);
   if (s.Parte().trimmed().isEmpty()) {
     const QString motivo = QStringLiteral("Debe indicar a quién corresponde el movimiento de la cuenta.");
+    preguntas_.Avisar(motivo, producto);
+    return con(E::Rehusada, motivo);
+  }
+  // The final consumer's account keeps nothing in anyone's favour: an
+  // advance, or a credit note of either kind, is refused before anything
+  // is asked.
+  if (s.clase == ClaseCuenta::Cobrar && s.credito && CuentaConsumidorFinal::Es(s.idCliente)) {
+    const QString motivo = CuentaConsumidorFinal::TextoSinAbono();
     preguntas_.Avisar(motivo, producto);
     return con(E::Rehusada, motivo);
   }

@@ -31,7 +31,8 @@ class PagoACuenta {
   void SetModoAnulacion(bool v) { lineas_.SetModoAnulacion(v); }
   bool ModoAnulacion() const { return lineas_.ModoAnulacion(); }
   QString Cobrador;
-  // The credit is the sale's own (its web order's payments), applied in
+  // The credit is the sale's own (its web order's payments, its service
+  // orders' receipts), applied in
   // the sale's posting: see PosteoPagoCuenta::Pago.
   bool CreditoDeLaVenta = false;
 

@@ -56,7 +56,8 @@ class PosteoPagoCuenta {
     QString cobrador{};
     bool directoAlBanco = false;
     bool transferenciaBanco = false;
-    // A credit the sale brought with it (its web order's payments) paying
+    // A credit the sale brought with it (its web order's payments, the
+    // receipts of the service orders it invoices) paying
     // that sale's receivable in the sale's own posting: no money moves, and
     // the right that counts is the one to make the sale.
     bool creditoDeLaVenta = false;

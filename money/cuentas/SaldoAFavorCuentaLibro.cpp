@@ -1,6 +1,7 @@
 #include "cuentas/SaldoAFavorCuentaLibro.h"
 
 #include "clsDB.h"
+#include "comunes/RecibosOrdenVenta.h"
 #include "cuentas/AnulacionPagoCuenta.h"
 #include "cuentas/PagoACuenta.h"
 #include "cuentas/PagosSaldoAFavorVenta.h"
@@ -39,6 +40,46 @@ ResultadoPasoVenta SaldoAFavorCuentaLibro::PagarConSaldoAFavor(clsDB& db, const 
       return {false, motivo.isEmpty() ? QStringLiteral("No se pudo pagar la venta con el saldo a favor del cliente.")
                                       : motivo};
   }
+}
+
+ResultadoPasoVenta SaldoAFavorCuentaLibro::PagarConRecibos(clsDB& db, const SesionCaja& sesion,
+                                                           const EncabezadoVenta& venta, qint32 idMovimiento,
+                                                           const Monto& monto, const std::vector<qint32>& recibos) {
+  const ResultadoPasoVenta noAlcanza{false, RecibosOrdenVenta::TextoYaNoAlcanzan()};
+  // One unseen payment a receipt, each using that receipt alone, until the
+  // sale's movement is paid; what a receipt no longer holds is skipped.
+  Monto pagado;
+  for (qint32 recibo : recibos) {
+    if (!(pagado < monto)) break;
+    PagoACuenta pago(db, sesion);
+    pago.SetActor(QStringLiteral("idCliente"));
+    pago.SetCuenta(QStringLiteral("CXCOBRAR"));
+    pago.SetidActor(venta.idCliente);
+    pago.Cobrador = venta.idUsuario;
+    // Money the order's customer already gave for the work the sale
+    // bills: none moves now, and the right that counts is the sale's.
+    pago.CreditoDeLaVenta = true;
+    if (!pago.AbsorberTodoElCredito(idMovimiento, recibo)) continue;
+    const PosteoPagoCuenta::Totales t = pago.Totales();
+    if (!t.NetoAPagar.esCero() || !(Monto() < t.TotalOperacion)) return noAlcanza;
+    qint32 idPago = 0;
+    QString motivo;
+    switch (pago.Grabar(nullptr, sesion.Ahora(), true, false, false, idPago, motivo)) {
+      case PosteoPagoCuenta::Resultado::Posteado:
+        pagado += t.TotalOperacion;
+        break;
+      case PosteoPagoCuenta::Resultado::Conflicto:
+        return noAlcanza;
+      default:
+        return {false, motivo.isEmpty() ? QStringLiteral("No se pudo pagar la venta con los recibos de la orden de "
+                                                         "servicio.")
+                                        : motivo};
+    }
+  }
+  // The receipts pay the whole movement, or the customer would owe what
+  // the cashier did not charge.
+  if (pagado != monto) return noAlcanza;
+  return {true, {}};
 }
 
 ResultadoPasoVenta SaldoAFavorCuentaLibro::DevolverSaldoAFavor(clsDB& db, const SesionCaja& sesion, qint32 idVenta) {

@@ -13,10 +13,11 @@
 
 bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, const Monto& saldoAFavorUsado,
                                                IImpuestosMovimientoCuenta* impuestos, qint32& idMovimiento,
-                                               QString& motivo) {
+                                               QString& motivo, const std::vector<qint32>* recibos) {
   idMovimiento = 0;
   if (saldoAFavorUsado == Monto(0)) return true;
-  if (CuentaConsumidorFinal::Es(venta.idCliente)) {
+  const bool deRecibos = recibos && !recibos->empty();
+  if (!deRecibos && CuentaConsumidorFinal::Es(venta.idCliente)) {
     motivo = QStringLiteral("El consumidor final no tiene saldo a favor con el que pagar una venta.");
     return false;
   }
@@ -44,8 +45,10 @@ bool SaldoAFavorVenta::AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, con
   if (!MovimientosCuenta(db_, sesion_)
            .AgregarMovimientoCuenta(m, impuestos, m.idCuenta, false, false, motivo))
     return false;
-  const ResultadoPasoVenta pago = RegistroServicios::obtener<ISaldoAFavorCuenta>()->PagarConSaldoAFavor(
-      db_, sesion_, venta, m.idMovimientoCuenta, saldoAFavorUsado);
+  const auto cuentas = RegistroServicios::obtener<ISaldoAFavorCuenta>();
+  const ResultadoPasoVenta pago =
+      deRecibos ? cuentas->PagarConRecibos(db_, sesion_, venta, m.idMovimientoCuenta, saldoAFavorUsado, *recibos)
+                : cuentas->PagarConSaldoAFavor(db_, sesion_, venta, m.idMovimientoCuenta, saldoAFavorUsado);
   if (!pago.Ok) {
     motivo = pago.Motivo;
     return false;

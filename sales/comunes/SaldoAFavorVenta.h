@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 
@@ -21,8 +23,12 @@ class SaldoAFavorVenta {
   // Nothing to write for a balance of 0 (true, idMovimiento 0). False with
   // the reason when the movement could not be written or the credits no
   // longer pay it; the caller rolls back.
+  // With `recibos` the part is paid from those receipts alone (the ones
+  // the sale's service orders carried), the final consumer's too; without
+  // them from the customer's open credits, never the final consumer's.
   bool AplicarSaldoAFavorVenta(const EncabezadoVenta& venta, const Monto& saldoAFavorUsado,
-                               IImpuestosMovimientoCuenta* impuestos, qint32& idMovimiento, QString& motivo);
+                               IImpuestosMovimientoCuenta* impuestos, qint32& idMovimiento, QString& motivo,
+                               const std::vector<qint32>* recibos = nullptr);
 
  private:
   clsDB& db_;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 #include "venta/IPosteoVenta.h"
@@ -35,6 +37,17 @@ class ISaldoAFavorCuenta {
                                                  const EncabezadoVenta& /*venta*/, qint32 /*idMovimiento*/,
                                                  const Monto& /*monto*/) {
     return {false, IPosteoVenta::NoDisponible(QStringLiteral("El pago con el saldo a favor del cliente"))};
+  }
+
+  // Inside the sale's transaction, asking nothing: movement idMovimiento of
+  // the sale (`monto`) is paid whole from the customer's receipts
+  // `recibos` alone, in their order (the receipts its service orders
+  // carried), never from any other credit. False with the reason when
+  // they no longer cover it; the sale rolls back.
+  virtual ResultadoPasoVenta PagarConRecibos(clsDB& /*db*/, const SesionCaja& /*sesion*/,
+                                             const EncabezadoVenta& /*venta*/, qint32 /*idMovimiento*/,
+                                             const Monto& /*monto*/, const std::vector<qint32>& /*recibos*/) {
+    return {false, IPosteoVenta::NoDisponible(QStringLiteral("El pago con los recibos de la orden de servicio"))};
   }
 
   // Inside the annulment's transaction of cash sale idVenta: the payments

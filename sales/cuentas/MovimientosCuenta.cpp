@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
 #include "cuentas/SaldosCuentas.h"
 #include "mensajes/ServicioMensajes.h"
@@ -119,6 +120,12 @@ bool MovimientosCuenta::AgregarMovimientoCuenta(typeMovimientoCuenta& m, IImpues
                                                 QString& motivo) {
   if (!sinRetenciones && !impuestos) {
     motivo = QStringLiteral("El movimiento de cuenta requiere los impuestos de su documento.");
+    return false;
+  }
+  // Whatever path asks for it, money on account is never written in the
+  // final consumer's favour: nobody could ever spend it.
+  if (CuentaConsumidorFinal::EsAbonoSinDueno(idCuenta, m.idOrigenMovimientoCuenta, m.idCliente)) {
+    motivo = CuentaConsumidorFinal::TextoSinAbono();
     return false;
   }
   const Origen* o = origen(m.idOrigenMovimientoCuenta);

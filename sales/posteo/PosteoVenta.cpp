@@ -22,6 +22,7 @@
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
 #include "cobros/ProcedimientosCobro.h"
+#include "comunes/RecibosOrdenVenta.h"
 #include "comunes/SaldoAFavorVenta.h"
 #include "cuentas/ISaldoAFavorCuenta.h"
 #include "devolucion/AlmacenApartados.h"
@@ -36,6 +37,7 @@
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
 #include "nucleo/Core.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "retenciones/RetencionISLRFilaVenta.h"
@@ -188,6 +190,9 @@ struct PosteoVenta::Intento {
   qint32 documentoFiscal = -1;
   // The part of a cash sale paid with the customer's credit balance.
   Monto saldoAFavor;
+  // The receipts of the sale's service orders that pay that part, alone;
+  // empty when the customer's general balance pays it.
+  std::vector<qint32> recibos;
   // The part of a cash return its sale's receivable takes, as it was
   // before the transaction (the money was counted for the rest).
   Monto aCuentaPrevista;
@@ -570,6 +575,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // offered first, and only the rest is asked for.
   std::optional<SolicitudPosteoVenta> pagada;
   Monto saldoAFavor;
+  std::vector<qint32> recibosOrden;
   if (ventana && PideFormaDePago(s, yaCobrado)) {
     pagada = s;
     const Monto aCobrar = MontoAPagar(s) + aCuentaPrevista + aFavorPrevisto;
@@ -588,6 +594,29 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       if (aCobrar < saldoAFavor) saldoAFavor = aCobrar;
       saldoAFavor = TotalesDocumentoVenta::EnCentimos(saldoAFavor);
       aPagar = aCobrar - saldoAFavor;
+    } else if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && consumidorFinal) {
+      // The final consumer's service order paid by receipts (as an older
+      // database allowed) is billed once: its own receipts, by their link
+      // to its instalments, pay its invoice, told and not asked.
+      const std::vector<qint32> lineasOrden = RecibosOrdenVenta::LineasCompletas(s.Lineas);
+      if (!lineasOrden.empty()) {
+        const auto abiertos = RecibosOrdenVenta(base).Abiertos(s.Encabezado.idCliente, lineasOrden);
+        if (!abiertos) {
+          r.Motivo = QStringLiteral("No se pudieron leer los recibos de la orden de servicio.");
+          return r;
+        }
+        Monto usado = RecibosOrdenVenta::Total(*abiertos);
+        if (aCobrar < usado) usado = aCobrar;
+        usado = TotalesDocumentoVenta::EnCentimos(usado);
+        if (RecibosOrdenVenta::Total(*abiertos) < usado) usado = RecibosOrdenVenta::Total(*abiertos);
+        if (Monto() < usado) {
+          saldoAFavor = usado;
+          recibosOrden = RecibosOrdenVenta::Movimientos(*abiertos);
+          aPagar = aCobrar - saldoAFavor;
+          ServicioMensajes::MsgBox(RecibosOrdenVenta::TextoAplicados(saldoAFavor, aPagar), vb::Information,
+                                   Seguridad::NombreProducto());
+        }
+      }
     }
     // A refund the drawer cannot give in cash is told before the payment
     // window opens: refused when nothing else gives it back, else the
@@ -672,6 +701,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.documento = documento ? &*documento : nullptr;
         w.documentoFiscal = documentoFiscal;
         w.saldoAFavor = saldoAFavor;
+        w.recibos = recibosOrden;
         w.aCuentaPrevista = aCuentaPrevista;
         w.aFavorPrevisto = aFavorPrevisto;
         w.permisosExistencia = permisosExistencia;
@@ -1029,7 +1059,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         qint32 idMovimiento = 0;
         QString motivo;
         if (!SaldoAFavorVenta(base, sesionPedido(w))
-                 .AplicarSaldoAFavorVenta(e, w.saldoAFavor, &deLaVenta, idMovimiento, motivo))
+                 .AplicarSaldoAFavorVenta(e, w.saldoAFavor, &deLaVenta, idMovimiento, motivo,
+                                          w.recibos.empty() ? nullptr : &w.recibos))
           p = {false, motivo.isEmpty() ? QStringLiteral("No se pudo aplicar el saldo a favor del cliente.") : motivo};
       }
     } else {

@@ -184,6 +184,10 @@ class basServicios {
   // already settled.
   static QString TextoSigueConFactura();
   static QString TextoSigueConRecibo();
+  // Why an instalment of an order of the final consumer is not paid with a
+  // receipt on account; `conRecibos`: the order already has receipts, which
+  // its whole invoice applies.
+  static QString TextoReciboConsumidorFinal(bool conRecibos);
   static QString TextoSinPago();
   static QString TextoVentaDeCuota();
   static QString TextoReciboEliminado();

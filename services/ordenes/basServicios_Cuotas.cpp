@@ -13,6 +13,7 @@
 #include "ServiciosCuentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoServicios.h"
@@ -122,6 +123,18 @@ QString basServicios::TextoSigueConRecibo() {
   return QStringLiteral("Este servicio ya tiene cuotas abonadas, así que esta cuota también se registrará con un "
                         "recibo: en un mismo plan de financiamiento no se mezclan cuotas abonadas con cuotas "
                         "facturadas.");
+}
+QString basServicios::TextoReciboConsumidorFinal(bool conRecibos) {
+  QString t = QStringLiteral(
+      "Esta orden es del consumidor final, cuya cuenta no guarda saldo a favor de nadie: su cuota no puede pagarse "
+      "con un recibo a cuenta, porque ese dinero no podría aplicarse después a nadie.\r\n\r\nIndique en la orden "
+      "el cliente real que la paga y registre el recibo a su nombre");
+  if (conRecibos)
+    t += QStringLiteral(", o facture la orden completa con el botón \"Facturar\": los recibos que ya tiene se "
+                        "aplican a esa factura.");
+  else
+    t += QStringLiteral(", o facture la cuota.");
+  return t;
 }
 QString basServicios::TextoSinPago() { return QStringLiteral("Esta cuota no tiene ningun pago o abono registrado"); }
 QString basServicios::TextoVentaDeCuota() {
@@ -338,6 +351,13 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
 basServicios::Resultado basServicios::ReciboCuotaServicio(qint32 renglon, qint32 cuota,
                                                           clsRenglonServicio& renglones,
                                                           typeFinanciamientoServicio& plan, IVentanaServicio& v) {
+  // The final consumer's account keeps nothing in anyone's favour: refused
+  // before the amount is asked.
+  if (CuentaConsumidorFinal::Es(v.DatosServicio().idCliente)) {
+    avisar(TextoReciboConsumidorFinal(renglones.Indicadores().TieneCuotasAbonadas), vb::Exclamation,
+           QStringLiteral("Pagar Cuota"));
+    return Resultado::Cancelado;
+  }
   // One plan is paid one way: receipts are not mixed with invoices.
   if (renglones.Indicadores().TieneCuotasFacturadas) {
     avisar(TextoMezclaCuotas(), vb::Exclamation);
@@ -463,11 +483,16 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
     // A plan is paid one way throughout: when the order already settled
     // instalments, the person is told which way this one goes before it
     // goes on, instead of being asked.
-    if (f.TieneCuotasAbonadas)
+    const bool sinRecibo = forma == kPagoRecibo && CuentaConsumidorFinal::Es(v.DatosServicio().idCliente);
+    if (sinRecibo)
+      avisar(TextoReciboConsumidorFinal(f.TieneCuotasAbonadas), vb::Exclamation, QStringLiteral("Pagar Cuota"));
+    else if (f.TieneCuotasAbonadas)
       avisar(TextoSigueConRecibo(), vb::Information, QStringLiteral("Pagar Cuota"));
     else if (f.TieneCuotasFacturadas)
       avisar(TextoSigueConFactura(), vb::Information, QStringLiteral("Pagar Cuota"));
-    if (forma == kPagoFactura) {
+    if (sinRecibo) {
+      recargar = false;
+    } else if (forma == kPagoFactura) {
       FacturarCuotaServicio(renglon, cuota, renglones, plan, v);
     } else if (forma == kPagoRecibo && PuedeModificarServicio(v, false)) {
       ReciboCuotaServicio(renglon, cuota, renglones, plan, v);

@@ -1060,6 +1060,8 @@ const std::vector<Llamada>& LlamadasPisos() {
        [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::PagarConSaldoAFavor); }},
       {"ISaldoAFavorCuenta", "DevolverSaldoAFavor",
        [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::DevolverSaldoAFavor); }},
+      {"ISaldoAFavorCuenta", "PagarConRecibos",
+       [](Contexto& c) { c.propio(&ISaldoAFavorCuenta::PagarConRecibos); }},
       {"ICoberturaCuotaServicio", "AsignarClaveAseguradora",
        [](Contexto& c) { c.propio(&ICoberturaCuotaServicio::AsignarClaveAseguradora); }},
       {"IHistorialClinico", "Mostrar", [](Contexto& c) { c.propio(&IHistorialClinico::Mostrar); }},

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
+#include "cobros/CuentaConsumidorFinal.h"
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "ServicioVecino.h"
@@ -113,7 +114,9 @@ bool frmServicio::guardarNuevo() {
     mnuAccionesEmitirM_Click(5);
     hecho = true;
   }
-  if (ajustes_.AbonarDespuesDeValidar && entorno_->Permiso(kPermisoAbonar, false)) {
+  // The final consumer's account takes no advance: nothing is offered.
+  if (ajustes_.AbonarDespuesDeValidar && !CuentaConsumidorFinal::Es(datos_.idCliente) &&
+      entorno_->Permiso(kPermisoAbonar, false)) {
     Servicio<ServiciosCuentas>()->AdelantoCliente(datos_.idCliente, Monto(),
                                                   QStringLiteral("ABONO A SERVICIO #") +
                                                       QString::number(datos_.idServicio()),

@@ -9,6 +9,7 @@
 #include "anticipos/IAutorizacionCaja.h"
 #include "anticipos/ICuentasAnticipo.h"
 #include "anticipos/IPreguntasAnticipo.h"
+#include "cobros/CuentaConsumidorFinal.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Guion : IPreguntasAnticipo, IAutorizacionCaja, ICuentasAnticipo {
   std::vector<qint32> modos;
   std::vector<std::pair<qint32, bool>> permisos;
   std::vector<QString> llamadas;  // "cliente|<code>|<amount>|<concept>"
+  std::vector<QString> avisos;
 
   qint32 ElegirOpcion(const QString& t, const QStringList& o, qint32 p) override {
     titulo = t;
@@ -40,6 +42,7 @@ struct Guion : IPreguntasAnticipo, IAutorizacionCaja, ICuentasAnticipo {
     d = descripcion;
     return true;
   }
+  void Avisar(const QString& texto) override { avisos.push_back(texto); }
   bool Autorizar(qint32 permiso, bool pedir, QString*) override {
     permisos.emplace_back(permiso, pedir);
     return concede;
@@ -68,6 +71,8 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
     qint32 modo;     // the search asked, 0 for none
     qint32 permiso;  // the right asked, 0 for none
     const char* llamada;
+    const char* codigo = "C-7";
+    bool avisa = false;
   };
   const Caso casos[] = {
       {"a customer's advance", 1, true, true, true, R::AbonoCliente, 2, 547,
@@ -82,6 +87,13 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
       {"an answer that is neither", 3, true, true, true, R::Cancelado, 0, 0, ""},
       {"the search cancelled", 1, false, true, true, R::Cancelado, 2, 0, ""},
       {"no right to a voucher", 2, true, false, true, R::SinPermiso, 8, 622, ""},
+      // The final consumer's account takes no advance: told before the
+      // right is asked, and the accounts never reached.
+      {"an advance of the final consumer", 1, true, true, true, R::Rehusado, 2, 0, "", "DEF", true},
+      {"an advance of the final consumer typed in small letters", 1, true, true, true, R::Rehusado, 2, 0, "", " def ",
+       true},
+      {"an employee whose code is DEF takes a voucher", 2, true, true, true, R::ValeEmpleado, 8, 622,
+       "empleado|DEF|0.0000|VALE EMPLEADO DEF ANA PEREZ", "DEF"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -90,7 +102,13 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
     g.encuentra = c.encuentra;
     g.concede = c.concede;
     g.guarda = c.guarda;
+    g.codigo = QString::fromUtf8(c.codigo);
     EXPECT_EQ(EntregaAnticipo(g, g, g).Entregar(), c.esperado);
+    ASSERT_EQ(g.avisos.size(), c.avisa ? 1u : 0u);
+    if (c.avisa) {
+      EXPECT_EQ(g.avisos[0], CuentaConsumidorFinal::TextoSinAbono());
+      EXPECT_TRUE(g.avisos[0].contains(QStringLiteral("Elija el cliente al que pertenece el dinero")));
+    }
     EXPECT_EQ(g.titulo, QStringLiteral("Seleccionar Tipo de Movimiento"));
     EXPECT_EQ(g.opciones, (QStringList{QStringLiteral("Abono del Cliente"), QStringLiteral("Vale para un empleado")}));
     EXPECT_EQ(g.predeterminada, 1);

@@ -11,6 +11,7 @@
 #include "MensajesGuionados.h"
 #include "OperacionesGrabadas.h"
 #include "PruebaLibroCuentas.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/EstadoCuenta.h"
 
 namespace {
@@ -231,6 +232,47 @@ TEST_P(EstadoCuentaPrueba, LasOperacionesDeCadaMenuConSuDerecho) {
   Op op;
   EXPECT_FALSE(EstadoCuenta::OperacionDeMenu(ClaseCuenta::Personal, 1, op)) << "a separator";
   EXPECT_FALSE(EstadoCuenta::OperacionDeMenu(ClaseCuenta::Pagar, 5, op)) << "suppliers have no refund";
+}
+
+// In the accounts window the final consumer's credit note and advance are
+// refused with every right held, told with what to do, before the note's
+// questions begin; its charge, and a supplier or employee whose code
+// happens to be DEF, go on.
+TEST_P(EstadoCuentaPrueba, ElConsumidorFinalNoTieneNotaDeCreditoNiAdelanto) {
+  const std::set<qint32> todos{20071, 164, 25031, 25030, 558, 560, 559, 563, 565, 564};
+  const struct {
+    const char* nombre;
+    ClaseCuenta clase;
+    const char* actor;
+    Op op;
+    bool llega;
+  } casos[] = {
+      {"credit note", ClaseCuenta::Cobrar, "DEF", Op::NotaCredito, false},
+      {"advance", ClaseCuenta::Cobrar, "DEF", Op::Adelanto, false},
+      {"advance, the code in small letters", ClaseCuenta::Cobrar, "def", Op::Adelanto, false},
+      {"charge", ClaseCuenta::Cobrar, "DEF", Op::NotaDebito, true},
+      {"a real customer's advance", ClaseCuenta::Cobrar, "C1", Op::Adelanto, true},
+      {"a supplier's advance", ClaseCuenta::Pagar, "DEF", Op::Adelanto, true},
+      {"an employee's advance", ClaseCuenta::Personal, "DEF", Op::Adelanto, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ops_->llamadas.clear();
+    ops_->idNuevo = 41;
+    mensajes_.limpiar();
+    qint32 nuevo = -1;
+    const R r = estado(todos)->Operar({c.clase, QString::fromLatin1(c.actor), 0, nullptr}, c.op, nuevo);
+    if (c.llega) {
+      EXPECT_EQ(r, R::Hecho);
+      EXPECT_EQ(ops_->nombres(), QStringList{QStringLiteral("NuevaNota")});
+      continue;
+    }
+    EXPECT_EQ(r, R::SinCambios);
+    EXPECT_EQ(nuevo, 0);
+    EXPECT_TRUE(ops_->llamadas.empty());
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, CuentaConsumidorFinal::TextoSinAbono());
+  }
 }
 
 TEST_P(EstadoCuentaPrueba, LosDerechosQueSeVuelvenAPreguntarAlUsarse) {

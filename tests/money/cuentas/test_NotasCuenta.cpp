@@ -28,6 +28,7 @@
 #include "PaisDePrueba.h"
 #include "PreguntasGuionadas.h"
 #include "ServicioReportesGrabado.h"
+#include "cobros/CuentaConsumidorFinal.h"
 #include "cuentas/DocumentosMovimientoCuenta.h"
 #include "cuentas/IVentaNotaFiscal.h"
 #include "cuentas/NotasCuenta.h"
@@ -1007,6 +1008,109 @@ TEST_P(Notas, UnaNotaDeDebitoDeUnaFacturaFiscalSeAbreYSeEmiteEnLaVentanaDeVentas
     EXPECT_EQ(columna("Doc1", r.idMovimientoCuenta).toInt(), d.Entero(QStringLiteral("idFactura")));
     EXPECT_EQ(monto(columna("Debe", r.idMovimientoCuenta)), total) << "issuing changed what the customer owes";
     EXPECT_EQ(monto(columna("Cancelado", r.idMovimientoCuenta)), Monto());
+  }
+}
+
+// Money on account of the final consumer (an advance from the register,
+// the sales window, a service order or the web; a credit note of either
+// kind) could never be spent by anyone: it is refused before anything is
+// asked, told with what to do, and nothing is written. A charge is no
+// such money, and a real customer's advance still goes through.
+TEST_P(Notas, ElConsumidorFinalNoRecibeAbonosNiNotasDeCredito) {
+  const struct {
+    const char* nombre;
+    std::function<ResultadoNotaCuenta(NotasCuenta&)> nota;
+  } casos[] = {
+      {"the register's advance",
+       [](NotasCuenta& n) { return n.NuevaNotaCuenta(NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("DEF"))); }},
+      {"the code typed in small letters, with blanks",
+       [](NotasCuenta& n) {
+         return n.NuevaNotaCuenta(NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral(" def ")));
+       }},
+      {"an advance other windows ask for, without the dialog",
+       [](NotasCuenta& n) {
+         return n.AdelantoCliente(QStringLiteral("DEF"), Monto(50), QStringLiteral("ABONO A SERVICIO #7"), false, true,
+                                  true);
+       }},
+      {"a credit note to the account",
+       [](NotasCuenta& n) {
+         return n.NuevaNotaCuenta(NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("DEF")));
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    // Every answer that would let it through.
+    p.opciones = {1, 2, 1};
+    p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+    const QString antes = huella();
+    NotasCuenta n(db_, sesion_, p, nullptr, cache_);
+    const ResultadoNotaCuenta r = c.nota(n);
+    EXPECT_EQ(r.estado, E::Rehusada) << r.motivo.toStdString();
+    EXPECT_EQ(r.motivo, CuentaConsumidorFinal::TextoSinAbono());
+    EXPECT_EQ(r.idMovimientoCuenta, 0);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_TRUE(p.Dijo(QStringLiteral("Elija el cliente al que pertenece el dinero")));
+    for (const char* pregunta : {"opcion", "venta", "permiso", "monto", "pago", "dias"})
+      EXPECT_FALSE(p.Pregunto(QString::fromLatin1(pregunta))) << pregunta << " asked before the refusal";
+    EXPECT_FALSE(p.Dijo(QStringLiteral("con éxito")));
+  }
+  // A charge to the final consumer is no money in its favour.
+  {
+    PreguntasGuionadas p(db_);
+    p.opciones = {2};
+    p.permisos = {NotasCuenta::kPermisoDebitoClientes};
+    EXPECT_EQ(nota(db_, p, NotasCuenta::NotaDebito(ClaseCuenta::Cobrar, QStringLiteral("DEF"))).estado, E::Guardada);
+  }
+  // The customer the money belongs to takes it.
+  PreguntasGuionadas p(db_);
+  p.opciones = {1};
+  p.permisos = {NotasCuenta::kPermisoCreditoClientes};
+  const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Cobrar, QStringLiteral("C1")));
+  ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+  EXPECT_EQ(columna("idCliente", r.idMovimientoCuenta).toString(), QStringLiteral("C1"));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCuenta WHERE idCliente = 'DEF' AND Monto > 0").toInt(), 0);
+}
+
+// Whatever path asks the ledger for it, an advance or a credit note is
+// never written in the final consumer's favour (nor for a sale that names
+// no customer); a return that cancels what the final consumer's own sale
+// owes, and any other party's advance, still are.
+TEST_P(Notas, NingunCaminoEscribeUnAbonoAlConsumidorFinal) {
+  const struct {
+    const char* nombre;
+    const char* cuenta;
+    const char* origen;
+    const char* cliente;
+    bool escrito;
+  } casos[] = {
+      {"an advance", "CXCOBRAR", "ADELANTO", "DEF", false},
+      {"a credit note", "CXCOBRAR", "NCREDITO", "DEF", false},
+      {"an advance naming no customer", "CXCOBRAR", "ADELANTO", "", false},
+      {"a return cancelling the final consumer's sale", "CXCOBRAR", "NCVENTA", "DEF", true},
+      {"a real customer's advance", "CXCOBRAR", "ADELANTO", "C1", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MovimientosCuenta libro(db_, sesion_);
+    typeMovimientoCuenta m;
+    libro.CargarMovimientoCuenta(m, 0, true);
+    m.idCuenta = QString::fromLatin1(c.cuenta);
+    m.idCliente = QString::fromLatin1(c.cliente);
+    m.idOrigenMovimientoCuenta = QString::fromLatin1(c.origen);
+    m.Concepto = QStringLiteral("PRUEBA");
+    m.Monto = m.MontoBruto = m.Haber = Monto(50);
+    m.Valido = true;
+    const QString antes = huella();
+    QString motivo;
+    ASSERT_TRUE(db_.vBeginTrans());
+    const bool escrito = libro.AgregarMovimientoCuenta(m, nullptr, m.idCuenta, false, true, motivo);
+    ASSERT_TRUE(db_.vCommitTrans(false));
+    EXPECT_EQ(escrito, c.escrito) << motivo.toStdString();
+    if (!c.escrito) {
+      EXPECT_EQ(motivo, CuentaConsumidorFinal::TextoSinAbono());
+      EXPECT_EQ(huella(), antes);
+    }
   }
 }
 

@@ -791,7 +791,11 @@ TEST_P(SaldoAFavorEnVenta, LoQueUnaBaseAnteriorDejoAFavorDelConsumidorFinalNoSeO
                      "Fecha, Vencimiento, Concepto, Monto, MontoBruto, Debe, Haber, Valido, Anulado, Cancelado, "
                      "idCompania, idSedeCompania) VALUES ('CXCOBRAR', 'DEF', 'NCVENTA', 1, '2026-12-01 10:00:00', "
                      "'2026-12-01 10:00:00', 'Venta código 1', 29, 25, 0, 29, 1, 0, 0, 'DEF', 'DEF')"));
-  adelanto(def, "50");
+  // And an advance paid in at the register, as an older database let it.
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, Fecha, "
+                     "Vencimiento, Concepto, Monto, MontoBruto, Debe, Haber, Valido, Anulado, Cancelado, idCompania, "
+                     "idSedeCompania) VALUES ('CXCOBRAR', 'DEF', 'ADELANTO', '2026-12-02 10:00:00', "
+                     "'2026-12-02 10:00:00', 'ABONO DESDE CAJA CLIENTE DEF', 50, 50, 0, 50, 1, 0, 0, 'DEF', 'DEF')"));
   const auto filas = [this] {
     return valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta WHERE idCliente = 'DEF'")).toString() +
            QLatin1Char('/') +

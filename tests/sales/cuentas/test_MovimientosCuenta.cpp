@@ -229,9 +229,13 @@ TEST_P(Cuentas, ElVencimientoYLaColumnaDelDocumentoSiguenAlOrigen) {
                         {"COMPRA", 7, true, "idCompra"},      {"NCCOMPRA", 8, true, "idCompra"},
                         {"NCREDITO", 9, true, nullptr},       {"P.COMSERV", 10, false, "idPagoComision"},
                         {"ADELANTO", 11, false, nullptr},     {"VENTA", 0, false, nullptr}};
+  // A customer of the shop: the final consumer's account takes no credit
+  // note or advance.
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'ANA PEREZ')");
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.origen << " " << c.codigo);
     typeMovimientoCuenta m = venta();
+    m.idCliente = QStringLiteral("C1");
     m.idOrigenMovimientoCuenta = QLatin1String(c.origen);
     m.CodigoOrigen = c.codigo;
     const QDateTime vence = m.Vencimiento;

@@ -611,6 +611,77 @@ TEST_P(PagoCuotas, LasNegativasNoPreguntanNiEscriben) {
   }
 }
 
+// An order of the final consumer: an instalment is never paid with a
+// receipt on account, which nobody could ever spend; the reason says to
+// name the order's real customer (or, with receipts an older database
+// left, to invoice the whole order, which applies them). Refused before the
+// amount is asked, whichever way the receipt is reached; nothing written.
+// Invoicing the instalment still opens the sale window.
+TEST_P(PagoCuotas, UnaOrdenDelConsumidorFinalNoSePagaConRecibo) {
+  sql(QStringLiteral("UPDATE OrdenServicios SET idCliente = 'DEF' WHERE idOrden = %1").arg(idOrden_));
+  enum class Via { Boton, Directo };
+  const struct {
+    const char* nombre;
+    bool reciboAnterior;  // instalment 0 paid by a receipt, as an older database allowed
+    Via via;
+    qint32 elegida;  // the way chosen when asked
+  } casos[] = {
+      {"the way asked, a receipt chosen", false, Via::Boton, basServicios::kPagoRecibo},
+      {"a receipt asked for directly", false, Via::Directo, 0},
+      {"the plan already has a receipt", true, Via::Boton, 0},
+      {"the plan already has a receipt, asked for directly", true, Via::Directo, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
+    sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    sql(QStringLiteral("UPDATE OrdenServicios SET TieneCuotasAbonadas = 0 WHERE idOrden = %1").arg(idOrden_));
+    financiarCuotas();
+    if (c.reciboAnterior) {
+      abonar(0);
+      sql(QStringLiteral("UPDATE MovimientoCuenta SET idCliente = 'DEF'"));
+    }
+    mensajes_.limpiar();
+    cuentas_->llamadas.clear();
+    cuotasEntorno_->montosPedidos = cuotasEntorno_->opcionesPedidas = 0;
+    cuotasEntorno_->montoTecleado = Monto(100);
+    cuotasEntorno_->opcionElegida = c.elegida;
+    auto v = ventanaEn(db_);
+    v->cuota = 1;
+    const QStringList antes = todo();
+    auto ops = operaciones(db_);
+    if (c.via == Via::Boton) {
+      ops.PagarCuotaServicio(v->renglones, 4, *v, false);
+    } else {
+      typeFinanciamientoServicio plan = v->renglones.Linea(1)->Financiamiento;
+      EXPECT_EQ(ops.ReciboCuotaServicio(1, 1, v->renglones, plan, *v), basServicios::Resultado::Cancelado);
+    }
+    EXPECT_EQ(todo(), antes);
+    EXPECT_EQ(cuotasEntorno_->montosPedidos, 0) << "the amount was asked before the refusal";
+    EXPECT_TRUE(cuentas_->llamadas.empty());
+    EXPECT_TRUE(v->fichas.empty());
+    EXPECT_TRUE(dicho(basServicios::TextoReciboConsumidorFinal(c.reciboAnterior)));
+    EXPECT_FALSE(dicho(basServicios::TextoSigueConRecibo()));
+    EXPECT_TRUE(basServicios::TextoReciboConsumidorFinal(c.reciboAnterior)
+                    .contains(QStringLiteral("Indique en la orden el cliente real que la paga")));
+    EXPECT_EQ(basServicios::TextoReciboConsumidorFinal(true).contains(QStringLiteral("\"Facturar\"")), true);
+    EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.Cuotas[1].idMovimientoCuenta, 0);
+  }
+  // Invoiced, the instalment goes to the sale window as for anyone.
+  sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
+  sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+  sql(QStringLiteral("UPDATE OrdenServicios SET TieneCuotasAbonadas = 0 WHERE idOrden = %1").arg(idOrden_));
+  financiarCuotas();
+  cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+  auto v = ventanaEn(db_);
+  v->cuota = 1;
+  pagar(*v);
+  ASSERT_EQ(v->fichas.size(), 1u);
+  EXPECT_EQ(v->fichas[0].Ficha, 32);
+  EXPECT_TRUE(cuentas_->llamadas.empty());
+}
+
 // The cover button hands the instalment to the insurers' window; a window
 // opened for one payment hands back the line and instalment and hides.
 TEST_P(PagoCuotas, CoberturaYVentanaDeUnSoloPago) {

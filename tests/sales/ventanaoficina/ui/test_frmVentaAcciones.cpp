@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "cobros/CuentaConsumidorFinal.h"
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
@@ -297,6 +298,25 @@ TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) 
     EXPECT_FALSE(f.VentaActual && f.VentaActual->CargadoDB());
     for (const auto& m : mensajes.preguntas())
       EXPECT_FALSE(m.texto.contains(QStringLiteral("no está disponible"))) << m.texto.toStdString();
+  }
+  // The final consumer's sale: its advance could never be spent, so it is
+  // told why before the right is asked, the accounts are never reached and
+  // the sale stays on the window.
+  {
+    sql("UPDATE Ventas SET idCliente = 'DEF'");
+    cuentas->llamadas.clear();
+    frmVenta& f = conVentaGuardada();
+    f.ActualizarBotonAbonoCliente();
+    ASSERT_TRUE(f.VentaActual->BotonAbonoClienteEnabled());
+    mensajes.limpiar();
+    const int pedidos = entorno_->pedidosConAviso;
+    f.bAbonoCliente_Click();
+    EXPECT_TRUE(cuentas->llamadas.empty());
+    EXPECT_EQ(entorno_->pedidosConAviso, pedidos) << "the right was asked before the refusal";
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.preguntas()[0].texto, CuentaConsumidorFinal::TextoSinAbono());
+    EXPECT_TRUE(f.VentaActual && f.VentaActual->CargadoDB());
+    sql("UPDATE Ventas SET idCliente = 'C2'");
   }
   // Given up in the accounts: the sale stays on the window.
   cuentas->guarda = false;

@@ -1,6 +1,9 @@
 #include "TotalesDocumentoMercancia.h"
 
+#include <map>
 #include <stdexcept>
+
+#include "taxes/ImpuestoEnCentimos.h"
 
 TotalesDocumentoMercancia TotalesDocumentoMercancia::Calcular(const Entradas& e) {
   TotalesDocumentoMercancia t;
@@ -25,6 +28,17 @@ TotalesDocumentoMercancia TotalesDocumentoMercancia::Calcular(const Entradas& e)
     }
   }
   t.Impuesto = impuesto + e.ImpuestoCargos;
+  if (e.Decimales >= 0) {
+    std::map<Monto, Monto> clases;
+    if (!t.DescuentoEfectivo.esCero()) {
+      if (!e.Unico->Exento) clases[e.Unico->Alicuota.aMonto()] += impuesto;
+    } else {
+      for (const auto& [tasa, monto] : e.ImpuestoPorTasa) clases[tasa] += monto;
+    }
+    if (!e.ImpuestoCargos.esCero()) clases[e.TasaCargos] += e.ImpuestoCargos;
+    t.Impuesto = Monto();
+    for (const auto& [tasa, monto] : clases) t.Impuesto += ImpuestoEnCentimos::Redondear(monto, e.Decimales);
+  }
   t.Neto = t.SubTotal + t.Cargos - t.DescuentoEfectivo;
   t.Total = t.Neto + t.Impuesto;
   return t;

@@ -2,6 +2,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
@@ -31,6 +33,13 @@ struct TotalesDocumentoMercancia {
     // The discount on the whole document; zero or less is none.
     Monto OtroDescuento;
     std::optional<ImpuestoUnico> Unico;
+    // The lines' taxes by their rate (exempt lines left out) and the rate
+    // of the taxable charges: with them, and `Decimales` of 0 or more, each
+    // rate's tax is rounded once to those decimals and the document's tax
+    // is the sum of those, as a purchase made from the document books it.
+    std::vector<std::pair<Monto, Monto>> ImpuestoPorTasa;
+    Monto TasaCargos;
+    int Decimales = -1;
   };
 
   Monto SubTotal;

@@ -1,5 +1,7 @@
 #include "clsRenglonESInventario.h"
 
+#include "taxes/ImpuestoEnCentimos.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -15,6 +17,7 @@
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "stock/UnidadesInventario.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "campos/AjustesCampos.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeros/EnteroAncho.h"
@@ -534,6 +537,17 @@ TotalesDocumentoMercancia clsRenglonESInventario::Totales(const Monto& otroDescu
   e.CargosNoImponibles = cargosNoImponibles_;
   e.ImpuestoCargos = ImpuestoCargos();
   e.OtroDescuento = otroDescuento;
+  // Each rate's tax to the cent, as the purchase made from the document
+  // will book its classes.
+  for (const LineaMovimientoInventario& l : lineas_)
+    if (!l.Exento) e.ImpuestoPorTasa.emplace_back(l.AlicuotaImpuesto, l.Impuesto);
+  {
+    std::vector<qint32> posiciones;
+    impuesto_->DetallesRenglon(kRenglonCargosImponibles, &posiciones);
+    if (!posiciones.empty())
+      if (const ImpuestoDocumento* t = impuesto_->Posicion(posiciones.front())) e.TasaCargos = t->fila.alicuota.aMonto();
+  }
+  e.Decimales = ImpuestoEnCentimos::DecimalesMoneda();
   if (otroDescuento > Monto())
     if (const std::optional<ImpuestoUnico> u = UnicoImpuestoHomogeneo())
       e.Unico = TotalesDocumentoMercancia::ImpuestoUnico{u->alicuota, u->exento};

@@ -128,7 +128,10 @@ bool ImpuestosEntradaCompra::CargarEn(clsDB& db, clsImpuesto& motor, qint32 idIn
 }
 
 bool ImpuestosEntradaCompra::Cuadra(const clsImpuesto& motor, const Encabezado& e, qint32 idIngreso, QString& motivo) {
-  const Monto impuesto = motor.TotalImpuestoGlobal();
+  // A receipt stores each class's tax to the cent; one stored before it
+  // did keeps the lines' tax as it summed.
+  Monto impuesto = ImpuestoEnCentimos::DelDocumento(motor, ImpuestoEnCentimos::DecimalesMoneda());
+  if (impuesto != e.Impuestos) impuesto = motor.TotalImpuestoGlobal();
   if (impuesto != e.Impuestos) {
     motivo = TextoImpuestosDescuadrados(idIngreso);
     return false;

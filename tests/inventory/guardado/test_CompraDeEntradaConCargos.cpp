@@ -24,6 +24,7 @@
 #include "engine/AlcanceCompania.h"
 #include "querybuilder/ConsultaLibroCompras.h"
 #include "taxes/AlmacenImpuestos.h"
+#include "taxes/ImpuestoEnCentimos.h"
 #include "ui/PanelInventarioCompra.h"
 #include "ui/frmCompras.h"
 
@@ -257,6 +258,8 @@ TEST_P(CompraDeEntradaConCargos, LaCompraLlevaLosCargosYElDescuentoDeLaEntradaEn
       esperadas.base[0] += Mp(r.imponibles);
       esperadas.impuesto[0] += *tasas.at(0).aplicar(Mp(r.imponibles));
       esperadas.exento += Mp(r.noImponibles);
+      // Each class's tax is rounded once, on the receipt as on its purchase.
+      for (Monto& i : esperadas.impuesto) i = ImpuestoEnCentimos::Redondear(i, 2);
       for (int c = 0; c < 3; ++c) {
         esperadas.subTotal += esperadas.base[c];
         esperadas.impuestoTotal += esperadas.impuesto[c];

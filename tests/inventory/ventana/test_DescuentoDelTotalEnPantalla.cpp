@@ -14,6 +14,7 @@
 #include "entorno/RegionalVelmora.h"
 #include "formato/FormatoValores.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
+#include "taxes/ImpuestoEnCentimos.h"
 
 namespace {
 
@@ -117,10 +118,12 @@ TEST_P(DescuentoDelTotalEnPantalla, LaVentanaMuestraLoQueGuardoEnCadaPais) {
       subtotal(*f, 2, "5.00");
 
       // What the document must book: the discount without its tax, the
-      // tax on the lines less it and on the taxable charge.
+      // tax on the lines less it and on the taxable charge, one class
+      // rounded once to the cent.
       FigurasDescuento esperadas;
       esperadas.descuento = *general.sinImpuesto(Mp("5"));
-      esperadas.impuesto = *general.aplicar(Mp("71.07") - esperadas.descuento) + *general.aplicar(Mp("7.50"));
+      esperadas.impuesto = ImpuestoEnCentimos::Redondear(
+          *general.aplicar(Mp("71.07") - esperadas.descuento) + *general.aplicar(Mp("7.50")), 2);
       esperadas.total = Mp("71.07") + Mp("9.75") - esperadas.descuento + esperadas.impuesto;
       EXPECT_EQ(texto(enPantalla(*f)), texto(alCentimo(esperadas))) << "while composing";
 

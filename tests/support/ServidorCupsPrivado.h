@@ -143,23 +143,29 @@ class ServidorCupsPrivado {
   bool Predeterminada(const QString& cola) { return ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-d"), cola}); }
 
   // The jobs the queue's device received, once the server has none of the
-  // queue's left to send (a stopped queue's are left waiting).
-  QList<QByteArray> Trabajos(const QString& cola, bool esperar = true) {
+  // queue's left to send (a stopped queue's are left waiting) and, with
+  // `alMenos`, once the device has that many: a job just queued may not be
+  // listed yet, and a busy server may not answer the first time.
+  QList<QByteArray> Trabajos(const QString& cola, bool esperar = true, qsizetype alMenos = 0) {
+    const auto leer = [&] {
+      QFile f(salida(cola));
+      if (!f.open(QIODevice::ReadOnly)) return QList<QByteArray>{};
+      QList<QByteArray> r = f.readAll().split('\036');
+      if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+      return r;
+    };
     if (esperar) {
       // Generous: on a loaded machine the server's jobs wait their turn.
       QDeadlineTimer plazo(60000);
       while (!plazo.hasExpired()) {
         QByteArray pendientes;
-        if (!ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-o"), cola}, &pendientes)) break;
-        if (pendientes.trimmed().isEmpty()) break;
+        if (ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-o"), cola}, &pendientes) &&
+            pendientes.trimmed().isEmpty() && leer().size() >= alMenos)
+          break;
         QThread::msleep(50);
       }
     }
-    QFile f(salida(cola));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QList<QByteArray> r = f.readAll().split('\036');
-    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
-    return r;
+    return leer();
   }
 
  private:

@@ -59,7 +59,7 @@ TEST_F(PruebaColasCups, CadaByteLlegaComoSeEscribio) {
   ASSERT_TRUE(Imprimir(cola, {todos.left(128), todos.mid(128) + todos.left(1)}));
   // The test queue ends each job with byte 30, which the job itself holds
   // too: the output is read back whole.
-  const QByteArray salida = servidor_->Trabajos(QStringLiteral("TicketCaja")).join('\036');
+  const QByteArray salida = servidor_->Trabajos(QStringLiteral("TicketCaja"), true, 1).join('\036');
   EXPECT_TRUE(salida.endsWith(todos + todos.left(1))) << salida.toHex().toStdString();
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
@@ -116,7 +116,7 @@ TEST_F(PruebaColasCups, UnaColaDetenidaGuardaElTrabajoHastaReanudarse) {
   // The server took the job: it prints when the queue runs again.
   EXPECT_TRUE(Imprimir(cola, {QByteArray("retenido")}));
   ASSERT_TRUE(servidor_->Reanudar(QStringLiteral("Cruda")));
-  const auto trabajos = servidor_->Trabajos(QStringLiteral("Cruda"));
+  const auto trabajos = servidor_->Trabajos(QStringLiteral("Cruda"), true, antes + 1);
   ASSERT_EQ(trabajos.size(), antes + 1);
   EXPECT_EQ(trabajos.last(), QByteArray("retenido"));
 }
@@ -133,7 +133,8 @@ TEST_F(PruebaColasCups, UnDocumentoSinTerminarNoSeImprimeYLaConexionSigueSirvien
   }
   QString cola = QStringLiteral("TicketCaja");
   ASSERT_TRUE(Imprimir(cola, {QByteArray("siguiente")}));
-  const auto trabajos = servidor_->Trabajos(QStringLiteral("TicketCaja"));
+  // Had the unfinished one printed, it would arrive before the next.
+  const auto trabajos = servidor_->Trabajos(QStringLiteral("TicketCaja"), true, antes + 1);
   ASSERT_EQ(trabajos.size(), antes + 1);
   EXPECT_EQ(trabajos.last(), QByteArray("siguiente"));
 }

@@ -883,15 +883,21 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       // Each class as the sale charged it for the lines given back, read
       // here under the lock: the header prepared from it must say the same.
       clasesDevolucion = ClasesDevolucionVenta::Calcular(*w.motor, *montos, ultima, decimales);
+      // A header figured on the sale's classes (as the sales windows
+      // prepare a return) takes them; one figured on its own lines only
+      // may not refund more than the sale has left, and the return that
+      // takes the last of it refunds exactly that.
+      if (clasesDevolucion &&
+          !(e.Impuestos == clasesDevolucion->Impuesto &&
+            e.OtroDescuento ==
+                ClasesDevolucionVenta::Descuento(*clasesDevolucion, e.SubTotal, e.Descuentos, decimales)))
+        clasesDevolucion.reset();
       const bool cuadra =
-          clasesDevolucion
-              ? e.Impuestos == clasesDevolucion->Impuesto &&
-                    e.OtroDescuento == ClasesDevolucionVenta::Descuento(*clasesDevolucion, e.SubTotal, e.Descuentos,
-                                                                        decimales)
-          : ultima ? e.GranTotal == tope(montos->GranTotal) && e.Impuestos == tope(montos->Impuestos) &&
-                         e.OtroDescuento == tope(montos->OtroDescuento)
-                   : !(e.GranTotal < tope(montos->GranTotal)) && !(e.Impuestos < tope(montos->Impuestos)) &&
-                         !(e.OtroDescuento < tope(montos->OtroDescuento));
+          clasesDevolucion ||
+          (ultima ? e.GranTotal == tope(montos->GranTotal) && e.Impuestos == tope(montos->Impuestos) &&
+                        e.OtroDescuento == tope(montos->OtroDescuento)
+                  : !(e.GranTotal < tope(montos->GranTotal)) && !(e.Impuestos < tope(montos->Impuestos)) &&
+                        !(e.OtroDescuento < tope(montos->OtroDescuento)));
       if (!cuadra) {
         w.motivo = QStringLiteral(
                        "Lo que queda por devolver de %1 cambió mientras se preparaba esta devolución. Prepare la "
@@ -1240,28 +1246,43 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     }
   } else if (!(e.EsNota && s.ImpuestosDocumento)) {
-    // Each row keeps its class's tax to the cent: its lines' tax rounded
-    // once or, where a discount on the total shared its base, its own base
-    // at its rate, as the window showed it. The bases stay as the lines
-    // give them (the books put the cents where they belong). A header whose
-    // tax is not the sum of its classes' (a return never refunds more tax
-    // than its sale has left) puts the difference on its largest row: the
-    // rows still add up to what was charged.
-    const std::vector<ImpuestoEnCentimos::Clase> clases =
-        ImpuestoEnCentimos::Clases(*w.motor, decimales, !e.OtroDescuento.esCero(),
-                                   e.SubTotal - e.Descuentos - e.OtroDescuento);
+    // The rows' bases and exempt amounts are each rounded to the cent, and
+    // what they then differ from the header's base (a lines' sum with
+    // fractions of a cent, as a restaurant's service has, rounded once)
+    // goes to the largest base: so a row's base, tax and exempt amount add
+    // up, to the cent, to what the header and the sales book show. Each
+    // row keeps its class's tax (its own base at its rate where a discount
+    // on the total shared it), as the window showed it, stored with its
+    // rounding.
+    const std::vector<ImpuestoEnCentimos::Clase> clases = ImpuestoEnCentimos::Clases(
+        *w.motor, decimales, !e.OtroDescuento.esCero(), e.SubTotal - e.Descuentos - e.OtroDescuento);
+    // A header whose tax is not the sum of its classes' (a return never
+    // refunds more tax than its sale has left) puts the difference on its
+    // largest row: the rows still add up to what was charged.
     const Monto diferencia = e.Impuestos - ImpuestoEnCentimos::Suma(clases);
+    struct Fila {
+      const ImpuestoDocumento* i;
+      Monto redBI, redExento, redImpuesto;
+      bool cambia = false;
+    };
+    std::vector<Fila> filas;
     size_t mayor = 0;
-    for (size_t k = 1; k < clases.size(); ++k)
-      if (tamano(clases[mayor].fila->totalImpuesto) < tamano(clases[k].fila->totalImpuesto)) mayor = k;
-    for (size_t k = 0; k < clases.size(); ++k) {
-      const ImpuestoDocumento* i = clases[k].fila;
-      const Monto objetivo = clases[k].impuesto + (k == mayor ? diferencia : Monto());
-      // As GuardarDocumento wrote it: the tax's own cents.
-      if (objetivo == ImpuestoEnCentimos::DeClase(*i, decimales)) continue;
+    for (const ImpuestoEnCentimos::Clase& c : clases) {
+      const ImpuestoDocumento* i = c.fila;
+      Fila f{i, c.base - i->totalBaseImponible, c.exento - i->totalExento, c.impuesto - i->totalImpuesto};
+      // As GuardarDocumento wrote it: no base rounding, the tax's own cents.
+      f.cambia = f.redImpuesto != i->redImpuesto;
+      filas.push_back(f);
+      if (tamano(filas[mayor].i->totalImpuesto) < tamano(i->totalImpuesto)) mayor = filas.size() - 1;
+    }
+    if (!filas.empty() && !diferencia.esCero()) {
+      filas[mayor].redImpuesto += diferencia;
+      filas[mayor].cambia = true;
+    }
+    for (const Fila& f : filas) {
+      if (f.redBI.esCero() && f.redExento.esCero() && !f.cambia) continue;
       if (!AlmacenImpuestos::GuardarRedondeosImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta,
-                                                      i->fila.idImpuesto, Monto(), Monto(),
-                                                      objetivo - i->totalImpuesto)) {
+                                                      f.i->fila.idImpuesto, f.redBI, f.redExento, f.redImpuesto)) {
         w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
         return deshacer(Fin::Fallo);
       }

@@ -167,6 +167,7 @@ class DevolucionesPosteo : public PruebaPosteo {
       e.SubTotal = -e.SubTotal;
       e.Descuentos = -e.Descuentos;
       e.OtroDescuento = -e.OtroDescuento;
+      e.Impuestos = -e.Impuestos;
       e.GranTotal = -e.GranTotal;
       return s;
     }
@@ -176,7 +177,7 @@ class DevolucionesPosteo : public PruebaPosteo {
     calculo.CalcularTotalesRenglon(y);
     s.Lineas = {y};
     e.SubTotal = e.GranTotal = Monto(-5);
-    e.Descuentos = e.OtroDescuento = Monto();
+    e.Descuentos = e.OtroDescuento = e.Impuestos = Monto();
     return s;
   }
 

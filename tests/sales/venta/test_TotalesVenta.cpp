@@ -83,11 +83,11 @@ const CasoTotales kCasos[] = {
     // Each class at its own rate, not the general one.
     {"descuento_del_documento_en_clase_reducida", {DeClase(1, "R", "1", "100")}, "10", {}, "0", false,
      "100", "10", "90", "7.2", "0", "97.2", "97.2", "(10%) "},
-    // 100.015 x 31 % = 31.00465: half to even gives 31.0046, the class's
-    // tax 31.00 to the cent; the total is the base in cents (110.015 to
-    // even is 110.02, less 10) plus that tax.
+    // The class's base as printed: 110.015 to even is 110.02, less 10,
+    // 100.02; taxed at 31 %, 31.0062, the class's tax 31.01 to the cent;
+    // the total is that base plus that tax.
     {"descuento_del_documento_redondea_a_par", {DeClase(2, "X", "1", "110.015")}, "10", {}, "0", false,
-     "110.015", "10", "100.015", "31", "0", "131.02", "131.02", "(9%) "},
+     "110.015", "10", "100.015", "31.01", "0", "131.03", "131.03", "(9%) "},
     {"devolucion_con_descuento_del_documento", {Linea("A", "-1", "100")}, "-10", {}, "0", false,
      "-100", "-10", "-90", "-14.4", "0", "-104.4", "-104.4", "(10%) "},
     // A sale quoted in a foreign currency shows its totals in the local one.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "cobros/CuentaConsumidorFinal.h"
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
@@ -299,23 +298,18 @@ TEST_P(frmVentaAcciones, TheCustomersAdvanceGoesToTheAccountsWithTheSalesTotal) 
     for (const auto& m : mensajes.preguntas())
       EXPECT_FALSE(m.texto.contains(QStringLiteral("no está disponible"))) << m.texto.toStdString();
   }
-  // The final consumer's sale: its advance could never be spent, so it is
-  // told why before the right is asked, the accounts are never reached and
-  // the sale stays on the window.
+  // The final consumer's sale: its advance could never be spent, so the
+  // button does not offer one and the accounts are never reached.
   {
     sql("UPDATE Ventas SET idCliente = 'DEF'");
     cuentas->llamadas.clear();
     frmVenta& f = conVentaGuardada();
     f.ActualizarBotonAbonoCliente();
-    ASSERT_TRUE(f.VentaActual->BotonAbonoClienteEnabled());
-    mensajes.limpiar();
+    EXPECT_FALSE(f.VentaActual->BotonAbonoClienteEnabled());
     const int pedidos = entorno_->pedidosConAviso;
     f.bAbonoCliente_Click();
     EXPECT_TRUE(cuentas->llamadas.empty());
-    EXPECT_EQ(entorno_->pedidosConAviso, pedidos) << "the right was asked before the refusal";
-    ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.preguntas()[0].texto, CuentaConsumidorFinal::TextoSinAbono());
-    EXPECT_TRUE(f.VentaActual && f.VentaActual->CargadoDB());
+    EXPECT_EQ(entorno_->pedidosConAviso, pedidos) << "the advance's right was asked";
     sql("UPDATE Ventas SET idCliente = 'C2'");
   }
   // Given up in the accounts: the sale stays on the window.

@@ -140,6 +140,13 @@ QString textoDesenlace(const QString& base, RespaldoMariaDB::Desenlace d) {
       .arg(base);
 }
 
+// How the notice of a clean-up begins, for the stations that did not run
+// the restore: the database's name between these two.
+const QString kInicioInterrumpida = QStringLiteral("Una restauración de la base de datos ");
+const QString kCausaInterrumpida = QStringLiteral(
+    " se interrumpió antes de terminar (el programa que la hacía se cerró o el equipo se apagó). ");
+QString textoInterrumpida(const QString& base) { return kInicioInterrumpida + base + kCausaInterrumpida; }
+
 // What a clean-up did, for the person: kept until someone tells it.
 void anotarDesenlace(const QString& base, RespaldoMariaDB::Desenlace d, const QStringList& quitados) {
   if (!quitados.isEmpty()) {
@@ -150,10 +157,7 @@ void anotarDesenlace(const QString& base, RespaldoMariaDB::Desenlace d, const QS
     if (d == RespaldoMariaDB::Desenlace::Ninguno) quitadosSinDesenlace() += quitados;
   }
   if (d == RespaldoMariaDB::Desenlace::Ninguno) return;
-  const QString texto = QStringLiteral("Una restauración de la base de datos %1 se interrumpió antes de terminar (el "
-                                       "programa que la hacía se cerró o el equipo se apagó). ")
-                            .arg(base) +
-                        textoDesenlace(base, d) +
+  const QString texto = textoInterrumpida(base) + textoDesenlace(base, d) +
                         QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el último "
                                        "respaldo.");
   RegistroDBCnxManager::RegistrarInformacion(texto);
@@ -415,6 +419,10 @@ QString clsManejadorRespaldo::AvisoRestauracionInterrumpida(const QString& caden
     QString propia = QStringLiteral("La restauración del archivo %1 que se hacía en este equipo (%2) se interrumpió "
                                     "antes de terminar.")
                          .arg(lineas.value(0), QLocale().toString(desde, QLocale::ShortFormat));
+    // This computer's own notice says once that it was interrupted.
+    if (aviso.startsWith(kInicioInterrumpida))
+      if (const qsizetype fin = aviso.indexOf(kCausaInterrumpida); fin >= 0)
+        aviso = aviso.mid(fin + kCausaInterrumpida.size());
     if (aviso.isEmpty()) {
       // Another station put it right when it connected: the data in place
       // says which way, by the mark the restored data carried.

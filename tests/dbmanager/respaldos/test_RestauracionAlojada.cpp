@@ -400,6 +400,7 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepOtherStationsStayOutUntilItIsPutRight
     const QString inicio = clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_);
     EXPECT_TRUE(inicio.contains(QStringLiteral("La restauración del archivo matado.zip que se hacía en este equipo")))
         << inicio.toStdString();
+    EXPECT_EQ(inicio.count(QStringLiteral("se interrumpió")), 1) << inicio.toStdString();
     EXPECT_TRUE(inicio.contains(restaurada ? QStringLiteral("tiene ahora los datos restaurados")
                                            : QStringLiteral("sigue con los datos que tenía antes")))
         << inicio.toStdString();
@@ -532,6 +533,7 @@ TEST_F(RestauracionAlojada, AStartThatCannotReachTheServerTellsOfItsInterruptedR
       << inicio.toStdString();
   EXPECT_TRUE(inicio.contains(QStringLiteral("sigue con los datos que tenía antes"))) << inicio.toStdString();
   EXPECT_FALSE(inicio.contains(QStringLiteral("Otro equipo"))) << inicio.toStdString();
+  EXPECT_EQ(inicio.count(QStringLiteral("se interrumpió")), 1) << inicio.toStdString();
   EXPECT_TRUE(clsManejadorRespaldo::AvisoRestauracionInterrumpida(cadena_, base_).isEmpty()) << "told once";
   EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
   EXPECT_EQ(estado(), propio);

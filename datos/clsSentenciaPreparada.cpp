@@ -38,6 +38,12 @@ bool clsSentenciaPreparada::enlazar(const QVariantList& valores) {
   return true;
 }
 
+bool clsSentenciaPreparada::lanzar(const QVariantList& valores) {
+  if (!enlazar(valores)) return false;
+  ++db_.sentenciasEnviadas_;
+  return q_.exec();
+}
+
 bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* RegistrosAfectados) {
   if (RegistrosAfectados) *RegistrosAfectados = 0;
   if (db_.refusarEnTransaccionFallida(avisarError_)) return false;
@@ -50,11 +56,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     qint32 filas = 0;
     QVariant id;
     db_.enEspera([&] {
-      ok = enlazar(valores);
-      if (ok) {
-        ++db_.sentenciasEnviadas_;
-        ok = q_.exec();
-      }
+      ok = lanzar(valores);
       if (!ok) return;
       filas = q_.numRowsAffected();
       id = q_.lastInsertId();
@@ -88,13 +90,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     // A failed preparation (a lost link among them) is handled as a failed
     // run: shown, or the link made again and the statement run once more.
     bool ok = false;
-    db_.enEspera([&] {
-      ok = enlazar(valores);
-      if (ok) {
-        ++db_.sentenciasEnviadas_;
-        ok = q_.exec();
-      }
-    });
+    db_.enEspera([&] { ok = lanzar(valores); });
     if (ok) rs.cargar(q_, &db_, true, molde_.get());
     // A link lost while the rows came shows as an error after the last one.
     if (ok && q_.lastError().type() != QSqlError::NoError) {
@@ -135,13 +131,7 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     ++db_.comandosEnCurso_;
     db_.actualizarPanel();
     bool ok = false;
-    db_.enEspera([&] {
-      ok = enlazar(valores);
-      if (ok) {
-        ++db_.sentenciasEnviadas_;
-        ok = q_.exec();
-      }
-    });
+    db_.enEspera([&] { ok = lanzar(valores); });
     bool entregadas = false;
     if (ok) {
       while (q_.next()) {

@@ -45,6 +45,9 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   // Prepares the statement if it is not, and binds the run's values: false
   // when it cannot be prepared or the values are not one for each marker.
   bool enlazar(const QVariantList& valores);
+  // Binds the values and runs the statement, counted as one sent: the step
+  // every kind of run takes on the statement thread.
+  bool lanzar(const QVariantList& valores);
   // Lets go of the connection that is closing; the next run prepares the
   // statement again.
   void soltar();

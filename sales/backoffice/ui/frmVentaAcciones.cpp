@@ -15,7 +15,6 @@
 #include <QString>
 #include <QToolButton>
 
-#include "cobros/CuentaConsumidorFinal.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosCuentas.h"
@@ -376,13 +375,9 @@ void frmVenta::bRetenciones_Click() {
 void frmVenta::bAbonoCliente_Click() {
   if (!VentaActual) return;
   if (VentaActual->BotonAbonoClienteEnabled()) {
+    // The button is never offered for the final consumer, and the accounts
+    // refuse money on its account themselves.
     const QString cliente = VentaActual->Encabezado().idCliente;
-    // Money on account of the final consumer could never be spent: told
-    // before the right is asked.
-    if (CuentaConsumidorFinal::Es(cliente)) {
-      ServicioMensajes::MsgBox(CuentaConsumidorFinal::TextoSinAbono(), vb::Exclamation, CaptionVentana());
-      return;
-    }
     if (!entorno_->Permiso(kPermisoAdelanto, true, true)) return;
     // The accounts' payment window proposes the sale's total.
     // The window is cleared only once the advance was stored: one given

@@ -392,7 +392,7 @@ void clsDB::alTerminarTransaccion(bool confirmada) {
   contarTransaccion(false);
   // An attempt the server undid and EjecutarTransaccion runs again is
   // nobody's business: only how the last one ends is told.
-  if (!confirmada && repetirSiDeshecha_ && TransaccionDeshechaPorServidor()) {
+  if (!confirmada && repetirSiDeshecha_ && TransaccionRepetible()) {
     errorPendiente_.reset();
     rechazoPorBloqueo_ = false;
     return;
@@ -413,6 +413,7 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, cons
       // cannot be completed as the caller meant it.
       const int n = numeroError(error);
       if (n == 1213 || n == 1205) transaccionFallida_ = deshechaPorServidor_ = true;
+      if (n == 1205) esperaAgotada_ = true;
     }
     // Another station or program held what the statement needed. Whatever
     // the caller says of its failure, the person learns why, and that
@@ -842,10 +843,19 @@ bool clsDB::vBeginTrans() {
   transaccionFallida_ = false;
   transaccionDeshecha_ = false;
   deshechaPorServidor_ = false;
+  esperaAgotada_ = false;
   enlacePerdidoEnTransaccion_ = false;
   registrarTraza(QStringLiteral("BeginTrans"));
   actualizarPanel();
   return true;
+}
+
+bool clsDB::TransaccionRepetible() const {
+  if (!TransaccionDeshechaPorServidor()) return false;
+  // A lock waited for in vain is refused at once: another attempt would
+  // only wait as long again behind the same holder, and the person was
+  // promised an answer when the wait runs out.
+  return !esperaAgotada_ && !(sintaxis_ == esSQL_MySQL && numeroError(ultimoError_) == 1205);
 }
 
 bool clsDB::TransaccionDeshechaPorServidor() const {
@@ -884,7 +894,7 @@ clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cu
     // An attempt the server undid is run again, but the last one.
     repetirSiDeshecha_ = !anidada && intento < intentos;
     if (!hecho) {
-      const bool deshecha = !anidada && TransaccionDeshechaPorServidor();
+      const bool deshecha = !anidada && TransaccionRepetible();
       vRollBackTrans();
       repetirSiDeshecha_ = false;
       if (deshecha && intento < intentos) continue;
@@ -895,7 +905,7 @@ clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cu
     if (confirmada) return FinTransaccion::Confirmada;
     // A failed outermost commit has already rolled back.
     if (nivelTransaccion_ > 0 && !anidada) vRollBackTrans();
-    if (!anidada && TransaccionDeshechaPorServidor() && intento < intentos) continue;
+    if (!anidada && TransaccionRepetible() && intento < intentos) continue;
     return FinTransaccion::NoConfirmada;
   }
 }

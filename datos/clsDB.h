@@ -186,16 +186,20 @@ class VELMORA_DATOS_EXPORT clsDB {
   static constexpr int kIntentosTransaccion = 3;
   // Runs `cuerpo` in a transaction of its own and commits it; the body
   // returns False to roll back. A transaction the server undid (chosen as a
-  // deadlock's victim, a lock waited for in vain, or its link dropped before
-  // the commit) is rolled back and run
-  // again from the start, at most `intentos` times in all, so the body must
+  // deadlock's victim, or its link dropped before the commit) is rolled back
+  // and run again from the start, at most `intentos` times in all; one whose
+  // lock was waited for in vain is refused at once. So the body must
   // start each time from the caller's copies: nothing of an undone attempt
   // is left. Inside a caller's transaction it runs once: undoing that one
   // is its owner's business.
   FinTransaccion EjecutarTransaccion(const std::function<bool()>& cuerpo, int intentos = kIntentosTransaccion);
-  // The last failure undid (or doomed) the whole transaction on the server:
-  // running it again from the start may succeed. Ask before the rollback.
+  // The last failure undid (or doomed) the whole transaction on the server
+  // (a deadlock, a lock waited for in vain, a lost link). Ask before the
+  // rollback.
   bool TransaccionDeshechaPorServidor() const;
+  // The server undid the transaction in a way another run may mend (a
+  // deadlock, a lost link), not because a lock was waited for in vain.
+  bool TransaccionRepetible() const;
 
   // Key of the row just inserted through rs (its key column when it has a
   // value), else the connection's last generated key; 0 when none.
@@ -309,6 +313,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   // the caller). A commit whose link dropped is not one: its outcome is
   // unknown.
   bool deshechaPorServidor_ = false;
+  // A statement of the transaction waited for a lock until the session's
+  // bound ran out.
+  bool esperaAgotada_ = false;
   // A statement of the open transaction was refused for another station's
   // or program's locks.
   bool rechazoPorBloqueo_ = false;

@@ -234,7 +234,7 @@ bool CorridaPreAsientos::ejecutarUnaVez(IObservadorCorridaPreAsientos& o, IProgr
   }
   if (!ok) {
     Paso p(o, kCancelar);
-    reintentable_ = nivelInicial == 0 && db_.TransaccionDeshechaPorServidor();
+    reintentable_ = nivelInicial == 0 && db_.TransaccionRepetible();
     if (db_.NivelTransaccion() > nivelInicial) db_.vRollBackTrans();
     p.Resultado(true);
     return false;

@@ -29,9 +29,9 @@ ResultadoPasoVenta EliminacionVenta::EliminarVenta(qint32 idVenta) {
     paso(Paso::Eliminada);
     return {true, {}};
   }
-  if (db_.TransaccionDeshechaPorServidor())
-    motivo = QStringLiteral("La venta no pudo eliminarse: otra estación ocupaba los mismos datos. Intente de nuevo.");
-  else if (fin != clsDB::FinTransaccion::Fallida || motivo.isEmpty())
+  // Why the server undid it (another station's data, a lost link) is told
+  // with the database's own words after this.
+  if (db_.TransaccionDeshechaPorServidor() || fin != clsDB::FinTransaccion::Fallida || motivo.isEmpty())
     motivo = QStringLiteral("No se pudo eliminar la venta.");
   return {false, motivo};
 }

@@ -743,8 +743,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     r.Motivo = QStringLiteral("No se pudo iniciar la transacción para guardar la venta.");
   else if (fin == clsDB::FinTransaccion::NoConfirmada)
     r.Motivo = QStringLiteral("No se pudo confirmar la transacción de la venta.");
-  if (!w.conflicto && base.TransaccionDeshechaPorServidor())
-    r.Motivo = QStringLiteral("La venta no pudo guardarse: otra estación ocupaba los mismos datos. Intente de nuevo.");
+  // Why the server undid it (another station's data, a lost link) is told
+  // with the database's own words after this.
+  if (!w.conflicto && base.TransaccionDeshechaPorServidor()) r.Motivo = QStringLiteral("La venta no pudo guardarse.");
   return r;
 }
 

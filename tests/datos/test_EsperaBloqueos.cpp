@@ -198,27 +198,24 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
     const char* nombre;
     Bloqueo bloqueo;
     Trabajo trabajo;
-    int intentos;  // the station's runs of the statement that waits
   };
   std::vector<Caso> casos;
   if (mariadb) {
     casos = {
-        {"another program's table lock, the caller's transaction", Bloqueo::TablaLeida, Trabajo::TransaccionPropia, 1},
-        {"another program's table lock, the runner", Bloqueo::TablaLeida, Trabajo::EjecutarTransaccion,
-         clsDB::kIntentosTransaccion},
+        {"another program's table lock, the caller's transaction", Bloqueo::TablaLeida, Trabajo::TransaccionPropia},
+        {"another program's table lock, the runner", Bloqueo::TablaLeida, Trabajo::EjecutarTransaccion},
         {"another station's row, the caller's transaction (second statement)", Bloqueo::FilaDelSaldo,
-         Trabajo::TransaccionPropia, 1},
-        {"another station's row, the runner (second statement)", Bloqueo::FilaDelSaldo, Trabajo::EjecutarTransaccion,
-         clsDB::kIntentosTransaccion},
-        {"another station's row, one statement", Bloqueo::FilaDelSaldo, Trabajo::SentenciaSuelta, 1},
-        {"another station's row, nobody tells", Bloqueo::FilaDelSaldo, Trabajo::NadieAvisa, 1},
-        {"another station's row, the statement's own box", Bloqueo::FilaDelSaldo, Trabajo::ErrorVisible, 1},
+         Trabajo::TransaccionPropia},
+        {"another station's row, the runner (second statement)", Bloqueo::FilaDelSaldo, Trabajo::EjecutarTransaccion},
+        {"another station's row, one statement", Bloqueo::FilaDelSaldo, Trabajo::SentenciaSuelta},
+        {"another station's row, nobody tells", Bloqueo::FilaDelSaldo, Trabajo::NadieAvisa},
+        {"another station's row, the statement's own box", Bloqueo::FilaDelSaldo, Trabajo::ErrorVisible},
     };
   } else {
     casos = {
-        {"another connection's file lock, the caller's transaction", Bloqueo::Archivo, Trabajo::TransaccionPropia, 1},
-        {"another connection's file lock, the runner", Bloqueo::Archivo, Trabajo::EjecutarTransaccion, 1},
-        {"another connection's file lock, nobody tells", Bloqueo::Archivo, Trabajo::NadieAvisa, 1},
+        {"another connection's file lock, the caller's transaction", Bloqueo::Archivo, Trabajo::TransaccionPropia},
+        {"another connection's file lock, the runner", Bloqueo::Archivo, Trabajo::EjecutarTransaccion},
+        {"another connection's file lock, nobody tells", Bloqueo::Archivo, Trabajo::NadieAvisa},
     };
   }
   const qint64 espera = mariadb ? kEspera * 1000 : ConfiguracionConexion::kEsperaBloqueoMs;
@@ -260,7 +257,8 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
         EXPECT_FALSE(trabajar(c.trabajo));
         const qint64 tardo = reloj.elapsed();
         EXPECT_FALSE(otro.PorTope()) << "the station waited until the other one let go";
-        EXPECT_LT(tardo, espera * c.intentos + 4000);
+        // Once: the runner does not wait again behind the same holder.
+        EXPECT_LT(tardo, espera + 4000);
         otro.Soltar();
       }
       // The person is told once, in the shop's words, by the caller's own

@@ -682,8 +682,8 @@ TEST_P(PosteoPago, OchoEstacionesPaganElMismoMovimientoYLasDemasOyenElConflicto)
 
 // Another program holds the account movements (LOCK TABLES ... READ; on
 // SQLite another connection holds the file) while a station under the
-// program's daily login posts a collection in cash: each attempt waits a
-// bounded time with the station's notice, the payment is refused whole and
+// program's daily login posts a collection in cash: it waits a bounded
+// time, once, with the station's notice, the payment is refused whole and
 // the person told that another station or program holds the data and that
 // nothing was saved; once the other one lets go it is posted, once.
 TEST_P(PosteoPago, UnPagoConLosMovimientosTomadosPorOtroProgramaSeRehusaYLuegoSePostea) {
@@ -711,7 +711,7 @@ TEST_P(PosteoPago, UnPagoConLosMovimientosTomadosPorOtroProgramaSeRehusaYLuegoSe
     QElapsedTimer reloj;
     reloj.start();
     EXPECT_NE(cobrar(id, motivo), R::Posteado);
-    EXPECT_LT(reloj.elapsed(), 2000 * clsDB::kIntentosTransaccion + 6000);
+    EXPECT_LT(reloj.elapsed(), 2000 + 6000);
     EXPECT_FALSE(otro.PorTope()) << "the station waited until the other program let go";
     if (mariadb) EXPECT_FALSE(guion_.avisos().empty()) << "no notice while it waited";
     EXPECT_FALSE(guion_.avisoVisible());

@@ -5,6 +5,8 @@
 // stations validating the same stored sale at once.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -13,7 +15,9 @@
 #include <chrono>
 #include <thread>
 
+#include "BloqueoAjeno.h"
 #include "EstacionEnHilo.h"
+#include "ErroresBaseDatos.h"
 #include "PruebaPosteo.h"
 
 namespace {
@@ -410,6 +414,44 @@ TEST_P(Posteo, UnInterbloqueoSeDeshaceYSeRepite) {
   EXPECT_EQ(stock("Y"), 3);
   EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+}
+
+// Another station holds the sale's stock row longer than a session waits
+// for it: the posting is refused whole after that one wait, not run again
+// behind the same holder, and the person reads why once. Once the other
+// one lets go the same sale posts.
+TEST_P(Posteo, UnaFilaRetenidaPorOtraEstacionSeRehusaTrasUnaSolaEspera) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite postings wait for the file at BEGIN";
+  ASSERT_TRUE(QSqlQuery(db_.Conexion()).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+  const SolicitudPosteoVenta s = guardada();
+  const QString antes = todo();
+  ResultadoPosteoVenta r;
+  qint64 tardo = 0;
+  {
+    BloqueoAjeno otro;
+    ASSERT_TRUE(otro.Tomar(base(),
+                           {QStringLiteral("BEGIN"),
+                            QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' FOR UPDATE")},
+                           QStringLiteral("ROLLBACK")));
+    QElapsedTimer reloj;
+    reloj.start();
+    r = posteo(db_)->GuardarVenta(s, nullptr);
+    tardo = reloj.elapsed();
+    EXPECT_FALSE(otro.PorTope());
+  }
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_FALSE(r.ConflictoConcurrencia);
+  EXPECT_LT(tardo, 2500) << "run again behind the same holder";
+  const QString dicho = ErroresBaseDatos::Depurar(r.Motivo);
+  EXPECT_EQ(dicho.count(ErroresBaseDatos::kTextoRechazoPorBloqueo), 1) << dicho.toStdString();
+  EXPECT_FALSE(dicho.contains(QStringLiteral("ocupaba"))) << dicho.toStdString();
+  EXPECT_EQ(todo(), antes);
+  QCoreApplication::processEvents();
+
+  const ResultadoPosteoVenta luego = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(luego.Guardado) << luego.Motivo.toStdString();
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
 }
 
 TEST_P(Posteo, LoQueSeRechazaAntesDeEmpezar) {

@@ -32,6 +32,8 @@
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosVentaCompleta.h"
+#include <QTableView>
+
 #include "backoffice/ui/frmVenta.h"
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
@@ -40,6 +42,7 @@
 #include "engine/ContextoCorridaReporte.h"
 #include "entorno/RegionalVelmora.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "modelo/ui/ModeloLineasPos.h"
 #include "montaje/ui/RegistroVentas.h"
 #include "nucleo/Core.h"
 #include "querybuilder/ConsultaLibroVentas.h"
@@ -759,6 +762,201 @@ TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCre
       EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
       EXPECT_EQ(impreso(devolucion, 6, "cpoETIQUETANUMERODOCUMENTO"), QStringLiteral("NCF:"));
       EXPECT_EQ(impreso(venta, 0, "cpoTITULODOCUMENTO"), QStringLiteral("Factura de Consumo"));
+    }
+  }
+  RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
+}
+
+// A tax row of a document, or what the lines of a document carry of one
+// tax (their own discounts taken): base, exempt amount and tax.
+struct FilaClase {
+  TasaImpuesto alicuota;
+  Monto base, exento, impuesto;
+};
+
+Monto Magnitud(const Monto& m) { return m.esNegativo() ? Monto() - m : m; }
+
+// The shop's ticket with a line of each class, a second general line, an
+// exempt line and 0,93 off its total, sold at the keyboard till, then
+// returned there in part (the lines named; the cashier removes the others)
+// and afterwards in full (what is left), in a company of each country. For
+// each return the till's tax and total are the stored header's, its tax rows
+// add to it, each class it gives back is the sale's class for the lines
+// returned (the share of the class's base they carry, to a cent, taxed at
+// its rate; all of it when they are the class's last lines), an exempt line
+// gives back no tax, and after the second return every class of the sale
+// has been given back exactly.
+TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionParcialEnLaCajaDevuelveLasClasesDeLaVenta) {
+  auto reintegro = std::make_shared<ReintegroEnEfectivo>(RegistroServicios::instalado<IVentanasCobro>());
+  reintegro->recibido = Monto(1000);
+  RegistroServicios::Instalar<IVentanasCobro>(reintegro);
+  entorno_->permisos.insert({20059, 458, 409, 610});
+  for (const qint32 p : {20059, 458, 409, 610}) seguridad_.concedidos.insert(p);
+  // A second item of the general class and an exempt one.
+  for (const auto& [item, precio, exento] : {std::tuple{"GEN02", "8.45", 0}, std::tuple{"EXE01", "3.50", 1}}) {
+    const QString codigo = QString::fromLatin1(item);
+    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento, ClaseI) VALUES ('%1', 'ITEM %1', "
+                       "'GENERAL', 0)")
+            .arg(codigo));
+    unidad(codigo, QStringLiteral("UND"), true, QStringLiteral("DEF"));
+    sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                       "VALUES ('DEF', '%1', 'UND', 'DEF', 1)")
+            .arg(codigo));
+    sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento, Fijo) "
+                       "VALUES ('DEF', 'DEF', '%1', 'UND', 'DEF', %2, %3, 1)")
+            .arg(codigo, QString::fromLatin1(precio))
+            .arg(exento));
+    existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), codigo, QStringLiteral("UND"), QStringLiteral("1000"));
+  }
+  sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1"));
+  sql(QStringLiteral("UPDATE Precios SET Precio = 12.35 WHERE idItem = 'GEN01'"));
+  sql(QStringLiteral("UPDATE Precios SET Precio = 8.99 WHERE idItem = 'RED01'"));
+  sql(QStringLiteral("UPDATE Precios SET Precio = 4.45 WHERE idItem = 'ADI01'"));
+  const QStringList ticket{"GEN01", "GEN01", "GEN01", "GEN02", "RED01", "ADI01", "ADI01", "EXE01"};
+
+  const auto filas = [this](qint32 id) {
+    std::map<QString, FilaClase> r;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT idImpuesto, Alicuota, BaseImponible + RedBI AS B, Exento + "
+                                                "RedExento AS E, Impuesto + RedImpuesto AS I FROM Ventas_Impuestos "
+                                                "WHERE idVenta = ?"),
+                                 {id}));
+    for (; !rs.Eof(); rs.MoveNext())
+      r[rs.Texto(QStringLiteral("idImpuesto"))] = {*TasaImpuesto::desdeVariant(rs.Valor(1)),
+                                                   rs.MontoCampo(QStringLiteral("B")),
+                                                   rs.MontoCampo(QStringLiteral("E")),
+                                                   rs.MontoCampo(QStringLiteral("I"))};
+    return r;
+  };
+  const auto lineas = [this](qint32 id) {
+    std::map<QString, FilaClase> r;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT I.idImpuesto, I.BaseImponible, I.Exento FROM "
+                                                "MovimientoInventario_Impuestos_A I INNER JOIN MovimientoInventario_A "
+                                                "M ON M.idMovimientoInventario = I.idMovimientoInventario WHERE "
+                                                "M.idVenta = ? AND M.Quitado = 0"),
+                                 {id}));
+    for (; !rs.Eof(); rs.MoveNext()) {
+      FilaClase& c = r[rs.Texto(QStringLiteral("idImpuesto"))];
+      c.base += rs.MontoCampo(QStringLiteral("BaseImponible"));
+      c.exento += rs.MontoCampo(QStringLiteral("Exento"));
+    }
+    return r;
+  };
+  const auto cabecera = [this](const char* columna, qint32 id) {
+    return monto(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(columna)).arg(id));
+  };
+
+  const struct Caso {
+    const char* nombre;
+    // The items given back by the first return; the second takes the rest.
+    QStringList devueltos;
+  } casos[] = {
+      {"la linea exenta y una de la clase general", {"EXE01", "GEN01"}},
+      {"la linea exenta y toda la clase reducida", {"EXE01", "RED01"}},
+  };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      mensajes_.limpiar();
+      {
+        frmPos01 f(entorno_, &estacion_);
+        f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+        f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+        abrir(f);
+        clienteDEF(f);
+        teclear(f, f.cmbItem_, ticket);
+        // The discount on the total the sale was given (the office's, on
+        // a ticket of several rates).
+        f.Venta().DescuentoGlobal(M("0.93"));
+        f.RepintarTotal();
+        tecla(enfocado(f), Qt::Key_F11);
+      }
+      const qint32 venta = ultimaVenta();
+      ASSERT_EQ(cabecera("OtroDescuento", venta), M("0.93"));
+      const std::map<QString, FilaClase> clasesVenta = filas(venta);
+      std::map<QString, FilaClase> queda = clasesVenta, lineasQuedan = lineas(venta);
+      Monto devuelto;
+      for (const bool parcial : {true, false}) {
+        SCOPED_TRACE(parcial ? "parcial" : "el resto");
+        frmPos01 f(entorno_, &estacion_);
+        f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+        f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+        abrir(f);
+        f.BuscarVentaRevision = [venta](const QString&) { return QString::number(venta); };
+        ASSERT_TRUE(f.AbrirVentaGuardada(0, -1));
+        mensajes_.limpiar();
+        f.PrepararDevolucion(true);
+        ASSERT_EQ(f.Venta().Encabezado().idVentaAfectada, venta);
+        // The cashier removes, one by one, the lines that stay out.
+        for (bool quitada = parcial; quitada;) {
+          quitada = false;
+          for (int fila = 0; fila < f.modeloVenta_->rowCount() && !quitada; ++fila) {
+            const qint32 i = f.modeloVenta_->IndiceLinea(fila);
+            const LineaVenta& l = f.Venta().Renglones().Linea(i);
+            if (i <= 0 || l.Quitado || c.devueltos.contains(l.idItem)) continue;
+            f.rpVenta_->selectRow(fila);
+            f.bElim_Click();
+            quitada = true;
+          }
+        }
+        const Monto impuesto = Mostrado(f.txtImpuesto_->text()), total = Mostrado(f.txtTotalPagar_->text());
+        mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+        tecla(enfocado(f), Qt::Key_F11);
+        const qint32 nota = ultimaVenta();
+        ASSERT_GT(nota, venta) << "the return was not stored";
+        EXPECT_EQ(Mostrado(f.txtImpuesto_->text()), impuesto) << "the stored return shows what it refunded";
+        EXPECT_EQ(cabecera("Impuestos", nota), impuesto);
+        EXPECT_EQ(cabecera("GranTotal", nota), total);
+        EXPECT_EQ(cabecera("Neto", nota) + impuesto, total);
+        devuelto += total;
+        const std::map<QString, FilaClase> clases = filas(nota), lineasNota = lineas(nota);
+        Monto neto, tax;
+        for (const auto& [id, r] : clases) {
+          SCOPED_TRACE(id.toStdString());
+          neto += r.base + r.exento;
+          tax += r.impuesto;
+          ASSERT_TRUE(queda.count(id)) << "a class the sale has not";
+          FilaClase& q = queda[id];
+          FilaClase& lq = lineasQuedan[id];
+          const FilaClase l = lineasNota.count(id) ? lineasNota.at(id) : FilaClase{};
+          if (l.base.esCero()) {
+            // Only exempt lines of the class: no tax, unless they end the sale.
+            if (parcial) EXPECT_EQ(r.impuesto, Monto());
+            EXPECT_EQ(r.base, parcial ? Monto() : Monto() - q.base);
+          } else if (Magnitud(l.base) == lq.base) {
+            EXPECT_EQ(r.base, Monto() - q.base);
+            EXPECT_EQ(r.impuesto, Monto() - q.impuesto);
+          } else {
+            const Monto parte = q.base * Magnitud(l.base) / lq.base;
+            EXPECT_LE(Magnitud(Magnitud(r.base) - parte), M("0.01")) << r.base.toString().toStdString();
+            const Monto propio = *r.alicuota.aplicar(r.base)->redondearComprobado(2);
+            EXPECT_EQ(r.impuesto, Magnitud(propio) <= q.impuesto ? propio : Monto() - q.impuesto);
+          }
+          if (!l.exento.esCero() && Magnitud(l.exento) == lq.exento) EXPECT_EQ(r.exento, Monto() - q.exento);
+          q.base += r.base;
+          q.exento += r.exento;
+          q.impuesto += r.impuesto;
+          lq.base += l.base;
+          lq.exento += l.exento;
+          EXPECT_FALSE(q.base.esNegativo() || q.exento.esNegativo() || q.impuesto.esNegativo())
+              << "more than the sale charged";
+        }
+        EXPECT_EQ(tax, impuesto);
+        EXPECT_EQ(neto, cabecera("Neto", nota));
+      }
+      for (const auto& [id, q] : queda) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(q.base, Monto());
+        EXPECT_EQ(q.exento, Monto());
+        EXPECT_EQ(q.impuesto, Monto());
+      }
+      EXPECT_EQ(devuelto, Monto() - cabecera("GranTotal", venta));
     }
   }
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);

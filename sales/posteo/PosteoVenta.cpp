@@ -479,7 +479,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // still owed is all it may cancel there.
   if (consumidorFinal && !s.SoloGuardar && !yaCobrado && !s.Contado && s.Encabezado.GranTotal < Monto() &&
       aCuentaPrevista < devuelto) {
-    r.Motivo = CuentaConsumidorFinal::TextoSinCredito();
+    r.Motivo = CuentaConsumidorFinal::TextoSinCredito(CuentaConsumidorFinal::Nombre(&base, s.Encabezado.idCliente));
     return r;
   }
   // What a return gives back beyond both goes back through the box or
@@ -1074,7 +1074,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       // cancel what its sale still owes, never leave credit on its account
       // (another station's return may have cancelled part of it meanwhile).
       if (w.acuerdo.NotaCredito && consumidorFinal && aCuenta < -e.GranTotal) {
-        w.motivo = CuentaConsumidorFinal::TextoSinCredito();
+        w.motivo = CuentaConsumidorFinal::TextoSinCredito(CuentaConsumidorFinal::Nombre(&base, e.idCliente));
         return deshacer(Fin::Fallo);
       }
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);

@@ -408,8 +408,12 @@ std::optional<ResultadoPosteoVenta> PosteoVenta::DestinoElegido(const SolicitudP
                                                                 IVentanaVenta* ventana,
                                                                 ResultadoPosteoVenta r) {
   auto destino = DestinoDevolucionVenta::Destino::Caja;
+  // The final consumer is named in a refusal as the till names it.
+  EncabezadoVenta encabezado = s.Encabezado;
+  if (CuentaConsumidorFinal::Es(encabezado.idCliente))
+    encabezado.DescripcionCliente = CuentaConsumidorFinal::Nombre(&db(), encabezado.idCliente);
   const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
-      s.Encabezado, aDevolver, s.ForzarTouch, destino);
+      encabezado, aDevolver, s.ForzarTouch, destino);
   if (!d.Ok) {
     r.Motivo = d.Motivo;
     return r;

@@ -30,7 +30,8 @@ EntregaAnticipo::Resultado EntregaAnticipo::Entregar() {
   // Money on account of the final consumer could never be spent: refused
   // before the right or the amount is asked.
   if (cliente && CuentaConsumidorFinal::Es(codigo)) {
-    preguntas_.Avisar(CuentaConsumidorFinal::TextoSinAbono());
+    preguntas_.Avisar(CuentaConsumidorFinal::TextoSinAbono(descripcion.trimmed().isEmpty() ? codigo.trimmed()
+                                                                                           : descripcion.trimmed()));
     return Resultado::Rehusado;
   }
   if (!autorizacion_.Autorizar(cliente ? kPermisoAbonoCliente : kPermisoValeEmpleado, false, nullptr))

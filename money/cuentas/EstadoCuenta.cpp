@@ -128,7 +128,8 @@ EstadoCuenta::Resultado EstadoCuenta::Operar(const Contexto& c, Operacion op, qi
   // credit note or advance is refused before anything is asked.
   if (c.clase == ClaseCuenta::Cobrar && (op == Operacion::NotaCredito || op == Operacion::Adelanto) &&
       CuentaConsumidorFinal::Es(c.idActor)) {
-    ServicioMensajes::MsgBox(CuentaConsumidorFinal::TextoSinAbono(), vb::OKOnly | vb::Exclamation,
+    ServicioMensajes::MsgBox(CuentaConsumidorFinal::TextoSinAbono(CuentaConsumidorFinal::Nombre(&db_, c.idActor)),
+                             vb::OKOnly | vb::Exclamation,
                              Seguridad::NombreProducto());
     return Resultado::SinCambios;
   }

@@ -179,7 +179,7 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
   // advance, or a credit note of either kind, is refused before anything
   // is asked.
   if (s.clase == ClaseCuenta::Cobrar && s.credito && CuentaConsumidorFinal::Es(s.idCliente)) {
-    const QString motivo = CuentaConsumidorFinal::TextoSinAbono();
+    const QString motivo = CuentaConsumidorFinal::TextoSinAbono(CuentaConsumidorFinal::Nombre(&db_, s.idCliente));
     preguntas_.Avisar(motivo, producto);
     return con(E::Rehusada, motivo);
   }

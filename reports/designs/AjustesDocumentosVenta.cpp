@@ -63,6 +63,14 @@ void AjustesDocumentosVenta::AjustarProntoPago(ReporteGrafico& r) {
   r.FijarVisible(QStringLiteral("fldPRP"), false);
 }
 
+void AjustesDocumentosVenta::AjustarExento(ReporteGrafico& r) {
+  if (!r.ExisteControl(QStringLiteral("fldExento"))) return;
+  const QVariant exento = r.Campo(QStringLiteral("cpoTOTALEXENTO"));
+  const bool hay = exento.isValid() && !exento.isNull() && !exento.toString().trimmed().isEmpty();
+  r.FijarVisible(QStringLiteral("lblExento"), hay);
+  r.FijarVisible(QStringLiteral("fldExento"), hay);
+}
+
 void AjustesDocumentosVenta::MostrarSoloConTexto(ReporteGrafico& r, const QStringList& controles) {
   for (const QString& c : controles)
     if (r.ExisteControl(c)) r.FijarVisible(c, !r.Texto(c).trimmed().isEmpty());

@@ -25,6 +25,9 @@ class AjustesDocumentosVenta {
   // Hides lblPrP and fldPRP when the current line's cpoDESCUENTOPRP says so;
   // once hidden they stay hidden for the run.
   static void AjustarProntoPago(ReporteGrafico& r);
+  // Shows the exempt line (lblExento, fldExento) only for a sale with an
+  // exempt amount (cpoTOTALEXENTO holds it, NULL when there is none).
+  static void AjustarExento(ReporteGrafico& r);
 
   // The controls under a line's description (its size, remark, serials,
   // variants): each shows only when it has a text, so a plain line takes one

@@ -61,6 +61,7 @@ void documento(const char* nombre, bool prontoPago, bool conLogo) {
     }
     if (!esDetalle(r, seccion)) return;
     AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
+    AjustesDocumentosVenta::AjustarExento(r);
     if (prontoPago) AjustesDocumentosVenta::AjustarProntoPago(r);
     AjustesDocumentosVenta::EstirarSeparadores(r, seccion, separadores);
   };
@@ -85,7 +86,9 @@ void EventosDocumentosVenta::Registrar() {
     EventosReporte e;
     e.AlFormatear = [](ReporteGrafico& r, const QString& seccion) {
       if (esEncabezado(r, seccion)) emisor(r, seccion);
-      if (esDetalle(r, seccion)) AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
+      if (!esDetalle(r, seccion)) return;
+      AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
+      AjustesDocumentosVenta::AjustarExento(r);
     };
     e.AlIniciarPagina = &CodigoQRFactura::AlIniciarPagina;
     EventosDisenos::Agregar(QStringLiteral("arpt1_MX_Ventas_FacturaOficina01"), std::move(e));

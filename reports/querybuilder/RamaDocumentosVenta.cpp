@@ -123,6 +123,8 @@ QString TextoEntero(const clsSQLSyntaxEngine& s, const QString& e) {
 // serials. One read.
 struct CabeceraVenta {
   Monto SubTotal, Descuentos, OtroDescuento, DescuentoPrP, Impuestos, GranTotal;
+  // What the sale's tax rows keep exempt, with its stored rounding.
+  Monto Exento;
   std::optional<TasaImpuesto> Factor;
   bool MonedaEncontrada = false;
   QString Simbolo;
@@ -201,6 +203,14 @@ bool LeerCabecera(clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, Cabece
   c.Municipio = TextoONulo(rs, QStringLiteral("NombreMunicipio"));
   c.Parroquia = TextoONulo(rs, QStringLiteral("NombreParroquia"));
   c.ConSeriales = rs.Largo(QStringLiteral("LineasConSeriales")) > 0;
+  // The exempt amount as the books keep it, so the invoice and its row in
+  // the sales book say the same.
+  clsRecordset ex;
+  if (!db.AbrirRsParam(ex, QStringLiteral("SELECT Exento, RedExento FROM Ventas_Impuestos WHERE idVenta = ?"),
+                       {idVenta}))
+    return false;
+  for (; !ex.Eof(); ex.MoveNext())
+    c.Exento += ex.MontoCampo(QStringLiteral("Exento")) + ex.MontoCampo(QStringLiteral("RedExento"));
   return true;
 }
 
@@ -245,6 +255,8 @@ Columnas Totales(const CabeceraVenta& c, const clsSQLSyntaxEngine& s, bool extra
     r.append({QStringLiteral("cpoIMPUESTOS"), texto(c.Impuestos)});
     r.append({QStringLiteral("cpoGRANTOTAL"), texto(c.GranTotal)});
     r.append({QStringLiteral("cpoDOCFACTURANUMERO"), s.ValorStrg(c.NumeroFactura)});
+    // A sale with nothing exempt prints no exempt line.
+    r.append({QStringLiteral("cpoTOTALEXENTO"), c.Exento.esCero() ? Nulo() : texto(c.Exento)});
     return r;
   }
   const QString simbolo = c.MonedaEncontrada ? c.Simbolo + u' ' : QString();
@@ -257,6 +269,8 @@ Columnas Totales(const CabeceraVenta& c, const clsSQLSyntaxEngine& s, bool extra
   r.append({QStringLiteral("cpoTOTALNETO"), TextoVacio()});
   r.append({QStringLiteral("cpoIMPUESTOS"), TextoVacio()});
   r.append({QStringLiteral("cpoGRANTOTAL"), ext(c.SubTotal - (c.Descuentos + c.OtroDescuento))});
+  // No taxes in the foreign currency, so no exempt line either.
+  r.append({QStringLiteral("cpoTOTALEXENTO"), Nulo()});
   return r;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class clsDB;
+
 // The final consumer (the built-in customer "DEF", "CONSUMIDOR FINAL", or a
 // sale that names no customer) is whoever walks in: its account belongs to
 // nobody in particular, so it never holds money in anyone's favour. A
@@ -13,13 +15,17 @@ class CuentaConsumidorFinal {
  public:
   static bool Es(const QString& idCliente);
 
-  // Why a return of the final consumer was not kept as credit on its
-  // account.
-  static QString TextoSinCredito();
+  // The customer's name as the till and the cards show it (the built-in
+  // customer's for an empty id), else its code.
+  static QString Nombre(clsDB* db, const QString& idCliente);
+
+  // Why a return of the final consumer, named `nombre`, was not kept as
+  // credit on its account.
+  static QString TextoSinCredito(const QString& nombre);
 
   // Why money on account (an advance, a receipt, a credit note) is not
-  // taken for the final consumer, and what to do instead.
-  static QString TextoSinAbono();
+  // taken for the final consumer, named `nombre`, and what to do instead.
+  static QString TextoSinAbono(const QString& nombre);
 
   // Whether a movement of kind `origen` (idOrigenMovimientoCuenta) of
   // account `idCuenta` for customer `idCliente` would be money in the

@@ -11,7 +11,8 @@ DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& d
     // Nothing is asked: the box is the only way back for the money.
     if (derechos.caja) return Destino::Caja;
     if (derechos.cuenta) {
-      motivo = CuentaConsumidorFinal::TextoSinCredito();
+      motivo = CuentaConsumidorFinal::TextoSinCredito(cliente.trimmed().isEmpty() ? CuentaConsumidorFinal::Nombre(nullptr, cliente)
+                                                                                 : cliente.trimmed());
       return Destino::Ninguno;
     }
   }

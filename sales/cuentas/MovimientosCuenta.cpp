@@ -125,7 +125,7 @@ bool MovimientosCuenta::AgregarMovimientoCuenta(typeMovimientoCuenta& m, IImpues
   // Whatever path asks for it, money on account is never written in the
   // final consumer's favour: nobody could ever spend it.
   if (CuentaConsumidorFinal::EsAbonoSinDueno(idCuenta, m.idOrigenMovimientoCuenta, m.idCliente)) {
-    motivo = CuentaConsumidorFinal::TextoSinAbono();
+    motivo = CuentaConsumidorFinal::TextoSinAbono(CuentaConsumidorFinal::Nombre(&db_, m.idCliente));
     return false;
   }
   const Origen* o = origen(m.idOrigenMovimientoCuenta);

@@ -29,7 +29,8 @@ bool AccionDescuentoPos::Ejecutar(clsRegistroVenta& venta, Tipo tipo, bool agreg
     if (p.Avisar) p.Avisar(kSinRenglones);
     return false;
   }
-  const auto porRenglones = [&](qint32 porcentaje, bool pedir) {
+  const auto porRenglones = [&](int entero, bool pedir) {
+    Monto porcentaje(entero);
     return p.PorcentajeRenglones && p.PorcentajeRenglones(porcentaje, pedir);
   };
   if (tipo == kPorRenglones) return porRenglones(10, true);

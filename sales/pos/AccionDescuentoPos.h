@@ -21,9 +21,9 @@ class AccionDescuentoPos {
   static constexpr qint32 kRedondeoExcesivo = 36804;  // "Descuento por redondeo excesivo"
 
   struct Preguntas {
-    // A whole percentage off every line's price with tax; with pedir the
-    // user is asked, starting from porcentaje. True when the lines changed.
-    std::function<bool(qint32& porcentaje, bool pedir)> PorcentajeRenglones;
+    // A percentage off every line's price with tax; with pedir the user is
+    // asked, starting from porcentaje. True when the lines changed.
+    std::function<bool(Monto& porcentaje, bool pedir)> PorcentajeRenglones;
     // The global discount asked of the user (PreguntasDocumento's
     // question): base the gross, ofrecido the value shown. True when
     // accepted, with the discount, whether it was a percentage and whether

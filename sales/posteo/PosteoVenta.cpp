@@ -408,8 +408,12 @@ std::optional<ResultadoPosteoVenta> PosteoVenta::DestinoElegido(const SolicitudP
                                                                 IVentanaVenta* ventana,
                                                                 ResultadoPosteoVenta r) {
   auto destino = DestinoDevolucionVenta::Destino::Caja;
+  // The final consumer is named in a refusal as the till names it.
+  EncabezadoVenta encabezado = s.Encabezado;
+  if (CuentaConsumidorFinal::Es(encabezado.idCliente))
+    encabezado.DescripcionCliente = CuentaConsumidorFinal::Nombre(&db(), encabezado.idCliente);
   const ResultadoPasoVenta d = RegistroServicios::obtener<ICobroPosteoVenta>()->DestinoDevolucion(
-      s.Encabezado, aDevolver, s.ForzarTouch, destino);
+      encabezado, aDevolver, s.ForzarTouch, destino);
   if (!d.Ok) {
     r.Motivo = d.Motivo;
     return r;
@@ -479,7 +483,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // still owed is all it may cancel there.
   if (consumidorFinal && !s.SoloGuardar && !yaCobrado && !s.Contado && s.Encabezado.GranTotal < Monto() &&
       aCuentaPrevista < devuelto) {
-    r.Motivo = CuentaConsumidorFinal::TextoSinCredito();
+    r.Motivo = CuentaConsumidorFinal::TextoSinCredito(CuentaConsumidorFinal::Nombre(&base, s.Encabezado.idCliente));
     return r;
   }
   // What a return gives back beyond both goes back through the box or
@@ -1075,7 +1079,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       // cancel what its sale still owes, never leave credit on its account
       // (another station's return may have cancelled part of it meanwhile).
       if (w.acuerdo.NotaCredito && consumidorFinal && aCuenta < -e.GranTotal) {
-        w.motivo = CuentaConsumidorFinal::TextoSinCredito();
+        w.motivo = CuentaConsumidorFinal::TextoSinCredito(CuentaConsumidorFinal::Nombre(&base, e.idCliente));
         return deshacer(Fin::Fallo);
       }
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);

@@ -26,16 +26,19 @@ QString texto(qint32 numero, const char* respaldo) {
 PreciosVenta::PreciosVenta(clsRenglonFactura& lineas, clsDB& db, std::shared_ptr<IUbicadorPrecio> precios)
     : lineas_(lineas), db_(db), precios_(precios ? std::move(precios) : std::make_shared<UbicadorPrecioCatalogo>()) {}
 
-bool PreciosVenta::DescuentoGlobal(qint32& valor, bool pedir, bool ignorarSoloLectura) {
+bool PreciosVenta::DescuentoGlobal(Monto& valor, bool pedir, bool ignorarSoloLectura) {
   if (lineas_.Renglones() == 0) {
     RegistroServicios::obtener<IDialogosVenta>()->AvisoSonoro();
     return true;
   }
-  qint32 porcentaje = valor;
+  Monto porcentaje = valor;
   if (pedir && !RegistroServicios::obtener<IDialogosVenta>()->PedirDescuentoGlobal(porcentaje)) return false;
-  if (porcentaje < 0) return false;
+  if (porcentaje.esNegativo()) return false;
   valor = porcentaje;
 
+  // A percentage of two decimals is an exact fraction of four, so each
+  // line's discount is rounded once, as a whole percentage was.
+  const Monto fraccion = porcentaje / 100;
   std::vector<LineaVenta> nuevas;
   nuevas.reserve(static_cast<size_t>(lineas_.Renglones()));
   try {
@@ -49,7 +52,7 @@ bool PreciosVenta::DescuentoGlobal(qint32& valor, bool pedir, bool ignorarSoloLe
         const Monto conImpuesto = l.PrecioUnitario * uno;
         // The discount is taken on the price the customer sees, tax
         // included, and brought back to a net unit discount.
-        const Monto d = conImpuesto * porcentaje / 100;
+        const Monto d = conImpuesto * fraccion;
         const Monto neto = (conImpuesto - d) / uno;
         Monto descuento = l.PrecioUnitario - neto;
         if (descuento > l.PrecioUnitario) descuento = l.PrecioUnitario;

@@ -33,14 +33,14 @@ class PreciosVenta {
   // Without an engine the catalogue's prices are used.
   PreciosVenta(clsRenglonFactura& lineas, clsDB& db, std::shared_ptr<IUbicadorPrecio> precios = nullptr);
 
-  // A whole percentage off the tax-inclusive price of every live line
+  // A percentage (decimals allowed) off the tax-inclusive price of every live line
   // (read-only lines too with ignorarSoloLectura), replacing any earlier
   // discount; a discount above 100 % leaves the line at price 0. With
   // pedir the percentage is asked first, shown with valor, which receives
   // the one typed. False when the question was cancelled or the percentage
   // is negative (nothing changes); true with no lines (a beep) or once
   // applied (a message says so).
-  bool DescuentoGlobal(qint32& valor, bool pedir, bool ignorarSoloLectura);
+  bool DescuentoGlobal(Monto& valor, bool pedir, bool ignorarSoloLectura);
 
   // Prices every live line again in the currency at the factor (a factor
   // of 0 or less is 1), settled by modo as above; removed lines keep their

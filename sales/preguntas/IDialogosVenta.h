@@ -21,9 +21,9 @@ class IDialogosVenta {
   virtual ~IDialogosVenta() = default;
 
   // ---- prices, currencies and discounts
-  // The global discount: a whole percentage, shown with `valor`, which
-  // receives the one accepted.
-  virtual bool PedirDescuentoGlobal(qint32& valor) { return false; }
+  // The global discount: a percentage (with decimals, as a shop gives
+  // 7,5 %), shown with `valor`, which receives the one accepted.
+  virtual bool PedirDescuentoGlobal(Monto& valor) { return false; }
   // An amount of a line or of the whole sale (an exchange factor, a unit
   // cost), shown with `valor`, which receives the one accepted.
   virtual bool PedirMontoVenta(const QString& texto, Monto& valor) { return false; }

@@ -191,7 +191,8 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     const bool aLaCuenta = !Contado && !cabecera.CobroAdelantado && !pagaElPedido;
     if (sinFactura && consumidorFinal &&
         (aLaCuenta || (reintegro && !PermisoDevolverPorCaja() && PermisoCreditoCuenta()))) {
-      AvisarUsuario(CuentaConsumidorFinal::TextoSinCredito(), vb::Exclamation);
+      AvisarUsuario(CuentaConsumidorFinal::TextoSinCredito(CuentaConsumidorFinal::Nombre(BaseVentas(), cliente)),
+                    vb::Exclamation);
       return false;
     }
     if (reintegro && !PermisoDevolverPorCaja()) {

@@ -275,12 +275,13 @@ void frmVenta::AplicarDescuento(bool PorcentajeRenglones, bool Quitar) {
   if (!Agregar() || !VentaActual) return;
   clsDB* db = BaseDatos();
   clsRenglonFactura& lineas = VentaActual->Renglones();
-  const auto porRenglones = [&](qint32 porcentaje, bool pedir) {
+  const auto porRenglones = [&](int entero, bool pedir) {
+    Monto porcentaje(entero);
     return db && PreciosVenta(lineas, *db).DescuentoGlobal(porcentaje, pedir, false);
   };
   if (Quitar) {
     VentaActual->DescuentoGlobal(Monto());
-    qint32 cero = 0;
+    Monto cero;
     if (db) PreciosVenta(lineas, *db).DescuentoGlobal(cero, false, false);
     RepintarRenglones(0, true);
     RepintarTotal(false);

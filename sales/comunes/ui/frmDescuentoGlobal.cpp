@@ -15,17 +15,24 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "campos/AjustesCampos.h"
 #include "nucleo/Core.h"
 #include "comunes/ui/TecladoNumericoPos.h"
 
-frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(padre) {
+frmDescuentoGlobal::frmDescuentoGlobal(const Monto& valor, QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmDescuentoGlobal"));
   setWindowTitle(Core::CargarTextoRecurso(35186));
-  txtDescuento_ = new QLineEdit(QString::number(valor), this);
+  // The separator the pad's key types, so the key and the keyboard agree.
+  separador_ = AjustesCampos::regionales().sSepDecimal;
+  if (separador_.isEmpty()) separador_ = QStringLiteral(".");
+  txtDescuento_ = new QLineEdit(Texto(valor), this);
   txtDescuento_->setObjectName(QStringLiteral("txtDescuento"));
-  // Digits only: a grouping separator or a decimal would not be a whole percentage.
-  txtDescuento_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,3}")), txtDescuento_));
+  // No grouping: a percentage never reaches a thousand. A pasted text is held
+  // to the same shape as a typed one.
+  txtDescuento_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,3}(") + QRegularExpression::escape(separador_) +
+                         QStringLiteral("[0-9]{0,%1})?").arg(kDecimales)),
+      txtDescuento_));
   txtDescuento_->selectAll();
   txtDescuento_->installEventFilter(this);
   auto* forma = new QFormLayout;
@@ -56,34 +63,73 @@ frmDescuentoGlobal::frmDescuentoGlobal(qint32 valor, QWidget* padre) : QDialog(p
   h->addWidget(teclado_);
 }
 
-qint32 frmDescuentoGlobal::Valor() const { return txtDescuento_->text().toInt(); }
+QString frmDescuentoGlobal::MensajeTeclaRehusada() const {
+  return QString::fromUtf8("El descuento es un porcentaje de 0 a 100, con hasta dos decimales (por ejemplo, 7") +
+         separador_ + QStringLiteral("5).");
+}
+
+QString frmDescuentoGlobal::Texto(const Monto& m) const {
+  QString t = m.toString();
+  t.replace(QLatin1Char('.'), separador_);
+  return t;
+}
+
+std::optional<Monto> frmDescuentoGlobal::Leer() const {
+  QString t = txtDescuento_->text().trimmed();
+  t.replace(separador_, QStringLiteral("."));
+  // "7," is seven; a lone separator is no number.
+  if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+  if (t.isEmpty()) return std::nullopt;
+  return Monto::leerInvariante(t);
+}
+
+Monto frmDescuentoGlobal::Valor() const {
+  const Monto v = Leer().value_or(Monto());
+  return std::clamp(v, Monto(), Monto(kMaximo));
+}
+
+bool frmDescuentoGlobal::Admite(const QString& insertado) const {
+  QString t = txtDescuento_->text();
+  int desde = txtDescuento_->cursorPosition();
+  if (txtDescuento_->hasSelectedText()) {
+    desde = txtDescuento_->selectionStart();
+    t.remove(desde, txtDescuento_->selectedText().size());
+  }
+  t.insert(desde, insertado);
+  const QRegularExpression forma(QStringLiteral("^[0-9]{0,3}(") + QRegularExpression::escape(separador_) +
+                                 QStringLiteral("[0-9]{0,%1})?$").arg(kDecimales));
+  return forma.match(t).hasMatch();
+}
+
+void frmDescuentoGlobal::Rehusar() {
+  QApplication::beep();
+  QToolTip::showText(txtDescuento_->mapToGlobal(QPoint(0, txtDescuento_->height())), MensajeTeclaRehusada(),
+                     txtDescuento_);
+}
 
 void frmDescuentoGlobal::Paso(int delta) {
-  bool ok = false;
-  int n = txtDescuento_->text().toInt(&ok);
   // What is not a number steps to 1 either way.
-  if (!ok) n = delta > 0 ? 0 : 2;
-  n += delta;
-  if (n < 0 || n > kMaximo) {
+  Monto n = Leer().value_or(Monto(delta > 0 ? 0 : 2)) + Monto(delta);
+  if (n < Monto() || n > Monto(kMaximo)) {
     QApplication::beep();
-    n = std::clamp(n, 0, kMaximo);
+    n = std::clamp(n, Monto(), Monto(kMaximo));
   }
-  txtDescuento_->setText(QString::number(n));
+  txtDescuento_->setText(Texto(n));
   txtDescuento_->selectAll();
 }
 
 bool frmDescuentoGlobal::ValidarCampo() {
-  bool ok = false;
-  const int n = txtDescuento_->text().toInt(&ok);
-  if (!ok) {
+  const std::optional<Monto> n = Leer();
+  if (!n) {
     txtDescuento_->setFocus();
     QToolTip::showText(txtDescuento_->mapToGlobal(QPoint(0, txtDescuento_->height())), MensajeNumeroInvalido(),
                        txtDescuento_);
     return false;
   }
-  if (n > kMaximo) {
+  if (*n > Monto(kMaximo)) {
     QApplication::beep();
-    txtDescuento_->setText(QString::number(kMaximo));
+    txtDescuento_->setText(Texto(Monto(kMaximo)));
   }
   return true;
 }
@@ -102,10 +148,20 @@ bool frmDescuentoGlobal::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     const QString t = k->text();
-    // A printable character other than a digit is refused aloud.
-    if (t.size() == 1 && t.front().isPrint() && !t.front().isDigit()) {
-      QApplication::beep();
-      return true;
+    if (t.size() == 1 && t.front().isPrint()) {
+      const QChar c = t.front();
+      // A point or a comma, from the keyboard, its keypad or the pad, is
+      // the decimal separator, written as the locale writes it.
+      const bool separador = c == u'.' || c == u',' || t == separador_;
+      const QString insertado = separador ? separador_ : t;
+      if ((!c.isDigit() && !separador) || !Admite(insertado)) {
+        Rehusar();
+        return true;
+      }
+      if (separador) {
+        txtDescuento_->insert(separador_);
+        return true;
+      }
     }
   }
   if (objeto == txtDescuento_ && evento->type() == QEvent::FocusOut && isVisible() &&

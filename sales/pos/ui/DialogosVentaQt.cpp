@@ -16,9 +16,9 @@
 
 // ---- prices, currencies and discounts
 
-bool DialogosVentaQt::PedirDescuentoGlobal(qint32& valor) {
+bool DialogosVentaQt::PedirDescuentoGlobal(Monto& valor) {
   frmDescuentoGlobal f(valor, QApplication::activeWindow());
-  if (f.exec() != QDialog::Accepted) return false;
+  if (f.exec() != QDialog::Accepted || !f.vAceptar()) return false;
   valor = f.Valor();
   return true;
 }

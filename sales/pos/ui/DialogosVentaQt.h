@@ -5,7 +5,7 @@
 class DialogosVentaQt : public IDialogosVenta {
  public:
   // ---- prices, currencies and discounts
-  bool PedirDescuentoGlobal(qint32& valor) override;
+  bool PedirDescuentoGlobal(Monto& valor) override;
   bool PedirMontoVenta(const QString& texto, Monto& valor) override;
   bool PedirDescuentoRenglon(const PeticionDescuentoRenglon& peticion, DescuentoPedido& respuesta) override;
   void AvisoSonoro() override;

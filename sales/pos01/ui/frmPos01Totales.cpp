@@ -84,7 +84,7 @@ void frmPos01::AccionDescuento(qint32 Tipo) {
   if (!mVenta) return;
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   AccionDescuentoPos::Preguntas p;
-  p.PorcentajeRenglones = [this, db](qint32& porcentaje, bool pedir) {
+  p.PorcentajeRenglones = [this, db](Monto& porcentaje, bool pedir) {
     if (!db) return false;
     return PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, pedir, false);
   };

@@ -500,7 +500,7 @@ void frmPos03::CerrarCuentaCortesia() {
              vb::YesNo | vb::DefaultButton2 | vb::Exclamation) != vb::Yes)
     return;
   clsDB* db = BaseDatos();
-  qint32 porcentaje = 100;
+  Monto porcentaje(100);
   if (!db || !PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, false, true)) return;
   RepintarRenglones(0, true);
   RepintarTotales();

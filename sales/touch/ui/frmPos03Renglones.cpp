@@ -287,7 +287,7 @@ void frmPos03::bDescuento_Click() {
   if (!mVenta || !mVenta->PermitirAplicarDescuento()) return;
   clsDB* db = BaseDatos();
   if (!db) return;
-  qint32 porcentaje = 10;
+  Monto porcentaje(10);
   // Read-only lines of an account take the discount too.
   if (!PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, true, modoCuenta_)) return;
   RepintarRenglones(0, true);

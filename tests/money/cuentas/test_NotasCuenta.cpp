@@ -1037,6 +1037,9 @@ TEST_P(Notas, ElConsumidorFinalNoRecibeAbonosNiNotasDeCredito) {
          return n.NuevaNotaCuenta(NotasCuenta::NotaCredito(ClaseCuenta::Cobrar, QStringLiteral("DEF")));
        }},
   };
+  // The refusal names the final consumer as the till does: by its stored
+  // name, never by its code.
+  sql("UPDATE Clientes SET Descripcion = 'CONTADO TIENDA' WHERE idCliente = 'DEF'");
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     PreguntasGuionadas p(db_);
@@ -1047,7 +1050,9 @@ TEST_P(Notas, ElConsumidorFinalNoRecibeAbonosNiNotasDeCredito) {
     NotasCuenta n(db_, sesion_, p, nullptr, cache_);
     const ResultadoNotaCuenta r = c.nota(n);
     EXPECT_EQ(r.estado, E::Rehusada) << r.motivo.toStdString();
-    EXPECT_EQ(r.motivo, CuentaConsumidorFinal::TextoSinAbono());
+    EXPECT_EQ(r.motivo, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CONTADO TIENDA")));
+    EXPECT_TRUE(r.motivo.contains(QStringLiteral("(CONTADO TIENDA)"))) << r.motivo.toStdString();
+    EXPECT_FALSE(r.motivo.contains(QStringLiteral("DEF"))) << r.motivo.toStdString();
     EXPECT_EQ(r.idMovimientoCuenta, 0);
     EXPECT_EQ(huella(), antes);
     EXPECT_TRUE(p.Dijo(QStringLiteral("Elija el cliente al que pertenece el dinero")));
@@ -1108,7 +1113,8 @@ TEST_P(Notas, NingunCaminoEscribeUnAbonoAlConsumidorFinal) {
     ASSERT_TRUE(db_.vCommitTrans(false));
     EXPECT_EQ(escrito, c.escrito) << motivo.toStdString();
     if (!c.escrito) {
-      EXPECT_EQ(motivo, CuentaConsumidorFinal::TextoSinAbono());
+      // An advance naming no customer is the built-in one's too.
+      EXPECT_EQ(motivo, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CLIENTE CONTADO")));
       EXPECT_EQ(huella(), antes);
     }
   }

@@ -463,6 +463,60 @@ TEST_P(DisenosDocumentos, LaFacturaLlevaElEmisorYLaIdentificacionDelClienteComoL
   }
 }
 
+// Every invoice prints the sale's exempt amount on its own line of the
+// totals, named with the tax of the company's country, and no such line for
+// a sale with nothing exempt.
+TEST_P(DisenosDocumentos, LaFacturaConRenglonesExentosImprimeSuLineaDeExento) {
+  PaisDePrueba compania;
+  const struct {
+    const char* pais;
+    const char* etiqueta;
+  } paises[] = {{"VE", "Exento de IVA:"},
+                {"DO", "Exento de ITBIS:"},
+                {"MX", "Exento de IVA:"},
+                {"CO", "Exento de IVA:"},
+                {"PA", "Exento de ITBMS:"}};
+  const char* const facturas[] = {"arpt1VentasFacturaOficina",   "arpt1VentasFacturaOficina02",
+                                  "arpt1VentasFacturaOficina03", "arpt1VentasFacturaOficina04",
+                                  "arpt1VentasFacturasLicores",  "arpt1_MX_Ventas_FacturaOficina01"};
+  for (const auto& p : paises) {
+    compania.pais = S(p.pais);
+    for (const char* diseno : facturas) {
+      for (const char* exento : {"25,00", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(std::string(p.pais) + " " + diseno + " " + (exento ? exento : "NULL"));
+        QStringList columnas = columnasDe(diseno);
+        if (!columnas.contains(S("cpo_FECHA"))) columnas << S("cpo_FECHA");
+        tabla(columnas);
+        QMap<QString, QString> comunes{{S("cpoTOTALNETO"), S("100,00")}};
+        if (exento) comunes.insert(S("cpoTOTALEXENTO"), S(exento));
+        lineasDeNota(*this, S(diseno), comunes);
+        auto r = reporte(S(diseno));
+        ASSERT_TRUE(r);
+        PalabrasPaisDiseno::Aplicar(*r, PalabrasPaisDiseno::DePais(S(p.pais)));
+        ASSERT_TRUE(correr(*r));
+        const auto etiqueta = vistos(r->Documento(), S("lblExento"));
+        const auto monto = vistos(r->Documento(), S("fldExento"));
+        if (!exento) {
+          EXPECT_TRUE(etiqueta.empty());
+          EXPECT_TRUE(monto.empty());
+          continue;
+        }
+        ASSERT_FALSE(etiqueta.empty());
+        ASSERT_FALSE(monto.empty());
+        EXPECT_EQ(textos(r->Documento(), S("lblExento")).value(0), S(p.etiqueta));
+        EXPECT_EQ(textos(r->Documento(), S("fldExento")).value(0), S(exento));
+        // On the line of its own below the net, beside its amount.
+        EXPECT_DOUBLE_EQ(etiqueta[0].e->caja.top(), monto[0].e->caja.top());
+        const auto neto = vistos(r->Documento(), S("fldcpoTOTALNETO"));
+        ASSERT_FALSE(neto.empty());
+        EXPECT_GT(etiqueta[0].e->caja.top(), neto[0].e->caja.top());
+        const auto impuesto = vistos(r->Documento(), S("fldcpoIMPUESTO_SIG3_001"));
+        if (!impuesto.empty()) EXPECT_LT(etiqueta[0].e->caja.top(), impuesto[0].e->caja.top());
+      }
+    }
+  }
+}
+
 // Each tax line of an invoice names its base beside the tax ("ITBMS (15%
 // SOBRE 1.234.567,89):"): in the longer abbreviations of the other countries
 // and with a base of millions it still takes one line of its box, clear of

@@ -685,6 +685,43 @@ TEST_P(RamaDocumentosVentaDB, ForeignCurrencyShowsTheSalesForeignAmountsWithoutT
   EXPECT_EQ(etiquetas, 1);
 }
 
+// The exempt amount the sale's tax rows keep (with their stored rounding)
+// prints as the invoice's exempt line on both invoices; a sale with nothing
+// exempt, or printed in the foreign currency, has no such line.
+TEST_P(RamaDocumentosVentaDB, TheExemptAmountOfTheTaxRowsPrintsOnTheInvoice) {
+  const struct {
+    const char* nombre;
+    const char* filas;  // Ventas_Impuestos rows: Exento, RedExento
+    bool extranjera;
+    const char* esperado;
+  } casos[] = {
+      {"two rows with exempt amounts", "12.5 0.01;7.49 0", false, "20,00"},
+      {"nothing exempt", "0 0", false, "<NULL>"},
+      {"no tax rows", "", false, "<NULL>"},
+      {"foreign currency", "12.5 0", true, "<NULL>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM Ventas_Impuestos WHERE idVenta = 100"));
+    int n = 0;
+    for (const QString& fila : QString::fromLatin1(c.filas).split(u';', Qt::SkipEmptyParts)) {
+      const QStringList v = fila.split(u' ');
+      sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Alicuota, BaseImponible, Impuesto, "
+                         "Exento, RedExento) VALUES (100, 'T%1', 0.16, 0, 0, %2, %3)")
+              .arg(++n)
+              .arg(v.value(0), v.value(1)));
+    }
+    if (c.extranjera) sql(QStringLiteral("UPDATE MovimientoInventario_A SET Ext_PrecioUnitario = 25 WHERE idVenta = 100"));
+    for (int reporte : {19, 1}) {
+      SCOPED_TRACE(reporte);
+      ASSERT_TRUE(Preparar(reporte, Valores(kVenta, 0, c.extranjera)));
+      const std::vector<Fila> filas = Filas();
+      ASSERT_FALSE(filas.empty());
+      for (const Fila& f : filas) EXPECT_EQ(Texto(f, "cpoTOTALEXENTO"), QString::fromLatin1(c.esperado));
+    }
+  }
+}
+
 // A restaurant account of 32.45 and 4.00 with its 10 % service of 3.645:
 // the printed lines add up to the sub-total of 40.10 the sale stores, the
 // service printed at 3.65, its single unit's price too; a line worth

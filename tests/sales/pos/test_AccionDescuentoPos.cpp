@@ -103,8 +103,8 @@ TEST_P(AccionDescuentoPosTabla, Descuento) {
   g.esPorcentaje = c.esPorcentaje;
   g.esTotal = c.esTotal;
   AccionDescuentoPos::Preguntas p;
-  p.PorcentajeRenglones = [&](qint32& porcentaje, bool pedir) {
-    g.porcentajes.emplace_back(porcentaje, pedir);
+  p.PorcentajeRenglones = [&](Monto& porcentaje, bool pedir) {
+    g.porcentajes.emplace_back(porcentaje.aEntero32().value_or(-1), pedir);
     return true;
   };
   p.DescuentoGlobal = [&](const Monto&, Monto& d, bool& pct, const Monto& ofrecido, bool, bool& total,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Descuentos, AccionDescuentoPosTabla, ::testing::ValuesI
 TEST(AccionDescuentoPos, SoloAbiertaYConDerecho) {
   int preguntas = 0;
   AccionDescuentoPos::Preguntas p;
-  p.PorcentajeRenglones = [&](qint32&, bool) { return ++preguntas > 0; };
+  p.PorcentajeRenglones = [&](Monto&, bool) { return ++preguntas > 0; };
   p.DescuentoGlobal = [&](const Monto&, Monto&, bool&, const Monto&, bool, bool&, const TasaImpuesto&,
                           const Monto&, bool) { return ++preguntas > 0; };
   p.Avisar = [&](qint32) { ++preguntas; };

@@ -487,7 +487,7 @@ TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
     MensajesGuionados mensajes;
     clsRegistroVenta c(nullptr, {}, &db_);
     abrir(c, a);
-    qint32 diez = 10;
+    Monto diez(10);
     ASSERT_TRUE(PreciosVenta(c.Renglones(), db_).DescuentoGlobal(diez, false, true));
     // The window brings the service up to date when it is not.
     if (!TipVenta::AlDia(c.Renglones(), porcentaje))

@@ -113,7 +113,7 @@ struct SeguridadPrueba : ServiciosSeguridad {
 // The sale's dialogs, answering from queues (an empty queue cancels).
 struct DialogosPrueba : IDialogosVenta {
   std::mutex m;
-  std::deque<std::optional<qint32>> descuentosGlobales;
+  std::deque<std::optional<Monto>> descuentosGlobales;
   std::deque<std::optional<Monto>> montos;
   std::deque<std::optional<DescuentoPedido>> descuentosRenglon;
   std::vector<QString> textosMonto;
@@ -121,7 +121,7 @@ struct DialogosPrueba : IDialogosVenta {
   std::vector<PeticionDescuentoRenglon> peticiones;
   int pitidos = 0;
 
-  bool PedirDescuentoGlobal(qint32& valor) override {
+  bool PedirDescuentoGlobal(Monto& valor) override {
     if (descuentosGlobales.empty()) return false;
     const auto r = descuentosGlobales.front();
     descuentosGlobales.pop_front();

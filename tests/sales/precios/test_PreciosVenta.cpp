@@ -84,20 +84,23 @@ struct CasoDescuentoGlobal {
   const char* precio;
   qint32 clase;
   bool exento;
-  qint32 porcentaje;
+  const char* porcentaje;
   const char* descuento;
 };
 
 // The discount is taken on the tax-inclusive price and brought back net;
 // halves go to the even digit.
 const CasoDescuentoGlobal kCasosDescuentoGlobal[] = {
-    {"10 sobre 100 al 16", "100", 0, false, 10, "10"},
-    {"exento", "100", 0, true, 10, "10"},
-    {"15 sobre 50 al 8", "50", 1, false, 15, "7.5"},
-    {"mas de 100 deja el precio en 0", "100", 0, false, 150, "100"},
-    {"cero quita el descuento", "100", 0, false, 0, "0"},
-    {"media hacia el par abajo", "1.0001", 0, true, 50, "0.5"},
-    {"media hacia el par arriba", "1.0003", 0, true, 50, "0.5002"},
+    {"10 sobre 100 al 16", "100", 0, false, "10", "10"},
+    {"exento", "100", 0, true, "10", "10"},
+    {"15 sobre 50 al 8", "50", 1, false, "15", "7.5"},
+    {"mas de 100 deja el precio en 0", "100", 0, false, "150", "100"},
+    {"cero quita el descuento", "100", 0, false, "0", "0"},
+    {"media hacia el par abajo", "1.0001", 0, true, "50", "0.5"},
+    {"media hacia el par arriba", "1.0003", 0, true, "50", "0.5002"},
+    {"siete y medio sobre 100 exento", "100", 0, true, "7.5", "7.5"},
+    {"siete y medio sobre 116 con impuesto al 16", "100", 0, false, "7.5", "7.5"},
+    {"decimales sobre un precio impar", "33.33", 0, true, "12.25", "4.0829"},
 };
 
 class DescuentoGlobalCasos : public PreciosVentaPrueba, public ::testing::WithParamInterface<CasoDescuentoGlobal> {};
@@ -112,7 +115,7 @@ TEST_P(DescuentoGlobalCasos, SetsTheNetUnitDiscountAndTheTaxRow) {
   l.Ext_PrecioUnitario = M("2.5");
   l.CalcularTotales();
   Agregar(l);
-  qint32 valor = c.porcentaje;
+  Monto valor = M(c.porcentaje);
   ASSERT_TRUE(ops.DescuentoGlobal(valor, false, false));
   const LineaVenta& r = lineas.Linea(1);
   EXPECT_EQ(r.DescuentoUnitario, M(c.descuento));
@@ -140,7 +143,7 @@ TEST_F(PreciosVentaPrueba, GlobalDiscountSkipsRemovedAndReadOnlyLinesUnlessAsked
   lineas.LineaEditable(2).SoloLectura = true;
   Agregar(Linea("C", "1", "100"));
   lineas.MarcarQuitado(3, "U", "E", QDateTime());
-  qint32 valor = 10;
+  Monto valor(10);
   ASSERT_TRUE(ops.DescuentoGlobal(valor, false, false));
   EXPECT_EQ(lineas.Linea(1).DescuentoUnitario, M("10"));
   EXPECT_EQ(lineas.Linea(2).DescuentoUnitario, Monto());
@@ -152,24 +155,24 @@ TEST_F(PreciosVentaPrueba, GlobalDiscountSkipsRemovedAndReadOnlyLinesUnlessAsked
 }
 
 TEST_F(PreciosVentaPrueba, GlobalDiscountAskedCancelledOrOnNoLines) {
-  qint32 valor = 5;
+  Monto valor(5);
   EXPECT_TRUE(ops.DescuentoGlobal(valor, true, false));
   EXPECT_EQ(vecinos.dialogos.pitidos, 1);
   EXPECT_TRUE(mensajes.preguntas().empty());
 
   Agregar(Linea("A", "1", "100"));
-  vecinos.dialogos.descuentosGlobales = {std::nullopt, 20, -5};
+  vecinos.dialogos.descuentosGlobales = {std::nullopt, M("20"), M("-5")};
   const Foto antes = foto();
   EXPECT_FALSE(ops.DescuentoGlobal(valor, true, false));
   EXPECT_EQ(foto(), antes);
   EXPECT_TRUE(ops.DescuentoGlobal(valor, true, false));
-  EXPECT_EQ(valor, 20);
+  EXPECT_EQ(valor, M("20"));
   EXPECT_EQ(lineas.Linea(1).DescuentoUnitario, M("20"));
   // A surcharge typed as a negative discount is refused.
   const Foto descontada = foto();
   EXPECT_FALSE(ops.DescuentoGlobal(valor, true, false));
   EXPECT_EQ(foto(), descontada);
-  EXPECT_EQ(valor, 20);
+  EXPECT_EQ(valor, M("20"));
 }
 
 TEST_F(PreciosVentaPrueba, GlobalDiscountLeavesEveryLineWhenATaxRowIsRefused) {
@@ -178,7 +181,7 @@ TEST_F(PreciosVentaPrueba, GlobalDiscountLeavesEveryLineWhenATaxRowIsRefused) {
   Agregar(Linea("C", "1", "20", 2));
   const Foto antes = foto();
   tasas->fallarEn = 3;
-  qint32 valor = 10;
+  Monto valor(10);
   EXPECT_THROW(ops.DescuentoGlobal(valor, false, false), std::overflow_error);
   EXPECT_EQ(foto(), antes);
 }

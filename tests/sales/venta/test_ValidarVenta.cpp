@@ -392,7 +392,7 @@ const CasoOrden kCasosOrden[] = {
        DevolverB(t, {20059, 285, 168});
        t.ventana.cliente = QStringLiteral("DEF");
      },
-     {"costo", "ventana.ActualizarVisor", QStringLiteral("msg ") + CuentaConsumidorFinal::TextoSinCredito()},
+     {"costo", "ventana.ActualizarVisor", QStringLiteral("msg ") + CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("DEF"))},
      false},
     {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
      [](ValidarVenta& t) { DevolverB(t, {20059}); },

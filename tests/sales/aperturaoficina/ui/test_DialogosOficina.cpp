@@ -29,39 +29,39 @@ TEST(frmDescuentoGlobalTeclas, UpAndDownStepWithinTheLimitsAndTextThatIsNoNumber
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.inicial) + (c.tecla == Qt::Key_Up ? " up" : " down"));
-    frmDescuentoGlobal f(0);
+    frmDescuentoGlobal f{Monto()};
     f.txtDescuento()->setText(QString::fromUtf8(c.inicial));
     QTest::keyClick(f.txtDescuento(), c.tecla);
     EXPECT_EQ(f.txtDescuento()->text(), QString::fromUtf8(c.esperado));
   }
 }
 
-TEST(frmDescuentoGlobalTeclas, OnlyDigitsAreTypedAndTheAcceptedValueIsWithinTheLimit) {
+TEST(frmDescuentoGlobalTeclas, DigitsAndOneDecimalSeparatorAreTypedAndTheAcceptedValueIsWithinTheLimit) {
   struct Caso {
     const char* tecleado;
     bool aceptado;
-    qint32 valor;
+    const char* valor;
   } const casos[] = {
-      {"20", true, 20}, {"150", true, 100}, {"-3", true, 3}, {"1.5", true, 15}, {"1,5", true, 15},
-      {"abc", false, 0}, {"", false, 0},    {"007", true, 7},
+      {"20", true, "20"},   {"150", true, "100"}, {"-3", true, "3"},   {"1.5", true, "1.5"}, {"1,5", true, "1.5"},
+      {"abc", false, "0"},  {"", false, "0"},     {"007", true, "7"},  {",", false, "0"},    {"99,99", true, "99.99"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tecleado);
-    frmDescuentoGlobal f(5);
+    frmDescuentoGlobal f(Monto(5));
     f.show();
     f.txtDescuento()->clear();
     QTest::keyClicks(f.txtDescuento(), QString::fromUtf8(c.tecleado));
     QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
     EXPECT_EQ(f.vAceptar(), c.aceptado);
     EXPECT_EQ(f.result() == QDialog::Accepted, c.aceptado);
-    if (c.aceptado) EXPECT_EQ(f.Valor(), c.valor);
+    if (c.aceptado) EXPECT_EQ(f.Valor(), *Monto::leerInvariante(QString::fromLatin1(c.valor)));
     // An empty field keeps the dialog open on it.
     EXPECT_EQ(f.isVisible(), !c.aceptado);
   }
 }
 
 TEST(frmDescuentoGlobalTeclas, CancelLeavesItUnacceptedWhateverTheFieldHolds) {
-  frmDescuentoGlobal f(5);
+  frmDescuentoGlobal f(Monto(5));
   f.show();
   f.txtDescuento()->setText(QStringLiteral("30"));
   QTest::keyClick(&f, Qt::Key_Escape);
@@ -139,19 +139,25 @@ TEST(frmAccionDespuesDeGuardarTeclas, AStoredDefaultThatIsNotOfferedOpensOnTheFi
 
 namespace {
 
-TEST(frmDescuentoGlobalTeclas, ThePadTypesDigitsAndItsDecimalKeyIsRefused) {
-  frmDescuentoGlobal f(5);
+TEST(frmDescuentoGlobalTeclas, ThePadTypesDigitsAndItsDecimalKey) {
+  frmDescuentoGlobal f(Monto(5));
   f.show();
   TecladoNumericoPos* t = f.Teclado();
   ASSERT_NE(t, nullptr);
   // The first key replaces the value shown.
   for (const char* tecla : {"2", "5"}) QTest::mouseClick(t->Tecla(QString::fromLatin1(tecla)), Qt::LeftButton);
   EXPECT_EQ(f.txtDescuento()->text(), QStringLiteral("25"));
-  for (const char* decimal : {".", ","})
-    if (QPushButton* b = t->Tecla(QString::fromLatin1(decimal))) QTest::mouseClick(b, Qt::LeftButton);
-  EXPECT_EQ(f.txtDescuento()->text(), QStringLiteral("25"));
+  QPushButton* decimal = nullptr;
+  for (const char* d : {".", ","})
+    if (!decimal) decimal = t->Tecla(QString::fromLatin1(d));
+  ASSERT_NE(decimal, nullptr);
+  QTest::mouseClick(decimal, Qt::LeftButton);
+  // A second separator would not be a number: refused.
+  QTest::mouseClick(decimal, Qt::LeftButton);
+  QTest::mouseClick(t->Tecla(QStringLiteral("5")), Qt::LeftButton);
+  EXPECT_EQ(f.txtDescuento()->text(), QStringLiteral("25") + decimal->text() + QStringLiteral("5"));
   QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
-  EXPECT_EQ(f.Valor(), 25);
+  EXPECT_EQ(f.Valor(), *Monto::leerInvariante(QStringLiteral("25.5")));
 }
 
 }  // namespace

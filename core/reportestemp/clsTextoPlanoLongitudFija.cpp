@@ -89,11 +89,14 @@ void clsTextoPlanoLongitudFija::AgregarLineaValor(const QString& Descripcion, co
   const int anchoCampo = qMax(maximoEspacioNumerico_, static_cast<int>(monto.size()));
   const QString campoMonto = QString(anchoCampo - monto.size(), u' ') + monto;
 
-  const int espacio = anchoMaximo_ - maximoEspacioNumerico_ - 1;
+  // An amount wider than its column takes the room from the label: the
+  // line keeps the width and the amount every digit (a cut would print
+  // another figure).
+  const int anchoEtiqueta = anchoMaximo_ - anchoCampo;
+  const int espacio = qMin(anchoMaximo_ - maximoEspacioNumerico_, anchoEtiqueta) - 1;
   QString linea;
   if (espacio > 0) {
     const QString etiqueta = Descripcion.left(espacio) + u':';
-    const int anchoEtiqueta = anchoMaximo_ - maximoEspacioNumerico_;
     const QString relleno(qMax(0, anchoEtiqueta - static_cast<int>(etiqueta.size())), u' ');
     linea = (Alineacion == alDerecha ? relleno + etiqueta : etiqueta + relleno) + campoMonto;
   } else {

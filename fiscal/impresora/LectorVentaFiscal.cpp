@@ -165,8 +165,8 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
                                        "M.AlicuotaImpuesto, M.PrecioUnitario, M.DescuentoUnitario, "
                                        "M.DescuentoPrP, M.RequiereSeriales, M.RequiereSerialesCompuesto, "
                                        "M.idUnidad, M.CategoriaRenglon, U.Abreviatura, M.TieneVariantes, "
-                                       "M.SumarioVariantes, M.TieneOpcionesCompuesto, M.SumarioOpcionesCompuesto "
-                                       "FROM MovimientoInventario_A M "
+                                       "M.SumarioVariantes, M.TieneOpcionesCompuesto, M.SumarioOpcionesCompuesto, "
+                                       "M.PorcentajeTip FROM MovimientoInventario_A M "
                                        "LEFT JOIN Items I ON I.idItem = M.idItem "
                                        "LEFT JOIN Unidades U ON U.idUnidad = M.idUnidad "
                                        "WHERE M.idVenta = ? ORDER BY M.idMovimientoInventario"),
@@ -197,9 +197,36 @@ bool LectorVentaFiscal::LeerRenglones(qint32 idVenta, VentaFiscal& v, QString* e
       resumen << rs.Texto(QStringLiteral("SumarioOpcionesCompuesto"));
     resumen.removeAll(QString());
     r.ResumenVariantes = resumen.join(QStringLiteral(", "));
+    r.EsServicio = !rs.EsNulo(QStringLiteral("PorcentajeTip"));
     v.Renglones.push_back(std::move(r));
   }
+  ServicioEnCentimos(v);
   return true;
+}
+
+void LectorVentaFiscal::ServicioEnCentimos(VentaFiscal& v) {
+  constexpr int kCentimos = 2;
+  Monto consumo, servicio;
+  RenglonVentaFiscal* linea = nullptr;
+  int servicios = 0;
+  for (RenglonVentaFiscal& r : v.Renglones) {
+    if (r.Quitado) continue;
+    const Monto importe = r.Cant * (r.PrecioUnitario - r.Descuento - r.DescuentoPrP);
+    if (!r.EsServicio) {
+      consumo += importe;
+      continue;
+    }
+    servicio += importe;
+    linea = &r;
+    ++servicios;
+  }
+  // The service is one unit without discount; anything else goes as stored.
+  if (servicios != 1 || linea->Cant != Monto(1) || !linea->Descuento.esCero() || !linea->DescuentoPrP.esCero())
+    return;
+  const auto total = (consumo + servicio).redondearComprobado(kCentimos);
+  const auto sinServicio = consumo.redondearComprobado(kCentimos);
+  if (!total || !sinServicio) return;
+  linea->PrecioUnitario = *total - *sinServicio;
 }
 
 bool LectorVentaFiscal::LeerRetenciones(qint32 idVenta, VentaFiscal& v, Monto& retenido, QString* error) {

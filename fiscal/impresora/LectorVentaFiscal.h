@@ -43,6 +43,12 @@ class LectorVentaFiscal {
   // its own. Empty when there is nothing to print.
   QString TextoSerial(const QString& serial, const QString& categoria);
   QString DescripcionCategoriaRenglon(const QString& categoria);
+  // The service charge of a restaurant bill keeps the money's four
+  // decimals (4.045 on 40.45), which no printer takes: its one line is
+  // given the price it adds to the consumption in cents, as the sale's
+  // stored subtotal rounds the two together (4.05), so that no printer cuts
+  // or rounds it on its own and the document adds up to the sale.
+  static void ServicioEnCentimos(VentaFiscal& v);
   // Every line's TextosSeriales, index for index with its Seriales.
   void LlenarTextosSeriales(VentaFiscal& v);
   // The invoice of the sale the sale idVenta returns, the latest by date

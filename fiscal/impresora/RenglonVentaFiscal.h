@@ -26,4 +26,7 @@ struct RenglonVentaFiscal {
   // The text printed under each serial, index for index with Seriales.
   QStringList TextosSeriales;
   QString ResumenVariantes;
+  // The restaurant's service charge on the other lines (a percentage of
+  // them, not an item of the menu).
+  bool EsServicio = false;
 };

@@ -68,10 +68,12 @@ class IDialogosVenta {
   // ---- stock
 
   // ---- services, service orders, departments and restaurant lines
-  // The open account of ambient `ambiente` a line moves to ("Seleccione la
-  // cuenta destino"); the key of the chosen account.
-  virtual bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) {
+  // The open account of ambient `ambiente` a line of account `origen` moves
+  // to ("Seleccione la cuenta destino"; `origen` itself is not offered); the
+  // key of the chosen account.
+  virtual bool SeleccionarCuentaDestino(const QString& ambiente, qint32 origen, QString& clave) {
     (void)ambiente;
+    (void)origen;
     (void)clave;
     return false;
   }

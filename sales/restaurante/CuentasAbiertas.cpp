@@ -2,18 +2,27 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "restaurante/ConsultaCuentasAbiertas.h"
 
-bool CuentasAbiertas::Leer(clsDB& db, const QString& ambiente, std::vector<CuentaAbierta>& cuentas) {
+bool CuentasAbiertas::Leer(clsDB& db, const QString& ambiente, qint32 excluida, std::vector<CuentaAbierta>& cuentas) {
   cuentas.clear();
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  ConsultaCuentasAbiertas::Filtro f;
+  f.Ambiente = ambiente;
   clsRecordset rs;
-  if (!db.AbrirRs(rs, QStringLiteral("SELECT idVenta, Mesa, idCliente, GranTotal FROM Ventas WHERE Ambiente = ") +
-                          s.Strg(ambiente, false) + QStringLiteral(" AND Mesa IS NOT NULL AND VentaRealizada = ") +
-                          s.sFalse() + QStringLiteral(" AND Anulado = ") + s.sFalse() +
-                          QStringLiteral(" ORDER BY idVenta")))
+  if (!db.AbrirRsParam(rs,
+                       ConsultaCuentasAbiertas::SQL(db.Sintaxis(), f, true) +
+                           QStringLiteral(" AND V.idVenta <> ? ORDER BY V.idVenta"),
+                       {excluida}, {.soloAvance = true}))
     return false;
-  for (; !rs.Eof(); rs.MoveNext())
-    cuentas.push_back({rs.Entero(QStringLiteral("idVenta")), rs.Texto(QStringLiteral("Mesa")),
-                       rs.Texto(QStringLiteral("idCliente")), rs.MontoCampo(QStringLiteral("GranTotal"))});
+  for (; !rs.Eof(); rs.MoveNext()) {
+    CuentaAbierta c;
+    c.idVenta = rs.Entero(QStringLiteral("idVenta"));
+    c.Ambiente = rs.Texto(QStringLiteral("Ambiente"));
+    c.Mesa = rs.Texto(QStringLiteral("Mesa"));
+    c.idUsuario = rs.Texto(QStringLiteral("idUsuario"));
+    c.FechaCreacion = rs.FechaHora(QStringLiteral("FechaCreacion"));
+    c.GranTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
+    cuentas.push_back(c);
+  }
   return true;
 }

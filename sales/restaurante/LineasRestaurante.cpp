@@ -67,7 +67,7 @@ bool LineasRestaurante::MoverRenglonOK(const clsRenglonFactura& renglones, clsDB
     return false;
   }
   QString clave;
-  if (!Servicio<IDialogosVenta>()->SeleccionarCuentaDestino(ambienteActual, clave)) return false;
+  if (!Servicio<IDialogosVenta>()->SeleccionarCuentaDestino(ambienteActual, numeroCC, clave)) return false;
   bool numerica = false;
   qint32 destino = clave.trimmed().toInt(&numerica);
   if (!numerica) return false;

@@ -1,5 +1,7 @@
 #include "restaurante/ProformaVenta.h"
 
+#include <algorithm>
+
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -78,7 +80,18 @@ QStringList ProformaVenta::Componer(const DatosProforma& d, Documento doc, qint3
 void ProformaVenta::armar(clsTextoPlanoLongitudFija& t, const DatosProforma& d, Documento doc, qint32 ancho,
                           bool detallado, bool sinMonto) {
   t.AnchoMaximo(ancho);
-  const qint32 n = static_cast<qint32>(monto(d.GranTotal).size()) + 2;
+  // The amount column is as wide as the widest amount the slip prints (the
+  // total, as a rule; a line, the consumption or the payment when larger,
+  // as on a discounted or courtesy account), two blanks before it.
+  Monto consumoTotal, servicioTotal;
+  qint32 anchoMonto = static_cast<qint32>(monto(d.GranTotal).size());
+  const auto abarcar = [&](const Monto& m) { anchoMonto = std::max<qint32>(anchoMonto, monto(m).size()); };
+  for (const DatosProforma::Renglon& r : d.Renglones) {
+    abarcar(r.PrecioTotal);
+    (r.EsTip ? servicioTotal : consumoTotal) += r.PrecioTotal;
+  }
+  for (const Monto& m : {d.Neto, d.Impuestos, d.Abonado, d.GranTotal - d.Abonado, consumoTotal, servicioTotal}) abarcar(m);
+  const qint32 n = anchoMonto + 2;
   t.MaximoEspacioNumerico(n);
   const qint32 anchoDesc = ancho - n - 2;
   const bool proforma = doc == Documento::Proforma;

@@ -18,7 +18,8 @@
 #include "ServiciosBusquedaFichas.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
-#include "preguntas/PreguntasDocumento.h"
+#include "preguntas/IDialogosVenta.h"
+#include "preguntas/PeticionMonto.h"
 #include "seguridad/Seguridad.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
@@ -36,9 +37,17 @@ QString tituloValidacion() { return QStringLiteral("Error de Validación"); }
 // The list of banks the combo shows, as the bank card refills it too.
 QString consultaBancos() { return QStringLiteral("SELECT idBanco FROM Bancos WHERE idBanco <> 'DEF' ORDER BY idBanco"); }
 
+// The amount prompt under a title that names what it asks, not the
+// window's generic one.
 bool pedirComisionPrograma(const QString& texto, Monto& porcentaje) {
-  bool enPorcentaje = true, modoT = false;
-  return PreguntasDocumento().PedirMonto(porcentaje, Monto(), texto, enPorcentaje, modoT, false);
+  PeticionMonto p;
+  p.Titulo = frmBancoCompania::TituloPromptComision();
+  p.Prompt = texto;
+  p.PermitirPorcentaje = true;
+  p.PermitirContarDinero = false;
+  if (!Servicio<IDialogosVenta>()->PedirMontoDocumento(p)) return false;
+  porcentaje = p.Valor;
+  return true;
 }
 
 }  // namespace
@@ -53,9 +62,11 @@ frmBancoCompania::frmBancoCompania(clsDB& db, SesionCaja sesion, QWidget* parent
   CodeJockDrawable::AsignarIconoControl(bAbrirBanco_, kIconoAbrir, TamanoBaseIcono16);
 }
 
+QString frmBancoCompania::TituloPromptComision() { return QStringLiteral("Comisión bancaria"); }
+
 QString frmBancoCompania::TextoPromptComision() {
   return QStringLiteral(
-      "Si tiene a mano el porcentaje de comisión bancaria de este medio de pago, favor introdázcalo en esta ventana, "
+      "Si tiene a mano el porcentaje de comisión bancaria de este medio de pago, favor introdúzcalo en esta ventana, "
       "o en su defecto déjelo en cero:");
 }
 

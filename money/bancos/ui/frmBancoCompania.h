@@ -59,6 +59,7 @@ class frmBancoCompania : public QDialog {
   const ConfiguracionBancosCompania::Resultado& UltimoResultado() const { return resultado_; }
   bool SeGuardo() const { return seGuardo_; }
 
+  static QString TituloPromptComision();
   static QString TextoPromptComision();
   static QString TextoPrimeraVez();
 

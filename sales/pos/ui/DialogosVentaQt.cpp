@@ -107,10 +107,10 @@ IDialogosVenta::EleccionVariante DialogosVentaQt::SeleccionarVariantePrincipal(c
   return EleccionVariante::Aceptado;
 }
 
-bool DialogosVentaQt::SeleccionarCuentaDestino(const QString& ambiente, QString& clave) {
+bool DialogosVentaQt::SeleccionarCuentaDestino(const QString& ambiente, qint32 origen, QString& clave) {
   clsDB* db = Core::BaseDatosAplicacion();
   std::vector<CuentaAbierta> cuentas;
-  if (db == nullptr || !CuentasAbiertas::Leer(*db, ambiente, cuentas)) return false;
+  if (db == nullptr || !CuentasAbiertas::Leer(*db, ambiente, origen, cuentas)) return false;
   frmCuentaDestino f(cuentas, QApplication::activeWindow());
   if (f.exec() != QDialog::Accepted || f.Clave().isEmpty()) return false;
   clave = f.Clave();

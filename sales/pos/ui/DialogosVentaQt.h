@@ -28,7 +28,7 @@ class DialogosVentaQt : public IDialogosVenta {
 
   // ---- services, service orders, departments and restaurant lines
   EleccionVariante SeleccionarVariantePrincipal(const QString& ambiente, QStringList& elegidas) override;
-  bool SeleccionarCuentaDestino(const QString& ambiente, QString& clave) override;
+  bool SeleccionarCuentaDestino(const QString& ambiente, qint32 origen, QString& clave) override;
 
   // ---- controller: validation, annulment, withholdings
   bool PedirVendedor(const QString& sqlVendedores, QString& idVendedor) override;

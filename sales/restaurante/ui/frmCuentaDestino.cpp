@@ -6,11 +6,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
+#include "formato/FormatoValores.h"
+
 frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Seleccione la cuenta destino"));
-  tabla_ = new QTableWidget(static_cast<int>(cuentas.size()), 4, this);
-  tabla_->setHorizontalHeaderLabels(
-      {QStringLiteral("Cuenta"), QStringLiteral("Mesa"), QStringLiteral("Cliente"), QStringLiteral("Total")});
+  tabla_ = new QTableWidget(static_cast<int>(cuentas.size()), static_cast<int>(Titulos().size()), this);
+  tabla_->setHorizontalHeaderLabels(Titulos());
   tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -19,9 +22,20 @@ frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QW
   tabla_->horizontalHeader()->setStretchLastSection(true);
   for (int i = 0; i < static_cast<int>(cuentas.size()); ++i) {
     const CuentaAbierta& c = cuentas[static_cast<size_t>(i)];
-    const QString textos[] = {QString::number(c.idVenta), c.Mesa, c.idCliente, c.GranTotal.aTextoLocal()};
-    for (int k = 0; k < 4; ++k) tabla_->setItem(i, k, new QTableWidgetItem(textos[k]));
+    const QString textos[] = {QString::number(c.idVenta),
+                              c.Ambiente,
+                              c.Mesa,
+                              c.idUsuario,
+                              c.FechaCreacion.isValid() ? c.FechaCreacion.toString(QStringLiteral("dd/MM/yyyy hh:mm"))
+                                                        : QString(),
+                              FormatoValores::formatear(c.GranTotal, QStringLiteral("#,##0.00"))};
+    for (int k = 0; k < static_cast<int>(std::size(textos)); ++k) {
+      auto* celda = new QTableWidgetItem(textos[k]);
+      if (k == kColumnaTotal) celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      tabla_->setItem(i, k, celda);
+    }
   }
+  tabla_->resizeColumnsToContents();
   botones_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   botones_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
   botones_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
@@ -41,7 +55,7 @@ frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QW
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(tabla_);
   capa->addWidget(botones_);
-  resize(560, 420);
+  resize(720, 420);
 }
 
 QString frmCuentaDestino::Clave() const {
@@ -50,4 +64,9 @@ QString frmCuentaDestino::Clave() const {
   if (filas.isEmpty()) return {};
   const QTableWidgetItem* i = tabla_->item(filas.first().row(), 0);
   return i ? i->text() : QString();
+}
+
+QStringList frmCuentaDestino::Titulos() {
+  return {QStringLiteral("Cuenta"),  QStringLiteral("Ambiente"),          QStringLiteral("Mesa"),
+          QStringLiteral("Usuario"), QStringLiteral("Fecha de creación"), QStringLiteral("Total")};
 }

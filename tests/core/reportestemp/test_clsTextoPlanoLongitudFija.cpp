@@ -66,15 +66,24 @@ TEST(clsTextoPlanoLongitudFija, AmountLinesPutTheLabelBeforeTheAmountColumn) {
   EXPECT_TRUE(t.Lineas().at(2).startsWith(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX:"))) << "cut to 24 before the colon";
 }
 
-TEST(clsTextoPlanoLongitudFija, AnAmountWiderThanItsColumnWidensItAndTheLineIsCutAtTheWidth) {
+// An amount wider than its column keeps every digit: the label gives way,
+// the line keeps its width.
+TEST(clsTextoPlanoLongitudFija, AnAmountWiderThanItsColumnWidensItAndTheLabelGivesWay) {
   const Monto grande = Monto::desdeDiezmilesimas(12345678900000);  // 1234567890
   const QString texto = montoTexto(grande);
-  ASSERT_GT(texto.size(), 5);
+  ASSERT_EQ(texto.size(), 16);
   T t;
   t.AnchoMaximo(20);
   t.MaximoEspacioNumerico(5);
   t.AgregarLineaValor(QStringLiteral("Total"), grande);
-  EXPECT_EQ(t.Lineas().at(0), (QStringLiteral("Total:") + blancos(9) + texto).left(20));
+  EXPECT_EQ(t.Lineas().at(0), QStringLiteral("Tot:") + texto);
+  t.AgregarLineaValor(QStringLiteral("Total"), grande, T::alDerecha);
+  EXPECT_EQ(t.Lineas().at(1), QStringLiteral("Tot:") + texto);
+  // Room for the colon alone: the amount, right-aligned.
+  t.MaximoEspacioNumerico(18);
+  t.AgregarLineaValor(QStringLiteral("Total"), grande);
+  EXPECT_EQ(t.Lineas().at(2).size(), 20);
+  EXPECT_TRUE(t.Lineas().at(2).endsWith(texto));
 
   T sinEspacio;
   sinEspacio.AnchoMaximo(10);

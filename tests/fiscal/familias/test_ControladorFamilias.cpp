@@ -20,6 +20,7 @@ struct DriversDePrueba {
       d->alLiberar = [this](const ImpresoraFiscalGrabadora& g) {
         puertos << g.puerto;
         llamadas.push_back(g.llamadas);
+        lineas.push_back(g.lineas);
       };
       return d;
     });
@@ -30,6 +31,7 @@ struct DriversDePrueba {
   std::function<void(ImpresoraFamiliaGrabadora&)> preparar;
   QStringList puertos;
   std::vector<QStringList> llamadas;
+  std::vector<std::vector<LineaDocumentoFiscal>> lineas;
 };
 
 ConfiguracionImpresionFiscal Configuracion(qint32 tipo) {
@@ -208,6 +210,43 @@ TEST_P(RedondeoFamiliasTest, BematechCalculaDelGranTotal) {
   drivers.preparar = [](ImpresoraFamiliaGrabadora& d) { d.granTotal = MF("232.03"); };
   ASSERT_TRUE(Imprimir(TipoImpresoraFiscal::kBematech, id, drivers));
   EXPECT_EQ(Redondeo(id, "ZG"), std::make_pair(MF("0.03"), MF("0")));
+}
+
+// A restaurant bill with its 10 % service: the service keeps four decimals
+// when stored (4.025 on 40.25) and the sale's subtotal rounds it with the
+// consumption (44.28). Every printer is given the service at the cents it
+// adds (4.03, not 4.02 as a printer that cuts or rounds it alone would
+// print), and prints the sale's own total.
+TEST_P(RedondeoFamiliasTest, ElServicioDeUnaCuentaVaConSusCentimosATodaImpresora) {
+  sql("INSERT INTO Ventas (idCliente, SubTotal, GranTotal, Ambiente, Mesa) VALUES ('C1', 44.28, 50.72, 'SALON', "
+      "'4')");
+  const qint32 id = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  const QString v = QString::number(id);
+  sql("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, AlicuotaImpuesto) "
+      "VALUES ('A1', 'CJ', " + v + ", 1, 40.25, 0.16)");
+  sql("INSERT INTO MovimientoInventario_A (idItem, idUnidad, idVenta, Cant, PrecioUnitario, Exento, "
+      "TieneDescripcionPersonal, DescripcionPersonal, PorcentajeTip) VALUES ('B2', 'CJ', " + v +
+      ", 1, 4.025, 1, 1, 'SERVICIO 10%', 0.1)");
+  sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Alicuota) VALUES (" + v +
+      ", 'ZG', 40.25, 6.44, 0.16)");
+  for (const qint32 tipo : {TipoImpresoraFiscal::kEpson, TipoImpresoraFiscal::kBMC, TipoImpresoraFiscal::kNPF542,
+                            TipoImpresoraFiscal::kBematech, TipoImpresoraFiscal::kVMAX}) {
+    SCOPED_TRACE(tipo);
+    DriversDePrueba drivers(tipo);
+    ControladorImpresoraFiscal c(Configuracion(tipo));
+    c.EstablecerRelojServidor([&drivers] { return drivers.papel->fecha; });
+    QString error;
+    ASSERT_TRUE(c.CargarVenta(db_, id, &error)) << error.toStdString();
+    ASSERT_TRUE(c.ImprimirFiscal()) << c.Log().toStdString();
+    ASSERT_EQ(drivers.papel->documentos.size(), 1u);
+    EXPECT_EQ(drivers.papel->documentos[0], MF("50.72")) << drivers.papel->documentos[0].toString().toStdString();
+    std::vector<LineaDocumentoFiscal> impresas;
+    for (const auto& l : drivers.lineas) impresas.insert(impresas.end(), l.begin(), l.end());
+    ASSERT_EQ(impresas.size(), 2u);
+    EXPECT_EQ(impresas[0].Cantidad * impresas[0].PrecioUnit, MF("40.25"));
+    EXPECT_EQ(impresas[1].Descripcion, QStringLiteral("SERVICIO 10%"));
+    EXPECT_EQ(impresas[1].Cantidad * impresas[1].PrecioUnit, MF("4.03"));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(RedondeoFamiliasTest);

@@ -75,7 +75,7 @@ class DialogosNoche : public IDialogosVenta {
     return true;
   }
   // "Mover renglón": the account the waiter picks and how many move.
-  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+  bool SeleccionarCuentaDestino(const QString&, qint32, QString& clave) override {
     clave = cuentaDestino;
     return !clave.isEmpty();
   }

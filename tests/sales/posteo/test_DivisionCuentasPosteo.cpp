@@ -45,7 +45,7 @@ class DialogosDivision : public IDialogosVenta {
  public:
   QString cuenta;
   std::optional<Monto> cantidad;
-  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+  bool SeleccionarCuentaDestino(const QString&, qint32, QString& clave) override {
     clave = cuenta;
     return !cuenta.isEmpty();
   }

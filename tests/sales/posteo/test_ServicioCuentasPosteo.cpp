@@ -49,7 +49,7 @@ class DialogosDestino : public IDialogosVenta {
  public:
   QString cuenta;
   int preguntado = 0;
-  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+  bool SeleccionarCuentaDestino(const QString&, qint32, QString& clave) override {
     ++preguntado;
     clave = cuenta;
     return !cuenta.isEmpty();

@@ -11,6 +11,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 #include "restaurante/ProformaVenta.h"
@@ -198,6 +199,73 @@ TEST(ProformaVentaTexto, NoAmountQuantitiesKeepEveryDigit) {
   for (const auto& c : casos)
     EXPECT_EQ(ProformaVenta::CantidadSinMonto(mt(QString::fromLatin1(c.cant))), QString::fromLatin1(c.texto))
         << c.cant;
+}
+
+// At every width the stations and printers print (the narrowest the
+// station takes, the printers' 40 and 48), each line of each document is
+// exactly as wide as the paper and carries every amount whole: also where
+// an amount is wider than the total (a courtesy account whose total is 0,
+// a payment on account larger than the total) and with the large figures
+// of a Venezuelan bill.
+TEST(ProformaVentaTexto, EveryLineFitsTheWidthWithItsAmountsWhole) {
+  const auto formato = [](const Monto& m) { return FormatoValores::formatear(m, clsTextoPlanoLongitudFija::kMascaraMoneda); };
+  const auto cortesia = [] {
+    DatosProforma d = cuentaTipo();
+    d.Neto = Monto();
+    d.Impuestos = Monto();
+    d.GranTotal = Monto();
+    d.Renglones[0].PrecioTotal = mt(QStringLiteral("1250"));
+    return d;
+  };
+  const auto abonoMayor = [] {
+    DatosProforma d = cuentaConCliente();
+    d.Abonado = mt(QStringLiteral("1000"));
+    return d;
+  };
+  const auto grande = [] {
+    DatosProforma d = cuentaConCliente();
+    d.Neto = mt(QStringLiteral("5500000"));
+    d.Impuestos = mt(QStringLiteral("880000"));
+    d.GranTotal = mt(QStringLiteral("6380000"));
+    for (DatosProforma::Renglon& r : d.Renglones) {
+      r.PrecioUnit *= mt(QStringLiteral("100000"));
+      r.PrecioTotal *= mt(QStringLiteral("100000"));
+    }
+    return d;
+  };
+  const struct {
+    const char* caso;
+    DatosProforma datos;
+  } cuentas[] = {{"an account", cuentaTipo()}, {"courtesy", cortesia()}, {"a larger payment", abonoMayor()},
+                 {"large figures", grande()}};
+  const struct {
+    ProformaVenta::Documento doc;
+    bool detallado;
+  } documentos[] = {{ProformaVenta::Documento::Proforma, true},
+                    {ProformaVenta::Documento::Proforma, false},
+                    {ProformaVenta::Documento::Anulacion, false}};
+  for (const auto& c : cuentas)
+    for (const auto& d : documentos)
+      for (const qint32 ancho : {32, 40, 48}) {
+        SCOPED_TRACE(std::string(c.caso) + " at " + std::to_string(ancho) +
+                     (d.doc == ProformaVenta::Documento::Anulacion ? " annulment" : d.detallado ? " detailed" : " compact"));
+        const QStringList lineas = ProformaVenta::Componer(c.datos, d.doc, ancho, d.detallado, false);
+        for (const QString& l : lineas) EXPECT_EQ(l.size(), ancho) << l.toStdString();
+        const QString texto = lineas.join(u'\n');
+        std::vector<Monto> montos = {c.datos.GranTotal};
+        for (const DatosProforma::Renglon& r : c.datos.Renglones)
+          if (!r.EsTip || d.doc == ProformaVenta::Documento::Anulacion) montos.push_back(r.PrecioTotal);
+        if (d.doc == ProformaVenta::Documento::Proforma && c.datos.Abonado > Monto())
+          montos.push_back(c.datos.GranTotal - c.datos.Abonado);
+        for (const Monto& m : montos) {
+          const QString cifra = formato(m);
+          bool entera = false;
+          for (const QString& l : lineas)
+            if (l.endsWith(cifra) && (l.size() == cifra.size() || QStringLiteral(" :").contains(l.at(l.size() - cifra.size() - 1))))
+              entera = true;
+          EXPECT_TRUE(entera) << cifra.toStdString() << " in\n" << texto.toStdString();
+        }
+      }
 }
 
 namespace {

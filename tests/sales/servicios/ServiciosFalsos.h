@@ -108,7 +108,10 @@ class DialogosFalsos : public IDialogosVenta {
     comentarios = comentario;
     return razonAceptada;
   }
-  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+  // The account whose line moves, as the chooser is told (it leaves it out).
+  qint32 origenOfrecido = 0;
+  bool SeleccionarCuentaDestino(const QString&, qint32 origen, QString& clave) override {
+    origenOfrecido = origen;
     clave = cuentaElegida;
     return !cuentaElegida.isEmpty();
   }

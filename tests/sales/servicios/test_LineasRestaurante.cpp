@@ -4,9 +4,11 @@
 // each engine.
 #include <gtest/gtest.h>
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "formato/FormatoValores.h"
 #include "MensajesGuionados.h"
 #include "ServiciosFalsos.h"
 #include "lineas/clsRenglonFactura.h"
@@ -58,7 +60,7 @@ class LineasRestaurantePrueba : public PruebaConEsquema {
   }
   void sql(const QString& texto) {
     QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString();
+    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
   }
   QVariant valor(const QString& texto) {
     QSqlQuery q(db());
@@ -211,6 +213,7 @@ TEST_P(LineasRestaurantePrueba, MovingALineToAnotherOpenAccount) {
     seguridad_->eventos.clear();
     mensajes_.limpiar();
     EXPECT_EQ(LineasRestaurante::MoverRenglonOK(r, db_, origen, 1, QStringLiteral("SALON")), c.movido);
+    EXPECT_EQ(dialogos_->origenOfrecido, origen);
     EXPECT_EQ(columna("idVenta", id).toInt(), c.movido ? destinos[0] : origen);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
     if (*c.mensaje) {
@@ -331,31 +334,58 @@ TEST_P(LineasRestaurantePrueba, AFailureAtEachMoveStepLeavesTheLineWhereItWas) {
   seguridad_->fallarEvento = false;
 }
 
-// The accounts a line may move to: open ones of the ambient with a table.
-TEST_P(LineasRestaurantePrueba, TheOpenAccountsOfAnAmbient) {
+// The accounts a line may move to: the open accounts of its ambient, the
+// line's own account left out, as the chooser shows them.
+TEST_P(LineasRestaurantePrueba, TheOpenAccountsOfAnAmbientButTheLinesOwn) {
   struct Fila {
     const char* ambiente;
     const char* mesa;
     bool realizada;
     bool anulada;
+    bool borrador;
   };
-  const Fila filas[] = {{"SALON", "4", false, false}, {"SALON", "5", true, false}, {"SALON", "6", false, true},
-                        {"TERRAZA", "1", false, false}, {"SALON", nullptr, false, false}, {"SALON", "9", false, false}};
+  const Fila filas[] = {{"SALON", "4", false, false, true},  {"SALON", "5", true, false, true},
+                        {"SALON", "6", false, true, true},   {"TERRAZA", "1", false, false, true},
+                        {"SALON", "7", false, false, false}, {"SALON", "9", false, false, true},
+                        {"SALON", "2", false, false, true}};
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO1', 'Mesonero uno', 1)"));
   std::vector<int> ids;
   for (const Fila& f : filas) {
     const int v = cuenta(f.realizada, f.anulada);
-    sql(QStringLiteral("UPDATE Ventas SET Ambiente = '%1', Mesa = %2, GranTotal = 12.5 WHERE idVenta = %3")
-            .arg(QLatin1String(f.ambiente), f.mesa ? QStringLiteral("'%1'").arg(QLatin1String(f.mesa)) : QStringLiteral("NULL"))
+    sql(QStringLiteral("UPDATE Ventas SET Ambiente = '%1', Mesa = '%2', GranTotal = 1234.5, Borrador = %3, "
+                       "PuntoDeVenta = 1, idUsuario = 'MESERO1', FechaCreacion = '2024-03-05 20:15:00' "
+                       "WHERE idVenta = %4")
+            .arg(QLatin1String(f.ambiente), QLatin1String(f.mesa))
+            .arg(f.borrador ? 1 : 0)
             .arg(v));
     ids.push_back(v);
   }
+  // The line is on the last account of the salon.
+  const int origen = ids[6];
   std::vector<CuentaAbierta> cuentas;
-  ASSERT_TRUE(CuentasAbiertas::Leer(db_, QStringLiteral("SALON"), cuentas));
+  ASSERT_TRUE(CuentasAbiertas::Leer(db_, QStringLiteral("SALON"), origen, cuentas));
   ASSERT_EQ(cuentas.size(), 2u);
   EXPECT_EQ(cuentas[0].idVenta, ids[0]);
+  EXPECT_EQ(cuentas[0].Ambiente, "SALON");
   EXPECT_EQ(cuentas[0].Mesa, "4");
-  EXPECT_EQ(cuentas[0].GranTotal, m("12.5"));
+  EXPECT_EQ(cuentas[0].idUsuario, "MESERO1");
+  EXPECT_EQ(cuentas[0].FechaCreacion.toString(QStringLiteral("dd/MM/yyyy hh:mm")), "05/03/2024 20:15");
+  EXPECT_EQ(cuentas[0].GranTotal, m("1234.5"));
   EXPECT_EQ(cuentas[1].idVenta, ids[5]);
+
+  // The chooser lists those accounts under their captions: the own account
+  // is not among its rows.
+  frmCuentaDestino f(cuentas);
+  ASSERT_EQ(f.Tabla()->columnCount(), 6);
+  QStringList titulos;
+  for (int k = 0; k < f.Tabla()->columnCount(); ++k) titulos << f.Tabla()->horizontalHeaderItem(k)->text();
+  EXPECT_EQ(titulos, QStringList({"Cuenta", "Ambiente", "Mesa", "Usuario", "Fecha de creación", "Total"}));
+  ASSERT_EQ(f.Tabla()->rowCount(), 2);
+  for (int i = 0; i < f.Tabla()->rowCount(); ++i)
+    EXPECT_NE(f.Tabla()->item(i, 0)->text(), QString::number(origen));
+  EXPECT_EQ(f.Tabla()->item(0, 3)->text(), "MESERO1");
+  EXPECT_EQ(f.Tabla()->item(0, 4)->text(), "05/03/2024 20:15");
+  EXPECT_EQ(f.Tabla()->item(0, 5)->text(), FormatoValores::formatear(m("1234.5"), QStringLiteral("#,##0.00")));
 }
 
 VELMORA_EN_CADA_MOTOR(LineasRestaurantePrueba);
@@ -363,8 +393,8 @@ VELMORA_EN_CADA_MOTOR(LineasRestaurantePrueba);
 // The window gives the chosen account's number, and only once one is
 // chosen, or a new account.
 TEST(VentanaCuentaDestino, GivesTheChosenAccount) {
-  frmCuentaDestino f({{12, QStringLiteral("4"), QStringLiteral("DEF"), m("10")},
-                      {15, QStringLiteral("7"), QStringLiteral("DEF"), m("20")}});
+  frmCuentaDestino f({{12, QStringLiteral("SALON"), QStringLiteral("4"), QStringLiteral("M1"), {}, m("10")},
+                      {15, QStringLiteral("SALON"), QStringLiteral("7"), QStringLiteral("M1"), {}, m("20")}});
   EXPECT_EQ(f.windowTitle(), "Seleccione la cuenta destino");
   EXPECT_EQ(f.Tabla()->rowCount(), 2);
   EXPECT_TRUE(f.Clave().isEmpty());

@@ -33,6 +33,8 @@
 #include "entorno/RegionalVelmora.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
+#include "ui/DialogosCajaQt.h"
+#include "ui/frmPedirMonto.h"
 
 namespace {
 
@@ -216,6 +218,34 @@ TEST_P(VentanaBancosCompania, LasComisionesAlMarcarYDesmarcar) {
   EXPECT_TRUE(f->Pedido().Seleccionado[1]);
   EXPECT_TRUE(f->lComision(1)->text().isEmpty());
   EXPECT_EQ(promptsComision_.size(), 2) << "unticking asks nothing";
+}
+
+// The program's own commission prompt: the amount window under a title that
+// names the question (no colon, not the window's generic caption), with the
+// window's text, taking a percentage.
+TEST_P(VentanaBancosCompania, LaComisionSePideBajoSuPropioTitulo) {
+  auto dialogos = std::make_shared<DialogosCajaQt>();
+  RegistroServicios::Instalar<IDialogosVenta>(dialogos);
+  auto f = std::make_unique<frmBancoCompania>(db_, sesion());
+  f->Preparar(false);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  QString titulo, texto;
+  auto modal = alAbrir<frmPedirMonto>([&](frmPedirMonto* d) {
+    titulo = d->windowTitle();
+    if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblPrompt"))) texto = l->text();
+    d->txtMonto()->selectAll();
+    QTest::keyClicks(d->txtMonto(), QStringLiteral("3"));
+    QTest::mouseClick(d->bAceptar(), Qt::LeftButton);
+  });
+  marcar(*f, 0);
+  modal.reset();
+  RegistroServicios::Retirar<IDialogosVenta>();
+  EXPECT_EQ(titulo, QStringLiteral("Comisión bancaria"));
+  EXPECT_FALSE(titulo.endsWith(u':'));
+  EXPECT_EQ(texto, frmBancoCompania::TextoPromptComision());
+  EXPECT_TRUE(f->chkOpciones(0)->isChecked());
+  EXPECT_EQ(f->Pedido().Comision[0], Config::ComisionDesdePorcentaje(Monto(3)));
 }
 
 TEST_P(VentanaBancosCompania, ConfigurarMasTardeNoEscribeNada) {

@@ -84,12 +84,14 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
       ok = paso(Paso::Movimiento) &&
            db_.EjecutarSQLParam(
                QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idOperacionCaja, Monto, Entrada, "
-                              "RealizadoPor, Fecha, idCompania, idSedeCompania, idLoteTransporte) VALUES (?, ?, ?, ?, "
-                              "0, ?, ?, ?, ?, ?)"),
+                              "RealizadoPor, Fecha, idCompania, idSedeCompania, Estacion, idLoteTransporte) VALUES "
+                              "(?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
                nullptr,
                {idCaja, CajaVentas::FormaDePagoEfectivo(), CajaVentas::OperacionApertura(),
                 (tecleado + fondo).toStringFijo(), sesion_.usuario, sesion_.Ahora(), sesion_.idCompania,
                 sesion_.idSedeCompania,
+                // Which station opened it, as its sales' movements say.
+                sesion_.idEstacion.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(sesion_.idEstacion),
                 sesion_.LoteAbierto(db_) > 0 ? QVariant(sesion_.LoteAbierto(db_)) : QVariant(QMetaType(QMetaType::Int))},
                {.avisarError = false});
       if (!ok) error = cadena(kErrorAgregar) + QStringLiteral(": ") + db_.UltimoError().text();

@@ -19,6 +19,8 @@ class OfertaAperturaCaja {
   // Asks `pregunta` (Yes or No, titled `titulo`); on Yes opens the register
   // `idCaja` with its usual questions. Whether the register is open now.
   bool Ofrecer(const QString& idCaja, const QString& pregunta, const QString& titulo);
+  // Said when the register was found open once the question was answered.
+  static QString TextoYaAbierta();
 
  private:
   clsDB& db_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "../../sales/caja/FixtureCaja.h"
 #include "DialogosGrabados.h"
@@ -25,6 +26,8 @@
 #include "caja/CajaVentas.h"
 #include "caja/IConciliacionCaja.h"
 #include "caja/MovimientosCaja.h"
+#include "caja/OfertaAperturaCaja.h"
+#include "MensajesGuionados.h"
 #include "cobros/CobrosVenta.h"
 #include "venta/PagosVenta.h"
 #include "campos/AjustesCampos.h"
@@ -514,6 +517,66 @@ TEST_P(Jornada, DosEstacionesSobreLaMismaCajaGanaUnaYLaOtraNoEscribe) {
                 -M("57"));
     }
   }
+}
+
+namespace {
+// The prompt service of a station whose cashier answers while another
+// station works: `mientras` runs as the question is on the screen.
+class MensajesMientrasPregunta : public MensajesGuionados {
+ public:
+  std::function<void()> mientras;
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    if (mientras) std::exchange(mientras, nullptr)();
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+};
+}  // namespace
+
+// A payment finds the register closed and offers its opening; while the
+// question is up, another station opens it. Yes goes on with that opening:
+// no second float is asked for or written. Each opening and closing row
+// names the station that made it.
+TEST_P(Jornada, LaAperturaOfrecidaSigueConLaDeOtraEstacionYCadaFilaNombraSuEstacion) {
+  for (bool otraAbre : {false, true}) {
+    SCOPED_TRACE(otraAbre ? "opened by another station meanwhile" : "still closed");
+    sql("DELETE FROM MovimientoCaja");
+    sql("DELETE FROM JornadaCaja");
+    sql("DELETE FROM CajasEstado");
+    const QString otraEstacion = reales::Estacion(2);
+    MensajesMientrasPregunta m;
+    m.responder(vb::Yes);
+    if (otraAbre)
+      m.mientras = [&] {
+        EnConexionPropia(base(), [&](clsDB& otra) {
+          DialogosGrabados o(otra);
+          o.montos = {M("50")};
+          SesionCaja s = sesion();
+          s.idEstacion = otraEstacion;
+          EXPECT_EQ(AperturaCaja(otra, s, o, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
+                    AperturaCaja::Resultado::Abierta);
+        });
+      };
+    DialogosGrabados d(db_);
+    d.montos = {M("20")};
+    EXPECT_TRUE(OfertaAperturaCaja(db_, sesion(), d, cache_)
+                    .Ofrecer(QStringLiteral("C1"), QStringLiteral("¿Desea realizar ahora la apertura de caja?"),
+                             QStringLiteral("Caja")));
+    EXPECT_EQ(d.preguntasMonto.size(), otraAbre ? 0u : 1u);
+    EXPECT_EQ(d.Dijo(OfertaAperturaCaja::TextoYaAbierta()), otraAbre);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toInt(), 1);
+    EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'APERTURA'")), otraAbre ? M("50") : M("20"));
+    EXPECT_EQ(valor("SELECT Estacion FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toString(),
+              otraAbre ? otraEstacion : sesion_.idEstacion);
+    EXPECT_FALSE(d.enTransaccion);
+  }
+  DialogosGrabados c(db_);
+  c.montos = {Monto()};
+  ASSERT_EQ(cerrar(db_, c), CierreCaja::Resultado::Cerrada);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja IN ('CIERRE', "
+                                 "'RETIROCAJA') AND (Estacion IS NULL OR Estacion <> '%1')")
+                      .arg(sesion_.idEstacion))
+                .toInt(),
+            0);
 }
 
 TEST_P(Jornada, UnaVentaQueTieneLaCajaHaceEsperarAlCierreQueLuegoNoEscribe) {

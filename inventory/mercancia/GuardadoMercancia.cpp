@@ -179,9 +179,11 @@ DocumentoEntradaSalida GuardadoMercancia::ConstruirDocumento(const DocumentoMerc
   e.TipoEntrada = TipoEntrada(v, comoOrden);
   e.EsEntrada = v.EsEntrada;
   e.FechaDoc = v.FechaDoc;
-  // The due date is the document's own unless the document is of kind 0
-  // (an order, a purchase's, a web order).
-  e.Vence = e.TipoEntrada == 0 ? v.Vence : v.FechaDoc;
+  // A document of kind 0 (an order, a purchase's, a web order) and a
+  // receipt fall due on the date the window shows, the supplier's credit
+  // days unless the user changed it: the purchase made from the receipt
+  // later owes on that date. An exit is due on its own date.
+  e.Vence = (e.TipoEntrada == 0 || v.EsEntrada) && v.Vence.isValid() ? v.Vence : v.FechaDoc;
   e.Documento = v.Documento.trimmed();
   e.NumeroControl = v.NumeroControl.trimmed();
   e.NumeroPedido = v.NumeroPedido.trimmed();

@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "compras/LecturaCompra.h"
 #include "mercancia/LecturaEncabezadoMercancia.h"
 
 namespace {
@@ -39,6 +40,12 @@ QString InicioDocumentoMercancia::NombreProveedor(clsDB& db, const QString& codi
   return nombre;
 }
 
+QDateTime InicioDocumentoMercancia::VencePorCredito(clsDB& db, const QString& codigo, const QDateTime& fecha) {
+  // Only the supplier's own terms are read: no company filter applies.
+  const qint32 dias = LecturaCompra(db, QString(), QString()).DiasCreditoProveedor(NormalizarCodigo(codigo));
+  return fecha.addDays(dias);
+}
+
 bool InicioDocumentoMercancia::ParaProveedor(clsDB& db, const QString& codigo, const QDateTime& ahora, Nuevo& nuevo,
                                              QString& error) {
   error.clear();
@@ -58,7 +65,7 @@ bool InicioDocumentoMercancia::ParaProveedor(clsDB& db, const QString& codigo, c
   n.idProveedor = c;
   n.NombreProveedor = nombre;
   n.FechaDoc = ahora;
-  n.Vence = ahora;
+  n.Vence = VencePorCredito(db, c, ahora);
   nuevo = n;
   return true;
 }

@@ -35,8 +35,14 @@ class InicioDocumentoMercancia {
   // The supplier's name; empty when there is none (or it has no name).
   static QString NombreProveedor(clsDB& db, const QString& codigo);
 
+  // The day a document of the supplier dated `fecha` falls due: that date
+  // plus the supplier's credit days, as a purchase of the supplier does;
+  // the same date for a supplier without them (or not found).
+  static QDateTime VencePorCredito(clsDB& db, const QString& codigo, const QDateTime& fecha);
+
   // The supplier box validated: a new document for the supplier dated now
-  // (the server's clock), due the same day, with an empty document number.
+  // (the server's clock), due on the supplier's credit days, with an empty
+  // document number.
   // False, nothing started, for an unknown supplier.
   static bool ParaProveedor(clsDB& db, const QString& codigo, const QDateTime& ahora, Nuevo& nuevo, QString& error);
   // A new document for a supplier and order number given elsewhere:

@@ -16,7 +16,9 @@ DocumentoEntradaSalida PosteoLineasMercancia::Documento(clsRenglonESInventario& 
   d.Total = t.Total;
   d.CargosImponibles = c.CargosImponibles();
   d.CargosNoImponibles = c.CargosNoImponibles();
-  d.OtroDescuento = t.DescuentoEfectivo;
+  // A discount the lines cannot take goes as it was asked, for the posting
+  // to refuse it: dropped here, the document would be stored without it.
+  d.OtroDescuento = t.DescuentoRechazado ? otroDescuento : t.DescuentoEfectivo;
   if (d.vwebCodigoMovimiento == 0) d.vwebCodigoMovimiento = c.IngresoVWEB;
   const clsImpuesto& motor = c.IVARenglon();
   for (qint32 i = 1; i <= c.Renglones() && i <= d.Renglones.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "entradas/PosteoEntradaSalida.h"
 #include "taxes/ImpuestoEnCentimos.h"
 
 TotalesDocumentoMercancia TotalesDocumentoMercancia::Calcular(const Entradas& e) {
@@ -51,6 +52,5 @@ Monto TotalesDocumentoMercancia::DescuentoSinImpuesto(const Monto& descuento,
 }
 
 QString TotalesDocumentoMercancia::TextoDescuentoNoAplicable() {
-  return QStringLiteral("El descuento sobre el total solo se aplica a renglones de un mismo impuesto, todos gravados "
-                        "o todos exentos: quítelo para validar.");
+  return PosteoEntradaSalida::TextoDescuentoNoAplicable();
 }

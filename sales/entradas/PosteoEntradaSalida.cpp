@@ -318,6 +318,13 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     error = cadena(10022, "Esta operación no tiene renglones");
     return false;
   }
+  // Whoever built the document, a discount on its total that its lines
+  // cannot take stops it here: posted, it would be stored as none while
+  // the supplier's bill carries it.
+  if (d.ConTotales && d.OtroDescuento > Monto() && !DescuentoAplicable(d)) {
+    error = TextoDescuentoNoAplicable();
+    return false;
+  }
   for (const RenglonEntradaSalida& r : d.Renglones)
     if (r.Cantidad < Monto()) {
       error = QStringLiteral("La cantidad del artículo ") + r.idItem + QStringLiteral(" no puede ser negativa.");
@@ -1665,6 +1672,31 @@ bool PosteoEntradaSalida::escribirLiquidacion(clsDB& db, const DocumentoEntradaS
       n != 1)
     return fallo(db.UltimoError().text());
   return true;
+}
+
+bool PosteoEntradaSalida::DescuentoAplicable(const DocumentoEntradaSalida& d) {
+  bool primero = true;
+  QString impuesto;
+  bool exento = false;
+  for (const RenglonEntradaSalida& r : d.Renglones) {
+    if (r.EsEntrada != d.EsEntrada) continue;
+    if (r.Impuestos.size() > 1) return false;
+    // A line without a tax row is of no tax: only lines alike go with it.
+    const QString id = r.Impuestos.isEmpty() ? QString() : r.Impuestos.front().idImpuesto.trimmed().toUpper();
+    if (primero) {
+      impuesto = id;
+      exento = r.Exento;
+      primero = false;
+    } else if (id != impuesto || r.Exento != exento) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QString PosteoEntradaSalida::TextoDescuentoNoAplicable() {
+  return QStringLiteral("El descuento sobre el total solo se aplica a renglones de un mismo impuesto, todos gravados "
+                        "o todos exentos: quítelo para validar.");
 }
 
 QString PosteoEntradaSalida::DescripcionCompra(qint32 idEntrada, bool importada) {

@@ -116,6 +116,13 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   // The description of the purchase an ordinary entry records.
   static QString DescripcionCompra(qint32 idEntrada, bool importada);
 
+  // A discount on the whole document comes off lines of a single tax, all
+  // taxed or all exempt of it: true when the document's own lines are so
+  // (or it has none). A document that carries a discount they cannot take
+  // is refused with TextoDescuentoNoAplicable, never posted without it.
+  static bool DescuentoAplicable(const DocumentoEntradaSalida& d);
+  static QString TextoDescuentoNoAplicable();
+
  private:
   struct Estado;
   bool comprobar(DocumentoEntradaSalida& d, clsDB& db, QString& error);

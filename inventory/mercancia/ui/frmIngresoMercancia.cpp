@@ -36,6 +36,7 @@
 #include "DialogoBusquedaMercancia.h"
 #include "mercancia/BusquedaMercancia.h"
 #include "mercancia/EncabezadoMercanciaLeido.h"
+#include "mercancia/InicioDocumentoMercancia.h"
 #include "mercancia/FilasMovimientoMercancia.h"
 #include "mercancia/FuenteRenglonMercanciaDB.h"
 #include "mercancia/IEstadoVentanaMercancia.h"
@@ -809,7 +810,11 @@ bool frmIngresoMercancia::nuevoDocumento() {
   abrirCliente_->setEnabled(false);
   const QDateTime ahora = e_.sesion.Ahora();
   fecha_->setDateTime(ahora);
-  fechaVence_->setDateTime(ahora);
+  // A receipt falls due on the supplier's credit days, as the purchase
+  // made from it does; the user may still change it.
+  fechaVence_->setDateTime(entrada_ && e_.db ? InicioDocumentoMercancia::VencePorCredito(
+                                                   *e_.db, cmbCodigo_->currentText(), ahora)
+                                             : ahora);
   return true;
 }
 

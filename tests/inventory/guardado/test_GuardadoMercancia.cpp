@@ -212,8 +212,9 @@ TEST_P(GuardadoMercanciaPrueba, ElTipoDeEntradaSegunElDocumento) {
     GuardadoMercancia g(db_, entornoGuardado(nullptr));
     const DocumentoEntradaSalida d = g.ConstruirDocumento(v, lineas, c.comoOrden);
     EXPECT_EQ(d.TipoEntrada, c.tipo);
-    // Only a document of kind 0 keeps its own due date.
-    EXPECT_EQ(d.Vence, c.tipo == 0 ? v.Vence : v.FechaDoc);
+    // A document of kind 0 and a receipt keep their own due date; an exit
+    // of kind 1 falls due on its date.
+    EXPECT_EQ(d.Vence, c.tipo == 0 || v.EsEntrada ? v.Vence : v.FechaDoc);
     EXPECT_EQ(d.Renglones.size(), 1);
   }
 }

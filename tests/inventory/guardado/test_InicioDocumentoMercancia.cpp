@@ -49,6 +49,27 @@ TEST_P(InicioDocumentoPrueba, ElProveedorTecleadoAbreUnDocumentoNuevo) {
   }
 }
 
+// A supplier's credit days set when the document falls due, as they set a
+// purchase's; none (or a negative figure an older card kept) leave the day.
+TEST_P(InicioDocumentoPrueba, ElDocumentoVenceConLosDiasDeCreditoDelProveedor) {
+  const struct {
+    const char* dias;
+    qint32 esperados;
+  } casos[] = {{"30", 30}, {"0", 0}, {"-5", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dias);
+    sql(QStringLiteral("UPDATE Proveedores SET DiasCredito = %1 WHERE idProveedor = 'P01'").arg(QLatin1String(c.dias)));
+    InicioDocumentoMercancia::Nuevo n;
+    QString error;
+    ASSERT_TRUE(InicioDocumentoMercancia::ParaProveedor(db_, QStringLiteral("p01"), ahora, n, error));
+    EXPECT_EQ(n.FechaDoc, ahora);
+    EXPECT_EQ(n.Vence, ahora.addDays(c.esperados));
+    InicioDocumentoMercancia::Nuevo p;
+    ASSERT_TRUE(InicioDocumentoMercancia::ParaPedido(db_, QStringLiteral("P01"), QStringLiteral("9"), ahora, p, error));
+    EXPECT_EQ(p.Vence, ahora.addDays(c.esperados));
+  }
+}
+
 TEST_P(InicioDocumentoPrueba, UnPedidoDeOtraParteFijaSuNumeroSoloConProveedorValido) {
   InicioDocumentoMercancia::Nuevo n;
   QString error;

@@ -13,6 +13,7 @@
 #include "ImpuestosDelPais.h"
 #include "entorno/RegionalVelmora.h"
 #include "formato/FormatoValores.h"
+#include "mercancia/TotalesDocumentoMercancia.h"
 #include "mercancia/ui/PanelLineaMercancia.h"
 #include "taxes/ImpuestoEnCentimos.h"
 
@@ -206,6 +207,49 @@ TEST_P(DescuentoDelTotalEnPantalla, UnDescuentoQueNoSePuedeAplicarSeDice) {
       EXPECT_FALSE(f->Agregar()) << vigilados_->ultima().texto.toStdString();
       EXPECT_EQ(cuantos(entrada ? QStringLiteral("IngresoMercancia") : QStringLiteral("EgresoMercancia")), antes + 1);
       EXPECT_EQ(guardadas(entrada, f->NumeroCC()).descuento, Monto());
+      EXPECT_FALSE(vigilados_->algunaEnTransaccion());
+    }
+  }
+}
+
+// A discount typed over lines of one rate stays while lines of a second
+// rate and exempt goods come in, for a company of each country: the window
+// says it does not apply, and validating is refused with the reason through
+// the prompts, before any question and with nothing stored.
+TEST_P(DescuentoDelTotalEnPantalla, DosTasasYExentosNoValidanConElDescuentoEnCadaPais) {
+  const QString motivo = TotalesDocumentoMercancia::TextoDescuentoNoAplicable();
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    empresaDe(pais);
+    sql(QStringLiteral("UPDATE Items SET ClaseI = 1 WHERE idItem = 'B'"));
+    sql(QStringLiteral("UPDATE Items SET Exento = 1 WHERE idItem = 'C'"));
+    for (const bool entrada : {true, false}) {
+      SCOPED_TRACE(entrada ? "entry" : "exit");
+      const QString tabla = entrada ? QStringLiteral("IngresoMercancia") : QStringLiteral("EgresoMercancia");
+      PosteoEntradaSalida posteo(entorno());
+      e_.posteo = &posteo;
+      auto f = abrir(entrada ? Modo::Entrada : Modo::Salida);
+      proveedor(*f, QStringLiteral("P01"));
+      f->txtDoc(0)->setText(QStringLiteral("X-") + pais);
+      f->txtDoc(1)->setText(QStringLiteral("XC-") + pais);
+      renglon(*f, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("10"));
+      vigilados_->limpiar();
+      subtotal(*f, 2, "4", false);
+      EXPECT_FALSE(vigilados_->hubo(motivo));
+      renglon(*f, QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("10"));
+      renglon(*f, QStringLiteral("C"), QStringLiteral("0,1"), QStringLiteral("10"));
+      ASSERT_EQ(f->RenglonesDocumento().Renglones(), 3);
+      EXPECT_EQ(f->StatusBar1()->currentMessage(), motivo) << "said on screen";
+      EXPECT_EQ(enPantalla(*f).descuento, Monto()) << "not taken";
+
+      vigilados_->limpiar();
+      vigilados_->responder(vb::OK).responder(vb::OK);
+      QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+      EXPECT_TRUE(vigilados_->hubo(motivo));
+      EXPECT_FALSE(vigilados_->hubo(QStringLiteral("¿Seguro desea validar esta transacción?")));
+      EXPECT_TRUE(f->Agregar());
+      EXPECT_EQ(cuantos(tabla), 0) << "nothing stored";
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
       EXPECT_FALSE(vigilados_->algunaEnTransaccion());
     }
   }

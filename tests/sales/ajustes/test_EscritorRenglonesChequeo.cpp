@@ -5,6 +5,7 @@
 // it writes, leaves neither the header nor a ledger row.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ErroresBaseDatos.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaConteo.h"
@@ -281,10 +283,11 @@ TEST_P(EscritorRenglonesChequeoPrueba, DosEstacionesRegistranChequeosALaVez) {
   EXPECT_EQ(foto().section(QStringLiteral("ajustes="), 0, 0), existencia);
 }
 
-// A lock waited for in vain while the writer runs undoes the server's
-// transaction: the posting starts again, the writer is called afresh under
-// the new header, and the check is stored once with its rows.
-TEST_P(EscritorRenglonesChequeoPrueba, EsperaVanaRepiteElAsientoConElEscritor) {
+// A lock waited for in vain while the writer runs refuses the posting
+// whole after that one wait: it does not wait again behind the same
+// holder, nothing of it stays, and the person is told why. Once the other
+// station lets go, the same check is stored once with its rows.
+TEST_P(EscritorRenglonesChequeoPrueba, EsperaVanaRehusaElAsientoEnteroYLuegoSeGuarda) {
   if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN";
   std::atomic<int> fase{0};
   EstacionEnHilo otra;
@@ -301,30 +304,39 @@ TEST_P(EscritorRenglonesChequeoPrueba, EsperaVanaRepiteElAsientoConElEscritor) {
   ASSERT_EQ(fase.load(), 1);
   const QVariant espera = valor(QStringLiteral("SELECT @@innodb_lock_wait_timeout"));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+  const QString antes = foto();
 
   EncabezadoConteo e = encabezado();
   RenglonesConteo r = conteo();
   std::vector<qint32> ids;
   PosteoConteo p = posteo(db_);
-  const bool ok = p.ValidarChequeoInventario(e, r, [&](qint32 id, const QDateTime& fecha, QString& motivo) {
+  auto escribir = [&](qint32 id, const QDateTime& fecha, QString& motivo) {
     ids.push_back(id);
-    if (ids.size() == 1) {
-      const bool leido = db_.EjecutarSQL(
-          QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' FOR UPDATE"), nullptr,
-          {.avisarError = false});
-      fase = 2;
-      if (!leido) return false;
-    }
+    if (ids.size() == 1 &&
+        !db_.EjecutarSQL(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' FOR UPDATE"), nullptr,
+                         {.avisarError = false}))
+      return false;
     return r.AgregarRenglones(db_, RenglonesConteo::Clase::Chequeo, id, fecha, contexto_, motivo);
-  });
+  };
+  const bool rehusado = !p.ValidarChequeoInventario(e, r, escribir);
   fase = 2;
   otra.Esperar();
+  EXPECT_TRUE(rehusado);
+  EXPECT_EQ(ids.size(), 1u) << "waited again behind the same holder";
+  EXPECT_EQ(foto(), antes);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(mensajes_.preguntas().back().texto.contains(ErroresBaseDatos::kTextoRechazoPorBloqueo))
+      << mensajes_.preguntas().back().texto.toStdString();
+
+  mensajes_.limpiar();
+  EncabezadoConteo otraVez = encabezado();
+  const bool ok = posteo(db_).ValidarChequeoInventario(otraVez, r, escribir);
   db_.EjecutarSQL(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ") + QString::number(espera.toInt()));
   ASSERT_TRUE(ok) << p.Motivo().toStdString();
-  ASSERT_EQ(ids.size(), 2u);
-  EXPECT_EQ(ids.back(), e.idDocumento);
   EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ChequeoInventario")), 1);
-  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE idChequeo = %1").arg(e.idDocumento)),
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE idChequeo = %1")
+                       .arg(otraVez.idDocumento)),
             3);
   EXPECT_EQ(movimientos(), 3);
   EXPECT_EQ(stock("A"), 10);

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "asientos/IProgresoPreAsientos.h"
@@ -197,6 +198,11 @@ class GeneradorPreAsientos {
  private:
   clsDB& db_;
   typePreAsiento periodo_;
+  // The kind the sales entries give a sale's document, in the words of the
+  // period's company's country (in Mexico a sale's note stands for the
+  // invoice it did not get), read once.
+  const QString& TipoDocumentoVenta() const;
+  mutable std::optional<QString> tipoDocumentoVenta_;
   IProgresoPreAsientos silencio_;
   IProgresoPreAsientos* progreso_ = &silencio_;
   QString motivo_;

@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "formato/FormatoValores.h"
 
 namespace {
@@ -59,6 +60,21 @@ QString GeneradorPreAsientos::CondicionCuentaPorCobrarVenta(bool Existe) const {
                 : QStringLiteral(" (NOT ") + venta + QStringLiteral(" AND NOT ") + nota + QStringLiteral(") ");
 }
 
+const QString& GeneradorPreAsientos::TipoDocumentoVenta() const {
+  if (!tipoDocumentoVenta_) {
+    QString pais;
+    clsRecordset rs;
+    if (db_.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"),
+                         {periodo_.idCompania}, {.avisarError = false}) &&
+        !rs.Eof())
+      pais = rs.Texto(QStringLiteral("idPais")).trimmed();
+    // A company that cannot be read keeps the fiscal documents only.
+    tipoDocumentoVenta_ = pais.isEmpty() ? QStringLiteral("D.Tipo")
+                                         : DocumentosLibroFiscal::Tipo(db_.Sintaxis(), QStringLiteral("D"), pais);
+  }
+  return *tipoDocumentoVenta_;
+}
+
 QString GeneradorPreAsientos::VentasDelDia(bool EsReverso, bool SinSede, const QString& CondicionAdicional) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Sales without a branch close on their own: with no branch condition at
@@ -68,7 +84,8 @@ QString GeneradorPreAsientos::VentasDelDia(bool EsReverso, bool SinSede, const Q
                                : QStringLiteral(" AND V.idSedeCompania = ?");
   return QStringLiteral(
              " (SELECT V.idVenta FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta "
-             "WHERE D.Dia = ? AND D.Tipo = ") +
+             "WHERE D.Dia = ? AND ") +
+         TipoDocumentoVenta() + QStringLiteral(" = ") +
          QString::number(EsReverso ? kNotaCredito : kFactura) + QStringLiteral(" AND V.VentaRealizada = ") +
          s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.idCompania = ?") + sede +
          CondicionAdicional + QStringLiteral(") ");
@@ -204,7 +221,8 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
             "SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) AS Monto "
             "FROM MovimientoInventario_A M INNER JOIN Items I ON M.idItem = I.idItem "
             "INNER JOIN Ventas V ON M.idVenta = V.idVenta "
-            "INNER JOIN Documentos D ON D.idVenta = V.idVenta AND D.Tipo = ") +
+            "INNER JOIN Documentos D ON D.idVenta = V.idVenta AND ") +
+        TipoDocumentoVenta() + QStringLiteral(" = ") +
         QString::number(paso.tipoDocumento) +
         QStringLiteral(" INNER JOIN Departamentos Dep ON I.idDepartamento = Dep.idDepartamento WHERE M.Valido = ") +
         s.sTrue() + QStringLiteral(" AND V.idCompania = ") + s.Strg(periodo_.idCompania) +

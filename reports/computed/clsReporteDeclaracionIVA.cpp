@@ -175,7 +175,10 @@ bool clsReporteDeclaracionIVA::TotalizarLibroVentas() {
   ConsultaLibroVentas::Eleccion e;
   e.desde = QDateTime(fechaDesde_, QTime(0, 0));
   e.hasta = QDateTime(fechaLimite_.addDays(-1), QTime(0, 0));
-  const ConsultaListadoReporte q = ConsultaLibroVentas::Base(db_.Sintaxis(), Alcance(idCompania_), e);
+  // The book in the words of the declared company's country.
+  AlcanceCompania alcance = Alcance(idCompania_);
+  alcance.CompaniaPais = Pais();
+  const ConsultaListadoReporte q = ConsultaLibroVentas::Base(db_.Sintaxis(), alcance, e);
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, q.SQL(), q.Valores())) return false;
   CuadreLibroFiscal::CuadrarVentas(rs);

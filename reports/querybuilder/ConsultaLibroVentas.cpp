@@ -3,6 +3,7 @@
 #include "CamposMontosFiscales.h"
 #include "SolicitudReporte.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/TextosPais.h"
@@ -57,15 +58,19 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   const QString num = Numerado(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"), alcance.CompaniaPais);
   const QString clientes = s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
                                   s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")));
+  // The kind the book gives each document: in Mexico a sale's note stands
+  // for the invoice it did not get.
+  const QString tipoD = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D"), alcance.CompaniaPais);
+  const QString tipoD2 = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D2"), alcance.CompaniaPais);
+  const QString tipoD3 = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D3"), alcance.CompaniaPais);
   const auto porTipo = [&](int tipo, const char* alias) {
-    return s.sIIF(QStringLiteral("D.Tipo=") + QString::number(tipo), num, kNulo, QLatin1String(alias)) +
+    return s.sIIF(tipoD + QStringLiteral("=") + QString::number(tipo), num, kNulo, QLatin1String(alias)) +
            QStringLiteral(", ");
   };
 
   ConsultaListadoReporte q;
-  QString sel = QStringLiteral(
-                    "SELECT V.idCliente AS cpoCODIGOCLIENTE, D.Tipo as cpoTipoDOC, D.SerialImpresoraFiscal AS "
-                    "cpoSERIALIF, D.Z as cpoZ, ") +
+  QString sel = QStringLiteral("SELECT V.idCliente AS cpoCODIGOCLIENTE, ") + tipoD +
+                QStringLiteral(" as cpoTipoDOC, D.SerialImpresoraFiscal AS cpoSERIALIF, D.Z as cpoZ, ") +
                 // Contributors stay apart per document; every other
                 // customer's lines share one group.
                 s.sIIF(QStringLiteral("C.TipoCliente=1"), QStringLiteral("D.Numero"), QStringLiteral("-1"),
@@ -82,7 +87,7 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   if (e.agrupado) {
     // Every non-contributor line of a group is one line of the book; a
     // credit note always names its customer.
-    const QString g = QStringLiteral("C.TipoCliente=1 OR D.Tipo=6");
+    const QString g = QStringLiteral("C.TipoCliente=1 OR ") + tipoD + QStringLiteral("=6");
     sel += s.sIIF(g, s.sIIF(anulado, rotulo, QStringLiteral("C.Descripcion")),
                   s.Strg(QStringLiteral("(NO CONTRIBUYENTES)"))) +
            QStringLiteral(" AS cpoCLIENTEDESCRIPCION, ") +
@@ -101,7 +106,7 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                          alcance.CompaniaPais),
                 QStringLiteral("D.SerialImpresoraFiscal"), QStringLiteral("cpoNUMEROCONTROL")) +
          QStringLiteral(", D.NaturalezaTransaccionS cpoTIPOTRANSACCION, ") +
-         s.sIIF(QStringLiteral("D.Tipo=0"), kNulo, Numerado(s, QStringLiteral("D2.PrefijoNumero"),
+         s.sIIF(tipoD + QStringLiteral("=0"), kNulo, Numerado(s, QStringLiteral("D2.PrefijoNumero"),
                                                               QStringLiteral("D2.Numero"), alcance.CompaniaPais)) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
@@ -120,17 +125,19 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   // A note shows the first invoice of the sale it affects, once even when
   // that sale holds more than one.
   q << QStringLiteral(
-      "\r\n FROM Documentos D INNER JOIN Ventas V ON D.idVenta = V.idVenta"
-      "\r\n INNER JOIN Clientes C ON V.idCliente = C.idCliente"
-      "\r\n LEFT JOIN Documentos D2 ON (V.idVentaAfectada = D2.idVenta AND D2.Tipo = 0 AND NOT EXISTS (SELECT 1 "
-      "FROM Documentos D3 WHERE D3.idVenta = D2.idVenta AND D3.Tipo = 0 AND D3.idFactura < D2.idFactura))"
-      "\r\n LEFT JOIN TiposDocumentosFiscales TDF ON D.Tipo = TDF.Codigo"
-      "\r\n LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
-      "\r\n LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto");
+           "\r\n FROM Documentos D INNER JOIN Ventas V ON D.idVenta = V.idVenta"
+           "\r\n INNER JOIN Clientes C ON V.idCliente = C.idCliente"
+           "\r\n LEFT JOIN Documentos D2 ON (V.idVentaAfectada = D2.idVenta AND ") +
+           tipoD2 +
+           QStringLiteral(" = 0 AND NOT EXISTS (SELECT 1 FROM Documentos D3 WHERE D3.idVenta = D2.idVenta AND ") +
+           tipoD3 + QStringLiteral(" = 0 AND D3.idFactura < D2.idFactura))\r\n LEFT JOIN TiposDocumentosFiscales TDF ON ") +
+           tipoD + QStringLiteral(" = TDF.Codigo"
+                         "\r\n LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
+                         "\r\n LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto");
   q.CondicionAlcance(alcance, QStringLiteral("V"), true, false);
   q.Condicion(QStringLiteral("(V.VentaRealizada = ") + t + QStringLiteral(" OR V.CobroAdelantado = ") + t +
               QStringLiteral(")"));
-  q.Condicion(QStringLiteral("(D.Tipo = 0 OR D.Tipo = 6 OR D.Tipo = 5)"));
+  q.Condicion(u'(' + tipoD + QStringLiteral(" IN (0, 5, 6))"));
   q.CondicionPeriodo(QStringLiteral("D.PeriodoLibro"), e.desde, e.hasta);
   if (e.impresoras.filtrar) {
     QStringList partes;
@@ -166,7 +173,7 @@ QString ConsultaLibroVentas::OrdenLibro(const clsSQLSyntaxEngine& s, const Elecc
   const QString desempate = QStringLiteral("D.Fecha ASC, D.Numero ASC, D.idFactura ASC, VI.idImpuesto ASC");
   if (e.agrupado)
     return QStringLiteral(
-               "\r\n ORDER BY D.SerialImpresoraFiscal ASC, D.Z ASC, AgruparNC ASC, D.Tipo ASC, cpoALICUOTA ASC, ") +
+               "\r\n ORDER BY D.SerialImpresoraFiscal ASC, D.Z ASC, AgruparNC ASC, cpoTipoDOC ASC, cpoALICUOTA ASC, ") +
            desempate;
   if (e.notasAlFinal)
     return QStringLiteral("\r\n ORDER BY ") + s.sIIF(QStringLiteral("D.Tipo = 0"), QStringLiteral("0"),

@@ -7,6 +7,7 @@
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
@@ -24,14 +25,16 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
   const auto contar = [&](const QString& condicion) {
     return QStringLiteral("SUM(") + s.sIIF(condicion, QStringLiteral("1"), QStringLiteral("0")) + u')';
   };
-  const auto contador = [&](int tipo) { return contar(QStringLiteral("D.Tipo = ") + QString::number(tipo)); };
+  // In Mexico a sale's note stands for the invoice it did not get.
+  const QString tipoD = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D"), alcance.CompaniaPais);
+  const auto contador = [&](int tipo) { return contar(tipoD + QStringLiteral(" = ") + QString::number(tipo)); };
   // An invoice annulled before any fiscal printer issued it adds nothing to
   // the day's amounts: it is not counted among the invoices either, but
   // apart, as annulled; its number stays in the day's range.
   const QString anulada = CamposMontosFiscales::AnuladoSinImpresora(s);
   const auto numero = [&](const char* funcion, int tipo) {
     return QString::fromLatin1(funcion) + u'(' +
-           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("D.Numero"),
+           s.sIIF(tipoD + QStringLiteral(" = ") + QString::number(tipo), QStringLiteral("D.Numero"),
                   QStringLiteral("NULL")) +
            u')';
   };
@@ -39,7 +42,7 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
   const auto suma = [&](const char* alias, const char* monto) {
     return CamposMontosFiscales::CampoMontoFiscal(s, QLatin1String(alias), QLatin1String(monto), false, false, true);
   };
-  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contar(QStringLiteral("D.Tipo = 0 AND NOT ") + anulada) +
+  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contar(tipoD + QStringLiteral(" = 0 AND NOT ") + anulada) +
            QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contar(anulada) + QStringLiteral(" cpoTOTALANULADAS, ") +
            contador(6) + QStringLiteral(" cpoTOTALCREDITOS, ") + suma("cpoSUBTOTAL", "V.SubTotal") +
            suma("cpoDESCUENTOS", "V.Descuentos + V.OtroDescuento") +
@@ -52,7 +55,7 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
   q.CondicionAlcance(alcance, QStringLiteral("V"), false, false);
   q.Condicion(QStringLiteral("(V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" OR V.CobroAdelantado = ") +
               s.sTrue() + u')');
-  q.Condicion(QStringLiteral("(D.Tipo = 0 OR D.Tipo = 6)"));
+  q.Condicion(u'(' + tipoD + QStringLiteral(" IN (0, 6))"));
   q.CondicionPeriodo(QStringLiteral("D.Fecha"), desde, hasta);
   q << QStringLiteral(" GROUP BY D.Dia ORDER BY D.Dia");
 }

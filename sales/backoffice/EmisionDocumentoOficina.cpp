@@ -26,6 +26,11 @@ bool EmisionDocumentoOficina::Fiscal(const Venta& v, const Servicios& s) {
   return s.ImprimirVentaFiscal && s.ImprimirVentaFiscal(v.idVenta);
 }
 
+bool EmisionDocumentoOficina::NotaEnLugarDeFactura(const Venta& v, const Servicios& s) {
+  if (!v.esMexico) return false;
+  return v.variableIDEX || !s.ImpresoraFiscalHabilitada || !s.ImpresoraFiscalHabilitada();
+}
+
 bool EmisionDocumentoOficina::Emitir(qint32 entrada, const Venta& v, const Servicios& s) {
   const auto localPrimero = [&] {
     if (v.vistaEnDivisa && v.documentoEnDivisa && s.VistaMonedaLocal) s.VistaMonedaLocal();
@@ -63,7 +68,7 @@ bool EmisionDocumentoOficina::Emitir(qint32 entrada, const Venta& v, const Servi
       Reporte r;
       if (v.esMexico) {
         // The warning says a delivery note is issued instead: it is.
-        if (s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
+        if (!v.notaAvisada && s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
         r.tipo = 1;
         r.formatoNotaEntrega = true;
         return Llamar(s.ImprimirFacturaReporte, v.idVenta, r);

@@ -48,6 +48,9 @@ class EmisionDocumentoOficina {
     bool esMexico = false;
     bool variableIDEX = false;
     bool emitirFacturaAuto = false;
+    // The user was told, before the sale was charged, that a delivery
+    // note is issued for want of a CFDI: the issue does not tell it again.
+    bool notaAvisada = false;
   };
 
   // One report issue (the posting engine's ImprimirFacturaReporte).
@@ -84,6 +87,10 @@ class EmisionDocumentoOficina {
   };
 
   // Runs entry `entrada`; true when a document was issued.
+  // Whether the invoice entry issues a delivery note instead (Mexico
+  // without a CFDI issuer on this workstation): the caller tells the user
+  // before the sale is charged.
+  static bool NotaEnLugarDeFactura(const Venta& v, const Servicios& s);
   static bool Emitir(qint32 entrada, const Venta& v, const Servicios& s);
 
  private:

@@ -51,11 +51,24 @@ bool ConsultasDocumentosVenta::EsDevolucionVenta(const Monto& total, const clsRe
   return ExistenciaRenglones::EsDevolucionDe(renglones);
 }
 
-void ConsultasDocumentosVenta::AvisarCFDINoConfigurado() {
-  const QString texto =
+namespace {
+
+QString textoCFDINoConfigurado() {
+  return
       QStringLiteral("No se ha configurado la opción de Emisión de Comprobantes CFDI. Se emitirá una nota de "
                      "remisión.\n\nFavor configure los parámetros de emisión de CFDI en la siguiente ventana:\n\n\"") +
       QStringLiteral("Ventana Principal / Caja y Bancos / Movimiento Caja / Botón Imp. Fiscal / Botón Configurar\"");
-  ServicioMensajes::actual().MsgBox(texto, vb::Exclamation,
-                                    QStringLiteral("No se ha configurado la emisión del CFDI en este equipo"));
+}
+
+const QString kTituloCFDINoConfigurado = QStringLiteral("No se ha configurado la emisión del CFDI en este equipo");
+
+}  // namespace
+
+void ConsultasDocumentosVenta::AvisarCFDINoConfigurado() {
+  ServicioMensajes::actual().MsgBox(textoCFDINoConfigurado(), vb::Exclamation, kTituloCFDINoConfigurado);
+}
+
+bool ConsultasDocumentosVenta::ConfirmarCFDINoConfigurado() {
+  return ServicioMensajes::actual().MsgBox(textoCFDINoConfigurado(), vb::OKCancel | vb::Exclamation,
+                                           kTituloCFDINoConfigurado) == vb::OK;
 }

@@ -33,6 +33,9 @@ class ConsultasDocumentosVenta {
   // The notice that electronic invoicing is not set up here; the caller
   // issues a delivery note instead.
   static void AvisarCFDINoConfigurado();
+  // The same notice before a sale is charged, with the choice to give up
+  // (Cancel): true when the user goes on.
+  static bool ConfirmarCFDINoConfigurado();
 
  private:
   clsDB& db_;

@@ -38,6 +38,10 @@ class IVentanaVenta {
   virtual bool AbrirRegistro(qint32 /*TipoBusqueda*/ = -1, qint32 /*idVenta*/ = -1) { return false; }
   // Issues the sale's invoice through the window's issue command.
   virtual bool EmitirFacturaDeVenta(bool /*HuboComa*/) { return false; }
+  // Before the sale that issues its invoice at once is charged: tells the
+  // user what that issue gives when it is not the invoice (a delivery note
+  // for want of a CFDI). False: the user gives up and nothing is charged.
+  virtual bool AvisarEmisionAntesDelCobro() { return true; }
   virtual void AccionDespuesDeValidarNuevaVenta(bool /*ResultadoOK*/) {}
   virtual void AccionDespuesDeValidarNuevaVentaAntesDeAbrir(bool /*ResultadoOK*/) {}
   // Prints the sale's document (an annulled sale's credit note) on the

@@ -206,6 +206,14 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       SoloPagoEfectivo = false;
     }
 
+    // What the issue at once gives is told before any money is taken: a
+    // sale issued as something other than the invoice the customer expects
+    // is given up with nothing written.
+    const bool teniaDocumento = encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe ||
+                                encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
+    if ((EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) && !teniaDocumento && !F.AvisarEmisionAntesDelCobro())
+      return false;
+
     if (Contado) {
       std::optional<bool> abierta = servicios->EstadoCaja();
       if (!abierta) {

@@ -104,6 +104,7 @@ class frmVenta : public FichaVenta {
   // The invoice issued through the issue command's entry 2; true only when
   // it was issued.
   bool EmitirFacturaDeVenta(bool HuboComa) override;
+  bool AvisarEmisionAntesDelCobro() override;
   qint32 CodigoPlanillaHalvex() override { return CodigoPlanilla; }
   void LocalHabilitarCamposGrupo(qint32 grupo = 0, bool Habilitado = true) override;
   void RepintarLineaVenta(const LineaVenta& linea, bool Habilitar = true, bool Limpiar = false) override;
@@ -156,6 +157,8 @@ class frmVenta : public FichaVenta {
   Monto AlicuotaPredeterminada;
   qint32 CodigoPlanilla = 0;
   bool VariableIDEX = false;
+  // The delivery note issued for want of a CFDI was told before the charge.
+  bool notaAvisada_ = false;
   // Lines typed here stay one a row, as the office prints them, whatever
   // the grouping option says.
   static constexpr bool AgruparRenglones = false;

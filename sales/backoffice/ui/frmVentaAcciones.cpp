@@ -510,7 +510,16 @@ EmisionDocumentoOficina::Venta frmVenta::VentaEmision() {
   v.esMexico = pais.compare(QStringLiteral("MX"), Qt::CaseInsensitive) == 0;
   v.variableIDEX = VariableIDEX;
   v.emitirFacturaAuto = VentaActual->EmitirFacturaAuto();
+  v.notaAvisada = notaAvisada_;
   return v;
+}
+
+bool frmVenta::AvisarEmisionAntesDelCobro() {
+  notaAvisada_ = false;
+  if (!VentaActual || !EmisionDocumentoOficina::NotaEnLugarDeFactura(VentaEmision(), ServiciosEmision())) return true;
+  if (!ConsultasDocumentosVenta::ConfirmarCFDINoConfigurado()) return false;
+  notaAvisada_ = true;
+  return true;
 }
 
 EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
@@ -541,12 +550,15 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
   s.VistaMonedaLocal = [this] { CambiarModoDivisa(0); };
   s.ValidarYEmitirFactura = [this] {
     if (!VentaActual || !VentaActual->PermisoCobroAdelantado()) return false;
+    // The note issued after the charge is told before it.
+    if (!VentaActual->EmitirFacturaAuto() && !AvisarEmisionAntesDelCobro()) return false;
     ActualizarVisor();
     bool agregar = Agregar(), contado = false, definir = true, preguntar = true;
     const std::shared_ptr<clsRegistroVenta> venta = VentaActual;
     const bool ok = venta->ValidarNuevaVenta(PagosVenta_, *this, agregar, true, contado, false, definir, preguntar, false);
     Agregar(agregar);
     if (!ok) {
+      notaAvisada_ = false;
       VerificarConflictoConcurrencia();
       return false;
     }
@@ -607,6 +619,8 @@ bool frmVenta::mnuEmitirEmitir_Click(qint32 indice) {
       AbrirFichaCliente(false);
   }
   const bool emitido = EmisionDocumentoOficina::Emitir(indice, VentaEmision(), ServiciosEmision());
+  // Told once, for the charge it came before.
+  notaAvisada_ = false;
   if (!emitido || indice > EmisionDocumentoOficina::kPedido) return false;
   DocumentoEmitido = true;
   entorno_->VisorEnReposo();

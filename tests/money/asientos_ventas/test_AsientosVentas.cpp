@@ -527,6 +527,57 @@ TEST_P(AsientosVentas, EveryEntryOfTheSalesBalances) {
             QStringLiteral("10.0000"));
 }
 
+// In Mexico a completed sale that got no CFDI was issued a delivery note
+// instead, and the VAT it charged is owed: its first note books as its
+// invoice (its return's as a credit note), in entries that balance; a
+// note beside an invoice is not a second sale. Elsewhere a delivery note
+// books nothing.
+TEST_P(AsientosVentas, ANoteForWantOfCFDIBooksOnlyInMexico) {
+  for (const char* t :
+       {"MovimientoCaja", "Ventas_Impuestos", "MovimientoInventario_A", "Documentos", "MovimientoCuenta", "Ventas"})
+    sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+  // A cash sale issued a note only, and its return refunded in cash.
+  venta({40, "DEF", "2027-01-07 09:00:00", 1, {"A1:100:0:60"}, "16"});
+  sql("UPDATE Ventas SET GranTotal = 116 WHERE idVenta = 40");
+  caja(40, "EFECTIVO", "116", "2027-01-07 09:01:00", 0);
+  venta({41, "DEF", "2027-01-07 12:00:00", 1, {"A1:-50:0:-30"}, "-8"});
+  sql("UPDATE Ventas SET GranTotal = -58, idVentaAfectada = 40 WHERE idVenta = 41");
+  caja(41, "EFECTIVO", "-58", "2027-01-07 12:01:00", 0);
+  // A sale with its invoice and a note printed beside it.
+  venta({42, "DEF", "2027-01-07 10:00:00", 0, {"B1:200:0:120"}, "32"});
+  sql("UPDATE Ventas SET GranTotal = 232 WHERE idVenta = 42");
+  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha, Dia) VALUES (42, 1, 500, '2027-01-07 10:05:00', "
+      "'2027-01-07 00:00:00')");
+  caja(42, "EFECTIVO", "232", "2027-01-07 10:01:00", 0);
+  struct Caso {
+    const char* pais;
+    qint32 entradas;
+    QStringList ingresos;  // entry|event|side reversed|amount of the revenue lines
+  };
+  const Caso casos[] = {
+      {"MX", 2, {"1|VCM|1-|100.00", "1|VCM|1-|200.00", "2|VCM|1R|50.00"}},
+      {"VE", 1, {"1|VCM|1-|200.00"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '") + QLatin1String(c.pais) +
+        QStringLiteral("' WHERE idCompania = 'DEF'"));
+    sql("DELETE FROM PreAsientosContablesDetalle");
+    qint32 numero = 0;
+    ASSERT_TRUE(generar(numero));
+    EXPECT_EQ(numero, c.entradas);
+    QStringList ingresos;
+    QStringList balance;
+    for (const QString& l : lineas()) {
+      const QStringList f = l.split(u'|');
+      if (f[2].startsWith(u'V')) ingresos << QStringList{f[0], f[2].section(u'/', 0, 0), f[3] + f[4], f[5]}.join(u'|');
+    }
+    EXPECT_EQ(ingresos, c.ingresos);
+    for (qint32 n = 1; n <= c.entradas; ++n) balance << QString::number(n) + QStringLiteral("|0.00");
+    EXPECT_EQ(diferencias(), balance);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(AsientosVentas);
 
 }  // namespace

@@ -279,3 +279,39 @@ TEST_P(LibrosDeclaracionIVA, LibroIlegibleDejaLosTotalesAnteriores) {
   EXPECT_EQ(d.TotalVentasInternasGravadas(), m("1150"));
   EXPECT_EQ(d.TotalComprasParaDeterminacion(), m("420"));
 }
+
+// A Mexican sale that got no CFDI was issued a delivery note in its place:
+// the VAT it charged is owed and its note is in the book as its invoice,
+// its return's note as a credit note; a note beside an invoice is not a
+// second sale, nor an annulled sale's note a sale. The other countries keep
+// their delivery notes out of the book. (Sale 8 of the month, a note only,
+// counts in Mexico too.)
+TEST_P(LibrosDeclaracionIVA, NotaEnLugarDeFacturaSoloEnMexico) {
+  venta(9, "DEF", 1, 0, 0);   // charged, delivery note only
+  venta(10, "DEF", 1, 0, 0);  // its partial return, delivery note only
+  venta(11, "DEF", 1, 0, 1);  // annulled, delivery note only
+  sql("UPDATE Ventas SET GranTotal = 1132 WHERE idVenta = 9");
+  sql("UPDATE Ventas SET GranTotal = -232, idVentaAfectada = 9 WHERE idVenta = 10");
+  documento(9, 1, "2026-05-08 10:00:00", "NULL");
+  documento(10, 1, "2026-05-09 10:00:00", "NULL");
+  documento(11, 1, "2026-05-09 11:00:00", "NULL");
+  documento(1, 1, "2026-05-01 00:00:00", "NULL");
+  impuestoVenta(9, "G16", "200", "32", "800", "0", "0", "0");
+  impuestoVenta(10, "G16", "-200", "-32", "0", "0", "0", "0");
+  impuestoVenta(11, "G16", "5000", "800", "0", "0", "0", "0");
+  struct Caso {
+    const char* pais;
+    const char* general;
+  };
+  for (const Caso& c : {Caso{"ve", "0 [GENERAL] 1040 164.8 0 120 0 0"}, Caso{"do", "0 [GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"mx", "0 [GENERAL] 8817 165.8 801 121 0 0"},
+                        Caso{"co", "0 [GENERAL] 1040 164.8 0 120 0 0"}, Caso{"pa", "0 [GENERAL] 1040 164.8 0 120 0 0"}}) {
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(c.pais)));
+    clsReporteDeclaracionIVA d(db_);
+    d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 17));
+    d.EstablecerPeriodoAnterior(m("0"), m("0"));
+    ASSERT_TRUE(d.Calcular());
+    EXPECT_EQ(texto(d.Datos().VentasInternas[0]), c.general);
+  }
+}

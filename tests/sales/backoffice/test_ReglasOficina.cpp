@@ -192,6 +192,40 @@ TEST(EmisionDocumentoOficina, EachEntryIssuesItsKindOnItsOutput) {
   }
 }
 
+// Whether the invoice entry gives a delivery note is known before the sale
+// is charged, so that the user is told then; told then, the issue after the
+// charge does not tell it again, and still issues the note.
+TEST(EmisionDocumentoOficina, ANoteForWantOfCFDIIsKnownBeforeTheChargeAndToldOnce) {
+  struct Caso {
+    const char* nombre;
+    bool mexico, fiscal, idex, nota;
+  };
+  for (const Caso& c : {Caso{"Mexico without a CFDI issuer", true, false, false, true},
+                        Caso{"Mexico with its fiscal printer", true, true, false, false},
+                        Caso{"Mexico with IDEX", true, true, true, true},
+                        Caso{"elsewhere without a fiscal printer", false, false, false, false}}) {
+    SCOPED_TRACE(c.nombre);
+    Salidas o;
+    o.fiscal = c.fiscal;
+    EmisionDocumentoOficina::Venta v;
+    v.idVenta = 5;
+    v.ventaRealizada = true;
+    v.esMexico = c.mexico;
+    v.variableIDEX = c.idex;
+    EXPECT_EQ(EmisionDocumentoOficina::NotaEnLugarDeFactura(v, o.servicios()), c.nota);
+  }
+  Salidas o;
+  EmisionDocumentoOficina::Venta v;
+  v.idVenta = 5;
+  v.ventaRealizada = true;
+  v.esMexico = true;
+  v.notaAvisada = true;
+  EXPECT_TRUE(EmisionDocumentoOficina::Emitir(EmisionDocumentoOficina::kFactura, v, o.servicios()));
+  EXPECT_EQ(o.cfdi, 0);
+  ASSERT_EQ(o.reportes.size(), 1u);
+  EXPECT_EQ(o.reportes[0].tipo, 1);
+}
+
 TEST(GuardadoEnEsperaOficina, EverySaveRunsTheChecksAndAnAdvanceChargeIsNotSaved) {
   struct Caso {
     const char* nombre;

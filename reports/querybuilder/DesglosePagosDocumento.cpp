@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
 
 namespace {
@@ -33,6 +34,23 @@ std::optional<std::vector<DesglosePagosDocumento::Espacio>> DesglosePagosDocumen
     desglose.Agregar({rs.Texto(QStringLiteral("idFormaDePago")), rs.Texto(QStringLiteral("Descripcion")),
                       rs.MontoCampo(QStringLiteral("Monto")), rs.Texto(QStringLiteral("idBanco")),
                       rs.Texto(QStringLiteral("Documento"))});
+  // The customer's credit balance pays a cash sale through the sale's own
+  // receivable movements, settled by it when the sale is posted; the
+  // drawer took only the rest. A credit sale's receivable is what it owes,
+  // no payment of it.
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset saldo;
+  if (!db.SentenciaReutilizable(
+             QStringLiteral("SELECT M.Cancelado FROM MovimientoCuenta M INNER JOIN Ventas V ON V.idVenta = "
+                            "M.CodigoOrigen WHERE M.idCuenta = 'CXCOBRAR' AND M.idOrigenMovimientoCuenta = 'VENTA' "
+                            "AND M.CodigoOrigen = ? AND M.Valido = ") +
+             s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.VentaACredito = ") +
+             s.sFalse() + QStringLiteral(" ORDER BY M.idMovimientoCuenta"))
+           .Abrir(saldo, {idVenta}))
+    return std::nullopt;
+  Monto usado;
+  for (; !saldo.Eof(); saldo.MoveNext()) usado += saldo.MontoCampo(QStringLiteral("Cancelado"));
+  if (!usado.esCero()) desglose.otros_.push_back({TextoSaldoAFavor(), usado});
   return desglose.Espacios();
 }
 

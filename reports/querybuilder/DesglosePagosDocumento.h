@@ -9,7 +9,8 @@ class clsDB;
 
 // The payment breakdown a printed sale document carries: slot 1 the cash
 // (every cash row and the change handed back in cash, summed), slots 2 to 9
-// the other payments by movement, each under its form's own caption. Every
+// the other payments by movement, each under its form's own caption, and
+// after them what the customer's credit balance paid of a cash sale. Every
 // payment is in it, so the slots add up to what the sale was paid: a form
 // the program has no caption of its own for (a second currency's, one the
 // shop made) takes its description, and the payments past the last slot
@@ -31,12 +32,15 @@ class DesglosePagosDocumento {
     Monto monto;
   };
 
+  // Caption of the part of a cash sale its customer's credit balance paid.
+  static QString TextoSaldoAFavor() { return QStringLiteral("Saldo a favor"); }
   // Caption of the slot that sums the payments past the last one.
   static QString TextoOtras() { return QStringLiteral("Otras formas de pago"); }
 
   // The nine slots of sale idVenta, from its cash movements in the order
-  // they were taken (a statement prepared once on the connection, as a
-  // document prints it again and again); nothing when they cannot be read.
+  // they were taken and the credit balance it used (statements prepared
+  // once on the connection, as a document prints them again and again);
+  // nothing when they cannot be read.
   static std::optional<std::vector<Espacio>> DeLaVenta(clsDB& db, qint64 idVenta);
 
   void Agregar(const Pago& p);

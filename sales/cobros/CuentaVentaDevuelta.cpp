@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RegistroServicios.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -234,4 +236,23 @@ bool CuentaVentaDevuelta::DevolverSaldoAFavor(const EncabezadoVenta& devolucion,
     return false;
   }
   return true;
+}
+
+QString CuentaVentaDevuelta::TextoParteACuenta(const Monto& total, const Monto& aFavor, const Monto& aCuenta,
+                                               const Monto& enCaja) {
+  const auto enMoneda = [](const Monto& m) {
+    return FormatoValores::formatear(m, AjustesCampos().sDefaultMascaraMoneda);
+  };
+  const QString crlf = QStringLiteral("\r\n");
+  QString t = QStringLiteral("Esta devolución es de ") + enMoneda(total) + QStringLiteral(", pero no todo se devuelve por caja:");
+  if (Monto() < aFavor)
+    t += crlf + QStringLiteral("- ") + enMoneda(aFavor) +
+         QStringLiteral(" vuelven al saldo a favor del cliente en su cuenta, porque la venta se pagó en parte con ese "
+                        "saldo a favor;");
+  if (Monto() < aCuenta)
+    t += crlf + QStringLiteral("- ") + enMoneda(aCuenta) +
+         QStringLiteral(" cancelan lo que el cliente aún debía de la venta;");
+  t += crlf + QStringLiteral("- ") + enMoneda(enCaja) + QStringLiteral(" se devuelven por caja.") + crlf + crlf +
+       QStringLiteral("¿Desea continuar con la devolución?");
+  return t;
 }

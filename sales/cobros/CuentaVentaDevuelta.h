@@ -40,6 +40,12 @@ class CuentaVentaDevuelta {
   // cannot be read. A return gives that back to the balance first: only
   // the rest goes back in money.
   std::optional<Monto> SaldoAFavorPendiente(qint32 idVenta, qint32 propia);
+  // What the cashier is asked before a cash return of `total` (above 0)
+  // pays its refund: `aFavor` goes back to the customer's credit balance
+  // that paid it, `aCuenta` cancels what the sale still owed, and only
+  // `enCaja` goes back by the box.
+  static QString TextoParteACuenta(const Monto& total, const Monto& aFavor, const Monto& aCuenta, const Monto& enCaja);
+  static QString TituloParteACuenta() { return QStringLiteral("Devolución"); }
   // `monto` of return `devolucion` back to its customer's credit balance:
   // the return's credit note of that amount, left open. False with the
   // reason.

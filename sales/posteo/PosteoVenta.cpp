@@ -495,6 +495,17 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   if (conDestino) {
     if (auto elegido = DestinoElegido(s, aDevolver, ventana, r)) return *elegido;
   }
+  // A cash return of a sale its customer's credit balance paid in part
+  // gives that part back to the balance, not to the customer's hand: the
+  // cashier is told how it splits before any refund is asked for, and one
+  // who gives up here leaves nothing written.
+  if (ventana && s.Contado && !s.SoloGuardar && !yaCobrado && Monto() < aFavorPrevisto) {
+    const Monto enCaja = Monto() < aDevolver ? aDevolver : Monto();
+    if (ServicioMensajes::MsgBox(
+            CuentaVentaDevuelta::TextoParteACuenta(devuelto, aFavorPrevisto, aCuentaPrevista, enCaja),
+            vb::YesNo | vb::Question, CuentaVentaDevuelta::TituloParteACuenta()) != vb::Yes)
+      return r;
+  }
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
   if (s.Encabezado.EsNota && s.ImpuestosDocumento)

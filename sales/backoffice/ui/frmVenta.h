@@ -278,6 +278,11 @@ class frmVenta : public FichaVenta {
   // Puts the line being entered into the sale (new or modified).
   void AgregarRenglonPendiente();
   void CargarRenglonParaModificar(qint32 linea, bool SoloCargar);
+  // While composing: the item box emptied, enabled and focused.
+  void PrepararCampoArticulo();
+  // The entry row emptied, its button back to adding: nothing of a line
+  // that was loaded into it stays to be added again.
+  void LimpiarRenglonEnEdicion();
   void PedirDescripcionRenglon(bool AgregarDespues);
   void MostrarMasInfoRenglon();
   void EnfocarBotonAccion();

@@ -349,10 +349,13 @@ void frmVenta::bElim_Click() {
     enfocar(cmbItem_);
     return;
   }
+  PrepararCampoArticulo();
   clsRenglonFactura& lineas = VentaActual->Renglones();
   if (!lineas.EliminarItem(linea)) return;
   mEstadoEntrada.cache_idLista.clear();
-  ModificandoRenglon = false;
+  // The line loaded for modification is gone: left in the entry row,
+  // "Modificar" would add it back as a new line.
+  LimpiarRenglonEnEdicion();
   RepintarRenglones(0, true);
   if (lineas.RenglonesNoQuitados() == 0) VentaActual->DescuentoGlobal(Monto());
   RepintarTotal(false);

@@ -579,6 +579,23 @@ void frmVenta::CargarRenglonParaModificar(qint32 linea, bool SoloCargar) {
   Enfocar(txtCantidad_);
 }
 
+void frmVenta::PrepararCampoArticulo() {
+  if (!Agregar()) return;
+  cmbItem_->setEditText(QString());
+  mCodigoResuelto.clear();
+  cmbItem_->setEnabled(true);
+  Enfocar(cmbItem_);
+}
+
+void frmVenta::LimpiarRenglonEnEdicion() {
+  ModificandoRenglon = false;
+  RenglonDevuelto = false;
+  mEstadoEntrada.EditandoLineaListada = false;
+  mExistencia.Olvidar();
+  bAgregar_->setText(cadena(120, "A&gregar"));
+  RepintarLineaVenta(LineaVacia, false, true);
+}
+
 void frmVenta::PedirDescripcionRenglon(bool AgregarDespues) {
   if (LineaActual.DescripcionModificable) {
     Enfocar(txtCantidad_);

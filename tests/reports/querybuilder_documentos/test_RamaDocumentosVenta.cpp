@@ -792,6 +792,60 @@ TEST_P(RamaDocumentosVentaDB, PaymentSlotsTakeEveryPaymentByMovementAndEveryCash
   EXPECT_EQ(Texto(f, "cpoDOCUMENTO_NUMERO"), kNulo);
 }
 
+// A cash sale paid in part with its customer's credit balance prints that
+// part among its payments, so they add up to its total (11.180: 9.180 in
+// cash and 2.000 of the balance), in every country; a credit sale's own
+// receivable, partly collected, and a voided use of the balance are no
+// payment of the invoice.
+TEST_P(RamaDocumentosVentaDB, TheCreditBalanceAppliedToACashSalePrintsAmongItsPayments) {
+  constexpr qint32 kContado = 103, kCredito = 104;
+  sql(QStringLiteral(
+      "INSERT INTO Ventas (idVenta, idCliente, idSede, idUsuario, VentaRealizada, VentaACredito, SubTotal, Impuestos, "
+      "GranTotal, FactorDeCambioUtilizado) VALUES (103, 'C1', 'S1', 'V01', 1, 0, 9474.58, 1705.42, 11180, 1), "
+      "(104, 'C1', 'S1', 'V01', 1, 1, 1000, 0, 1000, 1)"));
+  linea("QUE", "KGR", "1", "", kContado);
+  linea("QUE", "KGR", "1", "", kCredito);
+  pago(kContado, "EFECTIVO", "9180");
+  const auto movimiento = [this](qint32 venta, const char* monto, const char* cancelado, bool anulado) {
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, "
+                             "CodigoOrigen, Monto, Debe, Cancelado, Valido, Anulado) VALUES ('CXCOBRAR', 'C1', "
+                             "'VENTA', ?, ?, ?, ?, 1, ?)"));
+    q.addBindValue(venta);
+    q.addBindValue(QString::fromLatin1(monto));
+    q.addBindValue(QString::fromLatin1(monto).remove(u'-'));
+    q.addBindValue(QString::fromLatin1(cancelado));
+    q.addBindValue(anulado ? 1 : 0);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  };
+  movimiento(kContado, "-2000", "2000", false);
+  movimiento(kContado, "-700", "700", true);
+  movimiento(kCredito, "1000", "500", false);
+  for (const char* pais : {"VE", "DO", "MX", "CO", "PA"}) {
+    for (int reporte : {19, 1}) {
+      SCOPED_TRACE(testing::Message() << pais << " report " << reporte);
+      auto alcance = std::make_shared<AlcanceCompania>();
+      alcance->CompaniaPais = QString::fromLatin1(pais);
+      ASSERT_TRUE(Preparar(reporte, Valores(kContado, 0), alcance));
+      std::vector<Fila> filas = Filas();
+      ASSERT_EQ(filas.size(), 1u);
+      const Fila& f = filas.front();
+      EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc1"), QStringLiteral("Efectivo:"));
+      EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto1"), QStringLiteral("9.180,00"));
+      EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc2"), QStringLiteral("Saldo a favor:"));
+      EXPECT_EQ(Texto(f, "cpoFormaDePagoMonto2"), QStringLiteral("2.000,00"));
+      EXPECT_EQ(Texto(f, "cpoFormaDePagoDesc3"), kNulo);
+      EXPECT_EQ(Texto(f, "cpoGRANTOTAL"), QStringLiteral("11.180,00"));
+
+      ASSERT_TRUE(Preparar(reporte, Valores(kCredito, 0), alcance));
+      filas = Filas();
+      ASSERT_EQ(filas.size(), 1u);
+      for (const char* n : {"1", "2"})
+        EXPECT_EQ(Texto(filas.front(), (QByteArray("cpoFormaDePagoDesc") + n).constData()), kNulo) << n;
+    }
+  }
+}
+
 TEST_P(RamaDocumentosVentaDB, WithoutTheSerialTableTheDocumentStillPrints) {
   RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
   ASSERT_TRUE(Preparar(19, Valores(kVenta, 0)));

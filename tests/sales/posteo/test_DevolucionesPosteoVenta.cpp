@@ -25,6 +25,7 @@
 #include "ServiciosDinero.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/CuentaConsumidorFinal.h"
+#include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/DestinoDevolucionVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "dialogos/DialogosInstalados.h"
@@ -708,6 +709,59 @@ TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
   }));
   EXPECT_TRUE(devueltoPor(porTarjeta.Encabezado.idVenta, "TCREDITO", 16));
   EXPECT_DOUBLE_EQ(efectivo(), 1);
+}
+
+// A cash sale of 21 its customer's credit balance paid 8 of, returned
+// whole through the box: before the payment window asks for the 13 the
+// cashier is told that 8 go back to the customer's credit balance; giving
+// up there writes nothing and shows no payment window, going on refunds 13
+// and leaves 8 in the customer's favour.
+TEST_P(DevolucionesPosteo, LaParteQuePagoElSaldoAFavorSeDiceAntesDeDevolverElRestoPorCaja) {
+  moverCaja(nullptr, "EFECTIVO", 100);
+  struct : IVentanaVenta {
+  } ventana;
+  for (const int respuesta : {vb::No, vb::Yes}) {
+    SCOPED_TRACE(respuesta == vb::Yes ? "goes on" : "gives up");
+    const qint32 id = vender(true);
+    ASSERT_GT(id, 0);
+    // The sale's own movement of the balance used, settled by it.
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "
+                       "Monto, Debe, Cancelado, Valido, Anulado) VALUES ('CXCOBRAR', '%1', 'VENTA', %2, -8, 8, 8, 1, "
+                       "0)")
+            .arg(cliente_)
+            .arg(id));
+    const double antes = cuenta();
+    CajeroEnTurnos cajero;
+    cajero.db = &db_;
+    cajero.turnos = {{pago("EFECTIVO", -13)}};
+    MensajesGuionados mensajes;
+    mensajes.responder(respuesta);
+    size_t dichosAlPagar = 0;
+    cajero.alMostrar = [&] { dichosAlPagar = mensajes.preguntas().size(); };
+    PrestarServicio<IVentanasCobro>(&cajero);
+    const QString foto = dinero();
+
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), &ventana);
+    PrestarServicio<IVentanasCobro>(nullptr);
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    const auto& dicho = mensajes.preguntas().front();
+    EXPECT_EQ(dicho.texto, CuentaVentaDevuelta::TextoParteACuenta(Monto(21), Monto(8), Monto(), Monto(13)));
+    EXPECT_TRUE(dicho.texto.contains(QStringLiteral("saldo a favor"))) << dicho.texto.toStdString();
+    EXPECT_EQ(dicho.estilo & vb::YesNo, vb::YesNo);
+    if (respuesta == vb::No) {
+      EXPECT_FALSE(r.Guardado);
+      EXPECT_TRUE(cajero.mostrados.empty());
+      EXPECT_EQ(dinero(), foto);
+      continue;
+    }
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(dichosAlPagar, 1u) << "told before the payment window";
+    ASSERT_EQ(cajero.mostrados.size(), 1u);
+    EXPECT_EQ(cajero.mostrados[0], Monto(-13));
+    const qint32 dev = r.Encabezado.idVenta;
+    EXPECT_DOUBLE_EQ(caja(dev), -13);
+    EXPECT_DOUBLE_EQ(cuenta() - antes, 8);
+  }
 }
 
 // A refund the drawer cannot give in cash is told before its payment

@@ -508,10 +508,9 @@ TEST_P(frmVentaAcciones, APartialReturnsLinesCanBeRemovedAndClosingAsks) {
 }
 
 // In a partial return a clerk with the right to return clicks a returned
-// line, removes it and types the quantity returned over the selected "-2"
-// (a minus typed over it is dropped, the text holding one): the line goes
-// back as a return of that quantity, not as a unit sold, and the document
-// stays a return.
+// line and types the quantity returned over the selected "-2" (a minus
+// typed over it is dropped, the text holding one): the line stays a return
+// of that quantity, not a unit sold, and the document stays a return.
 TEST_P(frmVentaAcciones, AQuantityTypedOnAReturnedLineIsTheQuantityReturned) {
   entorno_->permisos.insert(20059);
   frmVenta& f = conLinea("50");
@@ -534,8 +533,6 @@ TEST_P(frmVentaAcciones, AQuantityTypedOnAReturnedLineIsTheQuantityReturned) {
 
   f.rpVenta_->selectRow(0);
   f.rpVenta_Click(Qt::LeftButton);
-  QTest::mouseClick(f.bElim_, Qt::LeftButton);
-  ASSERT_EQ(lineas.RenglonesNoQuitados(), 1);
   enfocar(f.txtCantidad_);
   f.txtCantidad_->selectAll();
   QTest::keyClicks(f.txtCantidad_, QStringLiteral("-1"));
@@ -548,9 +545,64 @@ TEST_P(frmVentaAcciones, AQuantityTypedOnAReturnedLineIsTheQuantityReturned) {
     ASSERT_TRUE(lineas.DevolverLineaVentaT(i, l));
     if (!l.Quitado) vivas << l.idItem + u' ' + l.Cant.toString();
   }
-  EXPECT_EQ(vivas, (QStringList{"B -2", "A -1"}));
+  EXPECT_EQ(vivas, (QStringList{"A -1", "B -2"}));
   EXPECT_TRUE(f.Venta().EsDevolucion());
   EXPECT_FALSE(lineas.EsCambio());
+}
+
+// On a return, a line loaded into the entry row and then removed (by the
+// button or the list's menu) leaves the row empty, its button "Agregar"
+// again: pressing it, or Enter in the empty row, never brings the removed
+// line back nor changes the return's total.
+TEST_P(frmVentaAcciones, ALineRemovedFromAReturnDoesNotComeBackFromTheEntryRow) {
+  entorno_->permisos.insert(20059);
+  const struct {
+    const char* nombre;
+    std::function<void(frmVenta&)> quitar;
+  } casos[] = {
+      {"button", [](frmVenta& f) { QTest::mouseClick(f.bElim_, Qt::LeftButton); }},
+      {"list menu", [](frmVenta& f) { f.mnuEditarListaModificar_Click(1); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmVenta& f = conLinea("50");
+    for (const char* item : {"A", "B"}) {
+      f.LineaActual.idItem = QLatin1String(item);
+      f.LineaActual.Cant = Monto(2);
+      f.LineaActual.CalcularTotales();
+      f.AgregarRenglonPendiente();
+    }
+    EncabezadoVenta e = f.Venta().Encabezado();
+    e.idVenta = 41;
+    e.VentaRealizada = true;
+    f.Venta().Encabezado(e);
+    f.MostrarVentaCargada();
+    bool confirmar = false;
+    f.PrepararDevolucion(confirmar, true);
+    ASSERT_TRUE(f.Agregar());
+    clsRenglonFactura& lineas = f.Venta().Renglones();
+    ASSERT_EQ(lineas.RenglonesNoQuitados(), 2);
+    const QString totalAntes = f.txtTotalGeneral_->text();
+
+    f.rpVenta_->selectRow(0);
+    f.rpVenta_Click(Qt::LeftButton);
+    ASSERT_EQ(f.bAgregar_->text(), QStringLiteral("&Modificar"));
+    c.quitar(f);
+    ASSERT_EQ(lineas.RenglonesNoQuitados(), 1);
+    const QString totalQuitado = f.txtTotalGeneral_->text();
+    EXPECT_NE(totalQuitado, totalAntes);
+
+    EXPECT_NE(f.bAgregar_->text(), QStringLiteral("&Modificar"));
+    EXPECT_TRUE(f.txtCantidad_->text().isEmpty());
+    EXPECT_TRUE(f.txtDescripcion_->text().isEmpty());
+    EXPECT_TRUE(f.LineaActual.idItem.isEmpty());
+    if (f.bAgregar_->isEnabled()) QTest::mouseClick(f.bAgregar_, Qt::LeftButton);
+    f.bAgregar_Click();
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(lineas.RenglonesNoQuitados(), 1) << "the removed line came back";
+    EXPECT_EQ(f.txtTotalGeneral_->text(), totalQuitado);
+    f.bCancelar_Click();
+  }
 }
 
 // A discount on the total keeps the lines' own discounts: with 10 % off

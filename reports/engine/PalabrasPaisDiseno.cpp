@@ -105,6 +105,7 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   r.identificacion = TextosPais::NombreIdentificacion(p);
   r.identificacionPersona = PaisesCompania::EtiquetaIdentificacionFiscal(p);
   r.siglas = ImpuestosPais::SiglasFilas(p);
+  if (!ImpuestosPais::PalabrasVenezolanas(p)) r.tasa = ImpuestosPais::PalabraTasa(p);
   const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad(p);
   // Without an identity nothing is known of the country: its designs stay.
   r.reporteZ = !identidad || !identidad->TituloReporteZ().isEmpty();
@@ -127,6 +128,19 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
   if (!p.siglas.isEmpty() && p.siglas != kIVA) {
     static const QRegularExpression iva(QStringLiteral("(\\bI\\.V\\.A\\.|\\bIVA\\b)"));
     t.replace(iva, p.siglas);
+  }
+  if (!p.tasa.isEmpty()) {
+    // In the case the caption has it: "% ALÍC." reads "% TARIFA".
+    static const QRegularExpression alicuota(QStringLiteral("\\b(al[iíÍ]cuota|al[iíÍ]c\\.)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype desde = 0;;) {
+      const QRegularExpressionMatch m = alicuota.match(t, desde);
+      if (!m.hasMatch()) break;
+      const QString hallado = m.captured(1);
+      const QString nuevo = hallado == hallado.toUpper() ? p.tasa.toUpper() : p.tasa;
+      t.replace(m.capturedStart(1), m.capturedLength(1), nuevo);
+      desde = m.capturedStart(1) + nuevo.size();
+    }
   }
   return t;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 
 #include "DisenosFiscalesDePrueba.h"
 #include "PaisDePrueba.h"
@@ -33,13 +34,15 @@ TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
     const char* total;        // "TOTAL VENTAS CON IVA"
     const char* retenido;     // "I.V.A. RETENIDO"
     const char* empresa;      // the issuer's id on a document's header
+    const char* alicuota;     // a book's "% ALÍC." column
+    const char* resumen;      // the summary's "Alícuota" column
   };
   for (const Caso& c : {
-           Caso{"VE", "RIF", "RIF / C.I.:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RIF: J-1"},
-           Caso{"DO", "RNC", "RNC / CI:", "TOTAL VENTAS CON ITBIS", "ITBIS RETENIDO", "RNC: J-1"},
-           Caso{"mx", "RFC", "RFC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RFC: J-1"},
-           Caso{"CO", "NIT", "NIT / CC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "NIT: J-1"},
-           Caso{"PA", "RUC", "RUC:", "TOTAL VENTAS CON ITBMS", "ITBMS RETENIDO", "RUC: J-1"},
+           Caso{"VE", "RIF", "RIF / C.I.:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RIF: J-1", "% ALÍC.", "Alícuota"},
+           Caso{"DO", "RNC", "RNC / CI:", "TOTAL VENTAS CON ITBIS", "ITBIS RETENIDO", "RNC: J-1", "% TASA", "Tasa"},
+           Caso{"mx", "RFC", "RFC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RFC: J-1", "% TASA", "Tasa"},
+           Caso{"CO", "NIT", "NIT / CC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "NIT: J-1", "% TARIFA", "Tarifa"},
+           Caso{"PA", "RUC", "RUC:", "TOTAL VENTAS CON ITBMS", "ITBMS RETENIDO", "RUC: J-1", "% TARIFA", "Tarifa"},
        }) {
     SCOPED_TRACE(c.pais);
     const auto p = PalabrasPaisDiseno::DePais(QString::fromLatin1(c.pais));
@@ -49,6 +52,8 @@ TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
     EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("I.V.A. RETENIDO"), p), QString::fromLatin1(c.retenido));
     EXPECT_EQ(ValoresGlobales::TextoRIFCompania(QStringLiteral("J-1"), QString::fromLatin1(c.pais)),
               QString::fromLatin1(c.empresa));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("% ALÍC."), p), QString::fromUtf8(c.alicuota));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("Alícuota"), p), QString::fromUtf8(c.resumen));
     // Words that only contain the abbreviations stay whole.
     EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("DIVISA PRIVADA RIFA"), p),
               QStringLiteral("DIVISA PRIVADA RIFA"));
@@ -76,7 +81,8 @@ TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
               EXPECT_EQ(t, c.texto);
               EXPECT_TRUE(visible) << c.nombre.toStdString();
             } else if (visible) {
-              EXPECT_FALSE(t.contains(QStringLiteral("RIF"))) << t.toStdString();
+              // The tax id's name as a word: a rate's "TARIFA" is no RIF.
+              EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\bRIF\\b")))) << t.toStdString();
               EXPECT_FALSE(t.contains(QStringLiteral("REPORTE Z"), Qt::CaseInsensitive)) << t.toStdString();
               if (qstrcmp(pais, "DO") == 0) {
                 EXPECT_FALSE(t.contains(QStringLiteral("IVA"))) << t.toStdString();

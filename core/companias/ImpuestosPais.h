@@ -6,6 +6,8 @@
 
 #include "numeros/TasaImpuesto.h"
 
+class clsSQLSyntaxEngine;
+
 // The value-added tax of each country the program serves, as a company of
 // it starts and as its tax card names it: the abbreviation its rate rows
 // carry, what each of the three rate classes is called there and the rate
@@ -44,6 +46,32 @@ class ImpuestosPais {
   // GENERAL", "ALICUOTA REDUCIDA", "ALICUOTA GENERAL MAS ADICIONAL"; empty
   // for any other class. The same in every country: reports group by it.
   static QString NombreClaseFila(qint32 clase);
+
+  // A class as books, vouchers and lists print it, in the country's words:
+  // a Venezuelan company's the rows' own names ("ALICUOTA REDUCIDA"),
+  // elsewhere the class's name in capitals ("TARIFA LICORES Y HOSPEDAJE",
+  // "TASA REGIÓN FRONTERIZA"); empty for any other class.
+  static QString NombreClaseImpresa(qint32 clase, const QString& pais);
+  // The same in SQL, from the class of the rate row `alias` (I.IndiceClase):
+  // the rows keep one set of names in every country, so a database made
+  // before prints its own country's words too. A rate outside the classes,
+  // and every row of a Venezuelan company, prints the row's own name.
+  static QString NombreClaseSQL(const clsSQLSyntaxEngine& s, const QString& pais, const QString& alias);
+  // What the country calls a rate in captions: "Alícuota" in Venezuela,
+  // "Tasa" in the Dominican Republic and Mexico, "Tarifa" in Colombia and
+  // Panama (the first word of its classes' names).
+  static QString PalabraTasa(const QString& pais);
+  // Whether the country's captions are the Venezuelan ones the program was
+  // first worded in (an empty code is the current company's country; an
+  // unknown one is Venezuela).
+  static bool PalabrasVenezolanas(const QString& pais);
+
+  // The income tax a payer withholds, as the country's identity
+  // abbreviates it, without its dots ("ISLR", "ISR"); "ISLR" while no
+  // identity is installed.
+  static QString SiglasRenta(const QString& pais);
+  // The same as the identity writes it, with its dots ("I.S.L.R.", "I.S.R.").
+  static QString SiglasRentaConPuntos(const QString& pais);
 
   // Whether the third class is the general rate plus an additional tax
   // printed apart (Venezuela's luxury tax); elsewhere it is one rate.

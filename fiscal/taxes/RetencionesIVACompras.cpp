@@ -12,6 +12,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "companias/ImpuestosPais.h"
 #include "taxes/ContadoresRetencion.h"
 
 namespace {
@@ -439,7 +440,9 @@ RetencionesIVACompras::Consulta RetencionesIVACompras::ConsultaComprobante(const
                          QStringLiteral("CI.Exento + CI.RedExento")),
                   QStringLiteral("CI.BaseImponible + CI.RedBI")) +
          QStringLiteral(" AS cpoSDCF, ");
-  sql += s.Concat({s.Strg(QStringLiteral("COMPRAS INTERNAS ")), QStringLiteral("I.Clase"), s.Strg(QStringLiteral(":"))}) +
+  sql += s.Concat({s.Strg(QStringLiteral("COMPRAS INTERNAS ")),
+                   // The class in the words of the company's country.
+                   ImpuestosPais::NombreClaseSQL(s, QString(), QStringLiteral("I")), s.Strg(QStringLiteral(":"))}) +
          QStringLiteral(" AS cpoALICUOTADESC");
   sql += QStringLiteral(
       " FROM ( Compras C LEFT JOIN (Compras_Impuestos CI LEFT JOIN Impuestos I ON CI.idImpuesto = I.idImpuesto) ON "

@@ -15,6 +15,7 @@
 #include "clsSentenciaPreparada.h"
 #include "formato/FormatoValores.h"
 #include "numeros/TasaImpuesto.h"
+#include "companias/ImpuestosPais.h"
 #include "reportes/RegistroReport.h"
 
 const QString ListadoPreAsientos::kHojaExportacion = QStringLiteral("Asientos");
@@ -26,6 +27,8 @@ const QString kBlanco = QStringLiteral(" ");
 }  // namespace
 
 QStringList ListadoPreAsientos::Encabezados() const {
+  // The income tax withheld as the company's country abbreviates it.
+  const QString renta = ImpuestosPais::SiglasRenta(QString());
   return {QStringLiteral("Asiento"),
           QStringLiteral("Fecha"),
           QStringLiteral("Tipo"),
@@ -35,14 +38,14 @@ QStringList ListadoPreAsientos::Encabezados() const {
           QStringLiteral("Mon"),
           QStringLiteral("Debe"),
           QStringLiteral("Haber"),
-          QStringLiteral("ISLR Ret"),
+          renta + QStringLiteral(" Ret"),
           opciones_.SiglasImpuesto + QStringLiteral(" Ret."),
           QStringLiteral("Tipo Aux"),
           QStringLiteral("Auxiliar"),
           QStringLiteral("Cuenta Bancaria"),
           QStringLiteral("Comisión Bancaria"),
-          QStringLiteral("ISLR Retenido Banco"),
-          QStringLiteral("ISLR Retenido Auxiliar"),
+          renta + QStringLiteral(" Retenido Banco"),
+          renta + QStringLiteral(" Retenido Auxiliar"),
           QStringLiteral("Descripción Auxiliar")};
 }
 

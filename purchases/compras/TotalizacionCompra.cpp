@@ -1,6 +1,7 @@
 #include "compras/TotalizacionCompra.h"
 
 #include "compras/RedondeoBaseCompra.h"
+#include "companias/ImpuestosPais.h"
 #include "entorno/RegionalVelmora.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/ImpuestoEnCentimos.h"
@@ -118,7 +119,10 @@ bool TotalizacionCompra::ClaseConTasa(int clase) const {
 
 QString TotalizacionCompra::TextoBase(int clase) const {
   if (!ClaseConTasa(clase)) return QString();
-  return QStringLiteral("Base Imponible Alicuota ") + porcentaje(clase) + QStringLiteral("%:");
+  // What the company's country calls a rate ("Base Imponible Tarifa 7%:").
+  const QString tasa =
+      ImpuestosPais::PalabrasVenezolanas(QString()) ? QStringLiteral("Alicuota") : ImpuestosPais::PalabraTasa(QString());
+  return QStringLiteral("Base Imponible ") + tasa + QLatin1Char(' ') + porcentaje(clase) + QStringLiteral("%:");
 }
 
 QString TotalizacionCompra::TextoImpuesto(int clase) const {

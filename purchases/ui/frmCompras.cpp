@@ -26,6 +26,7 @@
 
 #include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -364,8 +365,11 @@ void frmCompras::construir() {
   importacion->setObjectName(QStringLiteral("pbTotalizacion_1"));
   auto* iv = new QVBoxLayout(importacion);
   iv->addWidget(etiqueta("lblAlicuotaImportacion", ""));
+  // The classes in the words of the company's country.
+  const bool venezolana = ImpuestosPais::PalabrasVenezolanas(QString());
   static_cast<QLabel*>(iv->itemAt(0)->widget())
-      ->setText(QStringLiteral("Alicuota ") + motor_->SiglasPredeterminadas() + QLatin1Char(':'));
+      ->setText((venezolana ? QStringLiteral("Alicuota") : ImpuestosPais::PalabraTasa(QString())) + QLatin1Char(' ') +
+                motor_->SiglasPredeterminadas() + QLatin1Char(':'));
   modoAlicuota_ = new QComboBox;
   modoAlicuota_->setObjectName(QStringLiteral("cmbModoAlicuotaImportacion"));
   auto tasa = [this](int c) {
@@ -377,8 +381,12 @@ void frmCompras::construir() {
                       Monto(100);
     return QStringLiteral(" (") + pct.redondear(2).toStringFijo().chopped(2) + QStringLiteral("%)");
   };
-  modoAlicuota_->addItems({QStringLiteral("GENERAL") + tasa(0), QStringLiteral("REDUCIDA") + tasa(1),
-                           QStringLiteral("GENERAL MÁS ADICIONAL") + tasa(2)});
+  if (venezolana)
+    modoAlicuota_->addItems({QStringLiteral("GENERAL") + tasa(0), QStringLiteral("REDUCIDA") + tasa(1),
+                             QStringLiteral("GENERAL MÁS ADICIONAL") + tasa(2)});
+  else
+    for (int c = 0; c < MontosCompra::kClases; ++c)
+      modoAlicuota_->addItem(ImpuestosPais::NombreClaseImpresa(c, QString()) + tasa(c));
   // The list's index is the import's class: a class without a rate stays
   // in its place, not to be chosen.
   if (auto* modelo = qobject_cast<QStandardItemModel*>(modoAlicuota_->model()))

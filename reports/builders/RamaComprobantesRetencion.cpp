@@ -3,6 +3,7 @@
 #include "IAplicacion.h"
 #include "RegistroRamaReporte2.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/ImpuestosPais.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 #include "querybuilder/ConsultaListadoReporte.h"
@@ -114,7 +115,9 @@ void RamaComprobantesRetencion::ConsultaRetencionIVA(const clsSQLSyntaxEngine& s
                          QStringLiteral("CI.Exento + CI.RedExento")),
                   QStringLiteral("CI.BaseImponible + CI.RedBI")) +
          QStringLiteral(" AS cpoSDCF, ");
-  sql += s.Concat({s.Strg(QStringLiteral("COMPRAS INTERNAS ")), QStringLiteral("I.Clase"), s.Strg(QStringLiteral(":"))}) +
+  sql += s.Concat({s.Strg(QStringLiteral("COMPRAS INTERNAS ")),
+                   // The class in the words of the company's country.
+                   ImpuestosPais::NombreClaseSQL(s, QString(), QStringLiteral("I")), s.Strg(QStringLiteral(":"))}) +
          QStringLiteral(" AS cpoALICUOTADESC");
   sql += QStringLiteral(
       " FROM ( Compras C LEFT JOIN (Compras_Impuestos CI LEFT JOIN Impuestos I ON CI.idImpuesto = I.idImpuesto) ON "

@@ -35,6 +35,19 @@ bool muestraNumeroDocumento(const QString& campo) {
   return kCampos.contains(campo, Qt::CaseInsensitive);
 }
 
+// The widest word of a caption in the box's own letters: a caption wraps
+// between words, so that word is what must fit the box's width.
+QString palabraMasAncha(const ControlReporte& c, const QString& t) {
+  const QFontMetricsF m(DibujoDocumento::FuenteEnTwips(c.estilo), DibujoDocumento::DispositivoTwips());
+  QString r;
+  qreal ancho = -1;
+  for (const QString& w : t.split(u' ', Qt::SkipEmptyParts)) {
+    const qreal a = m.horizontalAdvance(w);
+    if (a > ancho) ancho = a, r = w;
+  }
+  return r;
+}
+
 bool nombraReporteZ(const QString& t) {
   static const QRegularExpression e(QStringLiteral("\\bREPORTE\\s+Z\\b"), QRegularExpression::CaseInsensitiveOption);
   return e.match(t).hasMatch();
@@ -105,6 +118,7 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   r.identificacion = TextosPais::NombreIdentificacion(p);
   r.identificacionPersona = PaisesCompania::EtiquetaIdentificacionFiscal(p);
   r.siglas = ImpuestosPais::SiglasFilas(p);
+  if (!ImpuestosPais::PalabrasVenezolanas(p)) r.tasa = ImpuestosPais::PalabraTasa(p);
   const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad(p);
   // Without an identity nothing is known of the country: its designs stay.
   r.reporteZ = !identidad || !identidad->TituloReporteZ().isEmpty();
@@ -128,6 +142,22 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
     static const QRegularExpression iva(QStringLiteral("(\\bI\\.V\\.A\\.|\\bIVA\\b)"));
     t.replace(iva, p.siglas);
   }
+  if (!p.tasa.isEmpty()) {
+    // In the case the caption has it: "% ALÍC." reads "% TARIFA", and a
+    // sentence's "gravadas por alícuota general" reads "por tarifa general".
+    static const QRegularExpression alicuota(QStringLiteral("\\b(al[iíÍ]cuota|al[iíÍ]c\\.)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype desde = 0;;) {
+      const QRegularExpressionMatch m = alicuota.match(t, desde);
+      if (!m.hasMatch()) break;
+      const QString hallado = m.captured(1);
+      const QString nuevo = hallado == hallado.toUpper()  ? p.tasa.toUpper()
+                            : hallado.front().isLower() ? p.tasa.toLower()
+                                                        : p.tasa;
+      t.replace(m.capturedStart(1), m.capturedLength(1), nuevo);
+      desde = m.capturedStart(1) + nuevo.size();
+    }
+  }
   return t;
 }
 
@@ -143,7 +173,13 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
         // company's name, the filters) is the user's, whatever its words.
         if (r.Texto(c.nombre) != c.texto) continue;
         const QString traducido = Traducir(c.texto, p);
-        if (traducido != c.texto) r.FijarTexto(c.nombre, traducido);
+        if (traducido == c.texto) continue;
+        r.FijarTexto(c.nombre, traducido);
+        // A longer word ("% ALÍC." reading "% TARIFA") may not fit the
+        // column the design's fitted: it gets smaller letters, not clipped.
+        const double puntos = PuntosQueCaben(c, palabraMasAncha(c, traducido));
+        if (puntos < c.estilo.puntos && PuntosQueCaben(c, palabraMasAncha(c, c.texto)) >= c.estilo.puntos)
+          r.FijarPropiedad(c.nombre, QStringLiteral("Puntos"), puntos);
       } else if (!p.reporteZ && c.tipo == TipoControl::TextBox &&
                  c.campo.compare(QLatin1String("cpoZ"), Qt::CaseInsensitive) == 0) {
         r.FijarVisible(c.nombre, false);

@@ -18,6 +18,9 @@ class PalabrasPaisDiseno {
     QString identificacion;         // "RIF", "RNC", "RFC", "NIT", "RUC"
     QString identificacionPersona;  // a customer's: "RIF / CI", "RNC / CI", "RFC"...
     QString siglas;                 // "IVA", "ITBIS", "ITBMS"
+    // What the country calls a rate where the designs say "Alícuota" or
+    // "ALÍC." ("Tasa", "Tarifa"); empty where the designs' word is its own.
+    QString tasa;
     bool reporteZ = true;           // the country names a fiscal printer's closing report
     // The widest document number the country's series spell (a Dominican
     // voucher's NCF); empty where the designs' boxes take every number.
@@ -29,7 +32,8 @@ class PalabrasPaisDiseno {
 
   // A label's caption in those words: "RIF / C.I.:" becomes the person's id
   // caption, the word RIF the tax id's name and the word IVA (or I.V.A.)
-  // the tax's abbreviation; anything else stays.
+  // the tax's abbreviation, the word Alícuota (or ALÍC.) the country's word
+  // for a rate; anything else stays.
   static QString Traducir(const QString& texto, const Palabras& p);
 
   // Every label of the design in those words; where the country names no

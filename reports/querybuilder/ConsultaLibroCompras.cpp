@@ -4,6 +4,7 @@
 
 #include "IAplicacion.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/TextosPais.h"
 #include "engine/AlcanceCompania.h"
 
@@ -23,6 +24,8 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
   const QString exento = QStringLiteral("COALESCE(CI.Exento + CI.RedExento, C.Total - C.Impuesto)");
   const QString base = QStringLiteral("COALESCE(CI.BaseImponible + CI.RedBI, 0)");
   const QString impuesto = QStringLiteral("COALESCE(CI.Impuesto + CI.RedImpuesto, C.Impuesto)");
+  // The rate's class in the words of the book's company.
+  const QString clase = ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I"));
   const QString todo = u'(' + exento + QStringLiteral(" + ") + base + QStringLiteral(" + ") + impuesto + u')';
 
   ConsultaListadoReporte q;
@@ -65,11 +68,11 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
                   QStringLiteral("0")) +
            QStringLiteral(
                " cpoCREDITODEDUCIBLE, C.idCompra cpoCODIGOCOMPRA, C.Total cpoTOTALDOCUMENTO, C.Impuesto "
-               "cpoIMPUESTODOCUMENTO, C.OrigenCompra cpoORIGENCOMPRA, I.IndiceClase cpoINDICECLASE, I.Clase "
-               "cpoCLASE, ") +
+               "cpoIMPUESTODOCUMENTO, C.OrigenCompra cpoORIGENCOMPRA, I.IndiceClase cpoINDICECLASE, ") +
+           clase + QStringLiteral(" cpoCLASE, ") +
            s.Concat({s.sIIF(QStringLiteral("C.OrigenCompra=1"), s.Strg(QStringLiteral("COMPRAS IMPORTACION ")),
                             s.Strg(QStringLiteral("COMPRAS INTERNAS "))),
-                     QStringLiteral("I.Clase"), s.Strg(QStringLiteral(":"))}) +
+                     clase, s.Strg(QStringLiteral(":"))}) +
            QStringLiteral(
                " cpoALICUOTADESC FROM ( Compras AS C LEFT JOIN (Compras_Impuestos AS CI LEFT JOIN Impuestos AS I ON "
                "CI.idImpuesto = I.idImpuesto) ON C.idCompra = CI.idCompra ) LEFT JOIN Proveedores AS P ON "

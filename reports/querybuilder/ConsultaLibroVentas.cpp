@@ -35,19 +35,6 @@ QString Numerado(const clsSQLSyntaxEngine& s, const QString& prefijo, const QStr
   return FormatoNumeroDocumento::SQL(s, prefijo, numero, pais);
 }
 
-// The class a rate group's caption names, in the words of the company's
-// country ("TASA REDUCIDA", "TARIFA TABACO"): the rows keep Venezuela's class
-// names in every country, and a rate outside the classes keeps its own.
-QString NombreClase(const clsSQLSyntaxEngine& s, const QString& paisLibro) {
-  const QString pais = paisLibro.isEmpty() ? TextosPais::PaisCompania() : paisLibro;
-  if (ImpuestosPais::TerceraClaseDesglosada(pais)) return QStringLiteral("I.Clase");
-  QString r = QStringLiteral("CASE");
-  const auto clases = ImpuestosPais::Clases(pais);
-  for (int i = 0; i < ImpuestosPais::kClases; ++i)
-    r += QStringLiteral(" WHEN I.IndiceClase = %1 THEN ").arg(i) + s.Strg(clases[i].nombre.toUpper(), false);
-  return r + QStringLiteral(" ELSE I.Clase END");
-}
-
 }  // namespace
 
 ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
@@ -110,7 +97,7 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                                                               QStringLiteral("D2.Numero"), alcance.CompaniaPais)) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
-                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), NombreClase(s, alcance.CompaniaPais), clientes})) +
+                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I")), clientes})) +
          QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
          kAlicuota +
          // What the document printed, by the same rules as its lines: the
@@ -120,7 +107,8 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                                                 false, false, false) +
          CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoIMPUESTODOCUMENTO"),
                                                 QStringLiteral("V.Impuestos"), false, false, false) +
-         QStringLiteral(" I.IndiceClase AS cpoINDICECLASE, I.Clase AS cpoCLASE");
+         QStringLiteral(" I.IndiceClase AS cpoINDICECLASE, ") +
+         ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I")) + QStringLiteral(" AS cpoCLASE");
   q << sel;
   // A note shows the first invoice of the sale it affects, once even when
   // that sale holds more than one.

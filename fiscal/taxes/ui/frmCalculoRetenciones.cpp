@@ -26,6 +26,7 @@
 #include "taxes/TablasRetencionISLR.h"
 #include "ui/CamposFormulario.h"
 #include "ui/DesconexionVentana.h"
+#include "companias/ImpuestosPais.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -47,7 +48,7 @@ QString porcentaje(const TasaImpuesto& t) {
 frmCalculoRetenciones::frmCalculoRetenciones(clsDB* db, clsRetencionISLR::Compania compania, QWidget* parent)
     : QDialog(parent), db_(db ? db : Core::BaseDatosAplicacion()), compania_(std::move(compania)) {
   setObjectName(QStringLiteral("frmCalculoRetenciones"));
-  setWindowTitle(QStringLiteral("Cálculo de Retención I.S.L.R."));
+  setWindowTitle(QStringLiteral("Cálculo de Retención ") + ImpuestosPais::SiglasRentaConPuntos(QString()));
   setModal(true);
   construir();
   IconosForm::EstablecerIconoFormulario(this);

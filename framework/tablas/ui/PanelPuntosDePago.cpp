@@ -8,6 +8,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/ImpuestosPais.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
 #include "tablas/ReglasPuntosDePago.h"
 #include "tablas/ui/CamposFichaTipo2.h"
@@ -42,7 +43,8 @@ PanelPuntosDePago::PanelPuntosDePago(QWidget* parent) : PanelFichaTipo2(parent) 
   for (const auto& h : ReglasPuntosDePago::Disponibilidades()) horas_->addItem(h.first, h.second);
   comision_ = new QLineEdit(this);
   comision_->setObjectName(QStringLiteral("txtCO1"));
-  retencion_ = new QCheckBox(QStringLiteral("Aplica Retención ISLR por pagos TDC"), this);
+  retencion_ = new QCheckBox(
+      QStringLiteral("Aplica Retención ") + ImpuestosPais::SiglasRenta(QString()) + QStringLiteral(" por pagos TDC"), this);
   retencion_->setObjectName(QStringLiteral("chkC013"));
   activo_ = new QCheckBox(QStringLiteral("Activo"), this);
   activo_->setObjectName(QStringLiteral("chkC00"));

@@ -22,6 +22,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "companias/ImpuestosPais.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -120,7 +121,7 @@ void frmMovimientoBancos::construir() {
   lv_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha:"), QStringLiteral("Diferido:"),
                         QStringLiteral("Tipo:"), QStringLiteral("Documento:"), QStringLiteral("Detalles:"),
                         QStringLiteral("Ingresos:"), QStringLiteral("Egresos:"), QStringLiteral("Saldo:"),
-                        QStringLiteral("Comisión"), QStringLiteral("Ret ISLR")});
+                        QStringLiteral("Comisión"), QStringLiteral("Ret ") + ImpuestosPais::SiglasRenta(QString())});
   const int anchos[kColumnas] = {74, 73, 71, 76, 85, 243, 88, 88, 87, 78, 83};
   for (int i = 0; i < kColumnas; ++i) lv_->setColumnWidth(i, anchos[i]);
   for (int i : {cIngresos, cEgresos, cSaldo, cComision, cRetencion})

@@ -41,6 +41,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "companias/ImpuestosPais.h"
 #include "texto/TablaCadenas.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -560,7 +561,11 @@ bool frmCP::CargarEstadoCuenta(qint32 k, qint32 idMovimientoSeleccionar) {
   QTreeWidgetItem* primero = t.lv->topLevelItem(0);
   t.lv->setCurrentItem(primero);
   cargando_ = false;
-  t.lv->headerItem()->setText(9, QStringLiteral("Ret. ISRL"));
+  // The income tax withheld as the company's country names it; a
+  // Venezuelan company's header keeps the words it always had.
+  t.lv->headerItem()->setText(9, ImpuestosPais::PalabrasVenezolanas(QString())
+                                     ? QStringLiteral("Ret. ISRL")
+                                     : QStringLiteral("Ret. ") + ImpuestosPais::SiglasRenta(QString()));
   // Without the tax engine the column keeps its designed header.
   if (!lista.SiglasImpuesto().isEmpty())
     t.lv->headerItem()->setText(10, QStringLiteral("Ret. ") + lista.SiglasImpuesto());

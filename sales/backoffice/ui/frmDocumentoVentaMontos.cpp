@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "backoffice/CalculoDocumentoPorTotales.h"
+#include "companias/ImpuestosPais.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -39,10 +40,12 @@ void frmDocumentoVenta::MostrarTotales() {
   const TotalesDocumentoPorTotales& t = calculo_->Totales();
   const QLocale local;
   exento_->setText(dinero(t.Exento));
+  // What the company's country calls a rate ("Base Imponible Tasa 16%:").
+  const QString palabra = ImpuestosPais::PalabraTasa(QString());
   for (int i = 0; i < 3; ++i) {
     const size_t k = static_cast<size_t>(i);
     const QString tasa = t.Alicuota[k].textoPorcentaje(local);
-    lblBi_[k]->setText(QStringLiteral("Base Imponible Alícuota ") + tasa + QStringLiteral("%:"));
+    lblBi_[k]->setText(QStringLiteral("Base Imponible ") + palabra + QLatin1Char(' ') + tasa + QStringLiteral("%:"));
     lblImp_[k]->setText(calculo_->Impuestos().SiglasPredeterminadas() + QLatin1Char(' ') + tasa + QStringLiteral("%:"));
     bi_[k]->setText(dinero(t.BaseImponible[k] + t.RedondeoBase[k]));
     imp_[k]->setText(dinero(t.Impuesto[k]));

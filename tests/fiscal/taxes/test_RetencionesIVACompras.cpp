@@ -13,6 +13,8 @@
 
 #include "ComprasRetencionIVA.h"
 #include "EstacionEnHilo.h"
+#include "ImpuestosDelPais.h"
+#include "PaisDePrueba.h"
 #include "IServicioReportes.h"
 #include "ValoresReporte.h"
 #include "SeguridadRetencionesIVA.h"
@@ -470,3 +472,40 @@ TEST_P(PruebaRetencionesIVA, LaBusquedaCubreTodasLasSedesYTomaLosComodinesAlPieD
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(PruebaRetencionesIVA);
+
+namespace {
+
+// A voucher of a company of each country names the purchase's rate class
+// in the country's words, from the rows its first-company wizard gave it;
+// a Venezuelan company's voucher keeps the rows' own names.
+TEST_P(PruebaRetencionesIVA, ElComprobanteNombraLaClaseEnLasPalabrasDelPais) {
+  const struct {
+    const char* pais;
+    const char* reducida;  // the wizard's rate row of the second class
+    const char* texto;
+  } casos[] = {
+      {"VE", "IVA_080", "COMPRAS INTERNAS ALICUOTA REDUCIDA:"},
+      {"DO", "ITBIS_160", "COMPRAS INTERNAS TASA REDUCIDA:"},
+      {"MX", "IVA_080", "COMPRAS INTERNAS TASA REGIÓN FRONTERIZA:"},
+      {"CO", "IVA_050", "COMPRAS INTERNAS TARIFA DIFERENCIAL:"},
+      {"PA", "ITBMS_100", "COMPRAS INTERNAS TARIFA LICORES Y HOSPEDAJE:"},
+  };
+  PaisDePrueba compania;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania.pais = QString::fromLatin1(c.pais);
+    sql(QStringLiteral("DELETE FROM Compras_Impuestos"));
+    sql(QStringLiteral("DELETE FROM Compras"));
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    sql(QStringLiteral("UPDATE Companias SET Descripcion = NULL"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, compania.pais));
+    compra({.fecha = F(2024, 4, 2), .retenciones = {{c.reducida, "12"}}, .numero = "20240400000001"});
+    auto m = motor(QDate(2024, 4, 1), 1);
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRs(rs, m.ConsultaComprobante(QString(), {}).sql));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Texto(QStringLiteral("cpoALICUOTADESC")), QString::fromUtf8(c.texto));
+  }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 
 #include "LectorXlsx.h"
 #include "MensajesGuionados.h"
+#include "PaisDePrueba.h"
 #include "PruebaAsientos.h"
 #include "asientos/ListadoPreAsientos.h"
 #include "asientos/ModeloListadoPreAsientos.h"
@@ -324,6 +325,29 @@ TEST(TituloExportacion, LlevaCompaniaAnnoMesYQuincena) {
             QStringLiteral("Info Contable 01 202603 Q2"));
   EXPECT_EQ(ListadoPreAsientos::TituloExportacion(QStringLiteral("01"), QDate(2025, 11, 2), 1),
             QStringLiteral("Info Contable 01 202511 Q1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The income tax withheld is named in the columns' headers as the
+// company's country abbreviates it; a Venezuelan company's read as before.
+TEST_P(Listado, LasColumnasDeLaRetencionDeRentaDicenLasSiglasDelPais) {
+  const struct {
+    const char* pais;
+    const char* renta;
+  } casos[] = {{"VE", "ISLR"}, {"DO", "ISLR"}, {"MX", "ISR"}, {"CO", "ISLR"}, {"PA", "ISR"}};
+  PaisDePrueba compania;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania.pais = QString::fromLatin1(c.pais);
+    const QStringList e = listado_.Encabezados();
+    const QString renta = QString::fromLatin1(c.renta);
+    EXPECT_EQ(e[ListadoPreAsientos::cISLRRetenido], renta + QStringLiteral(" Ret"));
+    EXPECT_EQ(e[ListadoPreAsientos::cISLRRetenidoBanco], renta + QStringLiteral(" Retenido Banco"));
+    EXPECT_EQ(e[ListadoPreAsientos::cISLRRetenidoAuxiliar], renta + QStringLiteral(" Retenido Auxiliar"));
+  }
 }
 
 }  // namespace

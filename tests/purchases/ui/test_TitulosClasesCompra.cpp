@@ -4,6 +4,7 @@
 // card): each rate class of the company shows its base and tax boxes with
 // its own rate in their captions and in the import rate list; a class the
 // company has no rate for is not offered, never shown as a class at 0 %.
+// The classes and the rate are named in the country's words.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -19,6 +20,7 @@
 #include "ImpuestosDelPais.h"
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "ServiciosIdentidadFiscal.h"
 #include "entorno/RegionalVelmora.h"
 #include "identity/FabricaIdentidadFiscal.h"
@@ -28,6 +30,22 @@
 #include "ui/frmCompras.h"
 
 namespace {
+
+// The session's company, of the country a case names.
+class CompaniaDeLaCompra : public ServiciosCompania {
+ public:
+  CompaniaDeLaCompra() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDeLaCompra() override { RegistroServicios::Retirar<ServiciosCompania>(); }
+  CompaniaDeLaCompra(const CompaniaDeLaCompra&) = delete;
+  CompaniaDeLaCompra& operator=(const CompaniaDeLaCompra&) = delete;
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    d.idPais = pais;
+    return d;
+  }
+  QString pais;
+};
 
 class TitulosClasesCompra : public PruebaConEsquema {
  protected:
@@ -60,17 +78,23 @@ TEST_P(TitulosClasesCompra, CadaClaseDiceLaTasaDeLaEmpresa) {
     const char* terceraEnLaTarjeta;  // the general plus additional rate typed on the tax card
     const char* siglas;
     const char* tasas[3];  // each class's rate as the captions write it; null: the company has none
+    const char* palabra;   // what the country calls a rate
+    const char* clases[3];  // the import list's classes
   };
   const Caso casos[] = {
-      {"VE", nullptr, "IVA", {"16", "8", nullptr}},
-      {"VE", "0.31", "IVA", {"16", "8", "31"}},
-      {"DO", nullptr, "ITBIS", {"18", "16", nullptr}},
-      {"MX", nullptr, "IVA", {"16", "8", "0"}},
-      {"CO", nullptr, "IVA", {"19", "5", nullptr}},
-      {"PA", nullptr, "ITBMS", {"7", "10", "15"}},
+      {"VE", nullptr, "IVA", {"16", "8", nullptr}, "Alicuota", {"GENERAL", "REDUCIDA", "GENERAL MÁS ADICIONAL"}},
+      {"VE", "0.31", "IVA", {"16", "8", "31"}, "Alicuota", {"GENERAL", "REDUCIDA", "GENERAL MÁS ADICIONAL"}},
+      {"DO", nullptr, "ITBIS", {"18", "16", nullptr}, "Tasa", {"TASA GENERAL", "TASA REDUCIDA", "TASA ADICIONAL"}},
+      {"MX", nullptr, "IVA", {"16", "8", "0"}, "Tasa", {"TASA GENERAL", "TASA REGIÓN FRONTERIZA", "TASA 0 %"}},
+      {"CO", nullptr, "IVA", {"19", "5", nullptr}, "Tarifa",
+       {"TARIFA GENERAL", "TARIFA DIFERENCIAL", "TARIFA ADICIONAL"}},
+      {"PA", nullptr, "ITBMS", {"7", "10", "15"}, "Tarifa",
+       {"TARIFA GENERAL", "TARIFA LICORES Y HOSPEDAJE", "TARIFA TABACO"}},
   };
+  CompaniaDeLaCompra compania;
   for (const Caso& c : casos) {
     const QString pais = QString::fromLatin1(c.pais);
+    compania.pais = pais;
     SCOPED_TRACE(std::string(c.pais) + (c.terceraEnLaTarjeta ? " + card" : ""));
     {
       QSqlQuery q(db());
@@ -98,6 +122,9 @@ TEST_P(TitulosClasesCompra, CadaClaseDiceLaTasaDeLaEmpresa) {
     ASSERT_TRUE(f->CampoMostrar() && f->Agregar());
 
     const QChar decimal = RegionalVelmora::locale().decimalPoint().front();
+    const QString palabra = QString::fromLatin1(c.palabra);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblAlicuotaImportacion"))->text(),
+              palabra + u' ' + QString::fromLatin1(c.siglas) + u':');
     for (int clase = 0; clase < 3; ++clase) {
       SCOPED_TRACE(clase);
       const char* tasa = c.tasas[clase];
@@ -111,12 +138,12 @@ TEST_P(TitulosClasesCompra, CadaClaseDiceLaTasaDeLaEmpresa) {
       const QString entrada = lista->index(clase, 0).data().toString();
       if (tasa) {
         const QString p = QString::fromLatin1(tasa).replace(u'.', decimal);
-        EXPECT_EQ(f->lblBi(clase)->text(), QStringLiteral("Base Imponible Alicuota ") + p + QStringLiteral("%:"));
+        EXPECT_EQ(f->lblBi(clase)->text(), QStringLiteral("Base Imponible ") + palabra + u' ' + p + QStringLiteral("%:"));
         EXPECT_EQ(f->lblImp(clase)->text(), QString::fromLatin1(c.siglas) + u' ' + p + QStringLiteral("%:"));
-        EXPECT_TRUE(entrada.contains(u'(' + QString::fromLatin1(tasa) + QStringLiteral(".00%)")))
-            << entrada.toStdString();
+        EXPECT_EQ(entrada, QString::fromUtf8(c.clases[clase]) + QStringLiteral(" (") + QString::fromLatin1(tasa) +
+                               QStringLiteral(".00%)"));
       } else {
-        EXPECT_FALSE(entrada.contains(u'%')) << entrada.toStdString();
+        EXPECT_EQ(entrada, QString::fromUtf8(c.clases[clase]));
       }
     }
   }

@@ -335,18 +335,22 @@ TEST_P(CuadreLibros, CadaLineaSumaSuTotalCadaTotalSusLineasYCadaDocumentoLoQueIm
     EXPECT_EQ(Cent(clases("ciI_") + clases("ceI_")), Cent(c.pie[3]));
     // Every purchase of the shop is internal: the return prints them on
     // its lines of internal purchases, none on those of imports.
-    const auto alLado = [&](const char* rotulo) {
+    const auto alLado = [&](const QString& rotulo) {
       for (const auto& p : iva->paginas)
         for (const auto& e : p.elementos)
-          if (e.texto == QString::fromUtf8(rotulo))
+          if (e.texto == rotulo)
             for (const auto& f : p.elementos)
               if (f.control.startsWith(QLatin1String("fld")) && qAbs(f.caja.top() - e.caja.top()) < 0.5)
                 return Leido(f.texto);
-      ADD_FAILURE() << rotulo;
+      ADD_FAILURE() << rotulo.toStdString();
       return Monto();
     };
-    EXPECT_FALSE(alLado("Compras internas gravadas por alícuota general: base imponible").esCero());
-    EXPECT_TRUE(alLado("Importaciones gravadas por alícuota general: base imponible").esCero());
+    // The return's lines name the rate in the country's words.
+    const QString tasa = codigo == u"VE"                   ? QStringLiteral("alícuota")
+                         : codigo == u"DO" || codigo == u"MX" ? QStringLiteral("tasa")
+                                                              : QStringLiteral("tarifa");
+    EXPECT_FALSE(alLado(QStringLiteral("Compras internas gravadas por ") + tasa + QStringLiteral(" general: base imponible")).esCero());
+    EXPECT_TRUE(alLado(QStringLiteral("Importaciones gravadas por ") + tasa + QStringLiteral(" general: base imponible")).esCero());
   }
 }
 

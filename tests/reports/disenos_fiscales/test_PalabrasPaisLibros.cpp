@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 
 #include "DisenosFiscalesDePrueba.h"
 #include "PaisDePrueba.h"
@@ -33,13 +34,21 @@ TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
     const char* total;        // "TOTAL VENTAS CON IVA"
     const char* retenido;     // "I.V.A. RETENIDO"
     const char* empresa;      // the issuer's id on a document's header
+    const char* alicuota;     // a book's "% ALÍC." column
+    const char* resumen;      // the summary's "Alícuota" column
+    const char* frase;        // the return's "gravadas por alícuota general"
   };
   for (const Caso& c : {
-           Caso{"VE", "RIF", "RIF / C.I.:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RIF: J-1"},
-           Caso{"DO", "RNC", "RNC / CI:", "TOTAL VENTAS CON ITBIS", "ITBIS RETENIDO", "RNC: J-1"},
-           Caso{"mx", "RFC", "RFC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RFC: J-1"},
-           Caso{"CO", "NIT", "NIT / CC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "NIT: J-1"},
-           Caso{"PA", "RUC", "RUC:", "TOTAL VENTAS CON ITBMS", "ITBMS RETENIDO", "RUC: J-1"},
+           Caso{"VE", "RIF", "RIF / C.I.:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RIF: J-1", "% ALÍC.", "Alícuota",
+                "gravadas por alícuota general"},
+           Caso{"DO", "RNC", "RNC / CI:", "TOTAL VENTAS CON ITBIS", "ITBIS RETENIDO", "RNC: J-1", "% TASA", "Tasa",
+                "gravadas por tasa general"},
+           Caso{"mx", "RFC", "RFC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RFC: J-1", "% TASA", "Tasa",
+                "gravadas por tasa general"},
+           Caso{"CO", "NIT", "NIT / CC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "NIT: J-1", "% TARIFA", "Tarifa",
+                "gravadas por tarifa general"},
+           Caso{"PA", "RUC", "RUC:", "TOTAL VENTAS CON ITBMS", "ITBMS RETENIDO", "RUC: J-1", "% TARIFA", "Tarifa",
+                "gravadas por tarifa general"},
        }) {
     SCOPED_TRACE(c.pais);
     const auto p = PalabrasPaisDiseno::DePais(QString::fromLatin1(c.pais));
@@ -49,6 +58,11 @@ TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
     EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("I.V.A. RETENIDO"), p), QString::fromLatin1(c.retenido));
     EXPECT_EQ(ValoresGlobales::TextoRIFCompania(QStringLiteral("J-1"), QString::fromLatin1(c.pais)),
               QString::fromLatin1(c.empresa));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("% ALÍC."), p), QString::fromUtf8(c.alicuota));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("Alícuota"), p), QString::fromUtf8(c.resumen));
+    // Within a sentence the word keeps its small letter.
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("gravadas por alícuota general"), p),
+              QString::fromUtf8(c.frase));
     // Words that only contain the abbreviations stay whole.
     EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("DIVISA PRIVADA RIFA"), p),
               QStringLiteral("DIVISA PRIVADA RIFA"));
@@ -76,7 +90,8 @@ TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
               EXPECT_EQ(t, c.texto);
               EXPECT_TRUE(visible) << c.nombre.toStdString();
             } else if (visible) {
-              EXPECT_FALSE(t.contains(QStringLiteral("RIF"))) << t.toStdString();
+              // The tax id's name as a word: a rate's "TARIFA" is no RIF.
+              EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("\\bRIF\\b")))) << t.toStdString();
               EXPECT_FALSE(t.contains(QStringLiteral("REPORTE Z"), Qt::CaseInsensitive)) << t.toStdString();
               if (qstrcmp(pais, "DO") == 0) {
                 EXPECT_FALSE(t.contains(QStringLiteral("IVA"))) << t.toStdString();
@@ -137,6 +152,39 @@ TEST_F(PalabrasPais, LasColumnasDeNumeroMuestranElNCFEntero) {
       if (!palabras.numeroMasLargo.isEmpty()) {
         EXPECT_GT(columnas, 0);
       }
+    }
+  }
+}
+
+// A rate's column named in the country's longer word ("% TARIFA") prints
+// the word whole, in smaller letters where the column is too narrow for it.
+TEST_F(PalabrasPais, LaColumnaDeLaTasaMuestraLaPalabraEntera) {
+  const auto ancho = [](const EstiloTexto& e, const QString& t) {
+    return QFontMetricsF(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips()).horizontalAdvance(t);
+  };
+  for (const char* nombre : {"arpt1FiscalLibroDeComprasComprobanteImportacion", "arpt1FiscalLibroDeVentas",
+                             "arpt1FiscalLibroDeVentas2", "arpt1FiscalLibroDeVentas2_2",
+                             "arpt1ComprobanteRetencionIVAProv2"}) {
+    QString error;
+    const auto d = cargar(QString::fromLatin1(nombre), error);
+    ASSERT_TRUE(d) << nombre << ": " << error.toStdString();
+    for (const auto& [pais, palabra] : {std::pair{"VE", "ALÍC."}, std::pair{"DO", "TASA"}, std::pair{"MX", "TASA"},
+                                        std::pair{"CO", "TARIFA"}, std::pair{"PA", "TARIFA"}}) {
+      SCOPED_TRACE(std::string(nombre) + " " + pais);
+      ReporteGrafico r(d);
+      PalabrasPaisDiseno::Aplicar(r, PalabrasPaisDiseno::DePais(QString::fromLatin1(pais)));
+      int columnas = 0;
+      for (const SeccionReporte& s : d->secciones)
+        for (const ControlReporte& c : s.controles) {
+          if (c.tipo != TipoControl::Label || c.texto != QStringLiteral("% ALÍC.")) continue;
+          ++columnas;
+          EXPECT_EQ(r.Texto(c.nombre), QStringLiteral("% ") + QString::fromUtf8(palabra));
+          EstiloTexto e = c.estilo;
+          e.puntos = r.Propiedad(c.nombre, QStringLiteral("Puntos")).toDouble();
+          EXPECT_LE(ancho(e, QString::fromUtf8(palabra)), c.ancho) << c.nombre.toStdString() << " at " << e.puntos;
+          if (qstrcmp(pais, "VE") == 0) EXPECT_EQ(e.puntos, c.estilo.puntos);
+        }
+      EXPECT_EQ(columnas, 1);
     }
   }
 }

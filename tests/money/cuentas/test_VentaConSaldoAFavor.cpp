@@ -24,6 +24,7 @@
 #include <set>
 #include <thread>
 
+#include "cobros/CuentaVentaDevuelta.h"
 #include "../../sales/devolucion/FalsosVenta.h"
 #include "../../sales/posteo/PruebaPosteo.h"
 #include "EstacionEnHilo.h"
@@ -649,10 +650,14 @@ TEST_P(SaldoAFavorEnVenta, UnaDevolucionDevuelveElAnticipoComoSaldoAFavor) {
       d.Encabezado.idVentaAfectada = id;
       pago_.pedidos.clear();
       mensajes_.limpiar();
+      // The cashier is told first how the return splits, and goes on.
+      mensajes_.responder(vb::Yes);
       struct : IVentanaVenta {
       } ventana;
       const ResultadoPosteoVenta rd = posteo(db_)->GuardarVenta(d, &ventana);
       ASSERT_TRUE(rd.Guardado) << rd.Motivo.toStdString();
+      ASSERT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_EQ(mensajes_.preguntas().front().titulo, CuentaVentaDevuelta::TituloParteACuenta());
       // Only the money part is asked for and paid out of the register.
       if (D(c.dinero[i]).esCero())
         EXPECT_TRUE(pago_.pedidos.empty());
@@ -700,6 +705,8 @@ TEST_P(SaldoAFavorEnVenta, UnaDevolucionNoSeHaceSobreUnSaldoQueCambio) {
   const QString huella = antes();
   pago_.pedidos.clear();
   mensajes_.limpiar();
+  // Told how the return splits, the cashier goes on.
+  mensajes_.responder(vb::Yes);
   struct : IVentanaVenta {
   } ventana;
   auto p = posteo(db_);

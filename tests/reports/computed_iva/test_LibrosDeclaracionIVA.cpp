@@ -303,9 +303,12 @@ TEST_P(LibrosDeclaracionIVA, NotaEnLugarDeFacturaSoloEnMexico) {
     const char* pais;
     const char* general;
   };
-  for (const Caso& c : {Caso{"ve", "0 [GENERAL] 1040 164.8 0 120 0 0"}, Caso{"do", "0 [GENERAL] 1040 164.8 0 120 0 0"},
-                        Caso{"mx", "0 [GENERAL] 8817 165.8 801 121 0 0"},
-                        Caso{"co", "0 [GENERAL] 1040 164.8 0 120 0 0"}, Caso{"pa", "0 [GENERAL] 1040 164.8 0 120 0 0"}}) {
+  // Each country names the class in its own words; only Mexico counts the notes.
+  for (const Caso& c : {Caso{"ve", "0 [GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"do", "0 [TASA GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"mx", "0 [TASA GENERAL] 8817 165.8 801 121 0 0"},
+                        Caso{"co", "0 [TARIFA GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"pa", "0 [TARIFA GENERAL] 1040 164.8 0 120 0 0"}}) {
     SCOPED_TRACE(c.pais);
     sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(c.pais)));
     clsReporteDeclaracionIVA d(db_);

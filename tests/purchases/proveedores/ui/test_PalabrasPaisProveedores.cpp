@@ -110,6 +110,7 @@ TEST_P(PalabrasPaisProveedores, CadaPaisNombraPersoneriaYDomicilioConSusPalabras
     EXPECT_EQ(textos(f->cmbTipoProveedor()), c.personas);
     EXPECT_EQ(textos(f->cmbDomicilioProveedor()), c.domicilios);
     EXPECT_EQ(f->cmbTipoFiscalProveedor()->isVisible(), c.clasificacion);
+    ASSERT_NE(f->lblTipoFiscalProveedor(), nullptr);
     EXPECT_EQ(f->lblTipoFiscalProveedor()->isVisible(), c.clasificacion);
 
     // A natural person abroad keeps the same indexes and the classification

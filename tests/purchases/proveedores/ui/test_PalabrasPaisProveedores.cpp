@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -94,7 +95,9 @@ TEST_P(PalabrasPaisProveedores, CadaPaisNombraPersoneriaYDomicilioConSusPalabras
     SCOPED_TRACE(std::string(c.pais) + (c.retieneEnLaTarjeta ? " withholding" : ""));
     sql("DELETE FROM Impuestos");
     ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
-    if (c.retieneEnLaTarjeta) sql("UPDATE Companias SET RetieneIVAAProveedores = 1");
+    // A new company withholds nothing until its tax card says so; the last
+    // case's card does not stay.
+    sql(QStringLiteral("UPDATE Companias SET RetieneIVAAProveedores = ") + (c.retieneEnLaTarjeta ? u'1' : u'0'));
     compania.pais = pais;
     compania.retiene = valor(QStringLiteral("SELECT RetieneIVAAProveedores FROM Companias WHERE idCompania = 'DEF'"))
                            .toInt() != 0;

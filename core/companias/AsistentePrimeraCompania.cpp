@@ -159,3 +159,25 @@ void AsistentePrimeraCompania::AplicarPermisosVentas(clsDB& db, const std::array
   }
   db.vCommitTrans();
 }
+
+QString AsistentePrimeraCompania::TituloVenta(const QString& codigoPais, int ventana) {
+  switch (ventana) {
+    case 0:
+      return QStringLiteral(
+          "Punto de Venta Tienda: Solo ventas de contado y emisión de facturas. Indicada para tiendas de mercancía "
+          "seca. Incluye botonera de pantalla táctil configurable.");
+    case 1:
+      return QStringLiteral(
+          "Punto de Venta Restaurant: Manejo de meseros, mesas, cuentas, barras y comandas. Pantalla táctil "
+          "configurable que muestra el menú.");
+    case 2:
+      if (codigoPais.trimmed().isEmpty() || ImpuestosPais::PalabrasVenezolanas(codigoPais))
+        return QStringLiteral(
+            "Ventas por Oficina: La más completa, para oficinas, pequeños mayoristas y agentes Movilnet. Venta de "
+            "contado / crédito, presupuestos, notas de entrega.");
+      return QStringLiteral(
+          "Ventas por Oficina: La más completa, para oficinas y pequeños mayoristas. Venta de contado / crédito, "
+          "presupuestos, notas de entrega.");
+    default: return {};
+  }
+}

@@ -58,6 +58,11 @@ class AsistentePrimeraCompania {
   // class (0 general, 1 reduced, 2 the third); never while no country is
   // chosen.
   static bool PideTasa(const QString& codigoPais, int clase);
+  // The caption of the sales window each permission opens (kPermisosVentas'
+  // order), for the chosen country: office sales speak of Venezuela's
+  // mobile-phone agents only to a Venezuelan company, or while no country
+  // is chosen.
+  static QString TituloVenta(const QString& codigoPais, int ventana);
   // A percent as typed, with either decimal separator: more than 0 (or 0
   // itself where admiteCero), less than 100, one decimal at most. No value
   // otherwise.

@@ -4,6 +4,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosIdentidadFiscal.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
 
 namespace {
@@ -48,3 +49,25 @@ QString TextosPais::NombreEnteTributario(const QString& pais) {
   const std::unique_ptr<IInfoFiscalCliente> identidad = Identidad(pais);
   return identidad ? identidad->NombreEnteTributario() : QString();
 }
+
+QStringList TextosPais::PersoneriasAbreviadas(const QString& pais) {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = Identidad(pais);
+  const QString natural = identidad ? identidad->TituloPersonaNaturalAbreviado() : QString();
+  const QString juridica = identidad ? identidad->TituloPersonaJuridicaAbreviado() : QString();
+  return {natural.isEmpty() ? QStringLiteral("P. Natural") : natural,
+          juridica.isEmpty() ? QStringLiteral("P. Jurídica") : juridica};
+}
+
+QStringList TextosPais::Domicilios(const QString& pais) {
+  // "Domiciliado" is the word of Venezuela's income-tax law; elsewhere the
+  // law speaks of residents only.
+  if (ImpuestosPais::PalabrasVenezolanas(elegido(pais)))
+    return {QStringLiteral("Domiciliado/Residente"), QStringLiteral("No Domiciliado/Residente")};
+  return {QStringLiteral("Residente"), QStringLiteral("No Residente")};
+}
+
+QString TextosPais::TituloIdentidadPersona(const QString& pais) {
+  return elegido(pais) == u"mx" ? QStringLiteral("CURP") : QStringLiteral("Cédula Identidad");
+}
+
+int TextosPais::LargoIdentidadPersona(const QString& pais) { return elegido(pais) == u"mx" ? 18 : 0; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,4 +32,18 @@ class TextosPais {
   // What the country calls a delivery note ("Nota de Entrega", "Orden de
   // Entrega", "Nota de Remisión"); "Nota de Entrega" without an identity.
   static QString TituloNotaEntrega(const QString& pais = {});
+
+  // A supplier's person kinds as the country abbreviates them, natural
+  // person first ("P. Natural", "P. Física"; "P. Jurídica", "P. Moral");
+  // Venezuela's words without an identity.
+  static QStringList PersoneriasAbreviadas(const QString& pais = {});
+  // A supplier's domiciles, resident first: Venezuela's
+  // "Domiciliado/Residente" pair, elsewhere "Residente", "No Residente".
+  static QStringList Domicilios(const QString& pais = {});
+  // The caption of a person's own id on the cards that keep one: "Cédula
+  // Identidad", and Mexico's "CURP".
+  static QString TituloIdentidadPersona(const QString& pais = {});
+  // The longest personal id of the country, where it is longer than a
+  // cédula (a CURP's 18 characters); 0 elsewhere.
+  static int LargoIdentidadPersona(const QString& pais = {});
 };

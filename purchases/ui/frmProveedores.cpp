@@ -21,7 +21,9 @@
 #include "TablaCodigoRIF.h"
 #include "caja/SesionCaja.h"
 #include "cambios/UsuarioActual.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "consultas/ui/VentanaConsultaRIFInternet.h"
 #include "fichas/ui/CajaTextoLinea.h"
 #include "fichas/ui/ListaSeleccionCombo.h"
@@ -143,10 +145,12 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
 
   persona_ = new QComboBox;
   persona_->setObjectName(QStringLiteral("cmbTipoProveedor"));
-  persona_->addItems({QStringLiteral("P. Natural"), QStringLiteral("P. Jurídica")});
+  // The person kinds and domiciles in the company country's words; the
+  // supplier keeps their indexes, alike in every country.
+  persona_->addItems(TextosPais::PersoneriasAbreviadas(paisCompania()));
   domicilio_ = new QComboBox;
   domicilio_->setObjectName(QStringLiteral("cmbDomicilioProveedor"));
-  domicilio_->addItems({QStringLiteral("Domiciliado/Residente"), QStringLiteral("No Domiciliado/Residente")});
+  domicilio_->addItems(TextosPais::Domicilios(paisCompania()));
   clase_ = new QComboBox;
   clase_->setObjectName(QStringLiteral("cmbTipoFiscalProveedor"));
   clase_->addItems(AlmacenProveedores::kClasificaciones);
@@ -187,7 +191,8 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
   forma->addRow(QStringLiteral("e-mail:"), email_);
   forma->addRow(QStringLiteral("Sitio Web:"), web_);
   forma->addRow(QStringLiteral("Procedencia:"), procedencia_);
-  forma->addRow(QStringLiteral("Clasificación Fiscal:"), clase_);
+  etiquetaClase_ = new QLabel(QStringLiteral("Clasificación Fiscal:"));
+  forma->addRow(etiquetaClase_, clase_);
   etiquetaEsquema_ = new QLabel(QStringLiteral("Retener % ") + siglasImpuesto() + QLatin1Char(':'));
   forma->addRow(etiquetaEsquema_, conBoton(esquema_, consultarEsquema_));
   raiz->addLayout(forma);
@@ -280,6 +285,12 @@ void frmProveedores::local_MostrarCampos(bool mostrar) {
   const bool retiene = mostrar && retieneIVA();
   for (QWidget* w : std::initializer_list<QWidget*>{esquema_, etiquetaEsquema_, consultarEsquema_})
     if (w) w->setVisible(retiene);
+  // The fiscal classification only sorts the VAT withheld on the
+  // withholding voucher: a company outside Venezuela that withholds no VAT
+  // is not asked it (the supplier keeps what it has).
+  const bool clasifica = mostrar && (ImpuestosPais::PalabrasVenezolanas(paisCompania()) || retieneIVA());
+  for (QWidget* w : std::initializer_list<QWidget*>{clase_, etiquetaClase_})
+    if (w) w->setVisible(clasifica);
   if (consultarRif_) consultarRif_->setVisible(mostrar);
   // Merging is for a supplier already stored.
   if (unir_) unir_->setVisible(mostrar && !Agregar());

@@ -53,6 +53,7 @@ class frmProveedores : public FichaEstandar {
   QComboBox* cmbEsquemaRetencion() const { return esquema_; }
   QLabel* lblRIF() const { return etiquetaRif_; }
   QLabel* lblEsquemaRetencion() const { return etiquetaEsquema_; }
+  QLabel* lblTipoFiscalProveedor() const { return etiquetaClase_; }
   QPushButton* bConsultarRIF() const { return consultarRif_; }
   QPushButton* bConsultarEsquema() const { return consultarEsquema_; }
   QPushButton* bUnirCodigo() const { return unir_; }
@@ -93,6 +94,7 @@ class frmProveedores : public FichaEstandar {
   QComboBox* clase_ = nullptr;
   QComboBox* esquema_ = nullptr;
   QLabel* etiquetaEsquema_ = nullptr;
+  QLabel* etiquetaClase_ = nullptr;
   QLabel* etiquetaRif_ = nullptr;
   QPushButton* consultarRif_ = nullptr;
   QPushButton* consultarEsquema_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -59,6 +60,25 @@ QString siglasImpuesto() {
   if (Aplicacion* app = AplicacionActual::get())
     if (IImpuesto* i = app->clsImpuesto()) return i->SiglasPredeterminadas();
   return QStringLiteral("IVA");
+}
+
+// What the company's country calls a rate, in the middle of a sentence:
+// Venezuela's "alícuota", "tasa" or "tarifa" elsewhere.
+QString palabraTasa(const QString& pais) {
+  if (ImpuestosPais::PalabrasVenezolanas(pais)) return QStringLiteral("alícuota");
+  return ImpuestosPais::PalabraTasa(pais).toLower();
+}
+
+// A class the company has no rate for is not offered: its items would have
+// no price at the till. It keeps its place (the index is the class), and a
+// department stored in it still shows it.
+void ofrecerClases(QComboBox* lista, qint32 guardada) {
+  auto* modelo = qobject_cast<QStandardItemModel*>(lista->model());
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!modelo || !db) return;
+  for (int c = 0; c < modelo->rowCount(); ++c)
+    if (QStandardItem* item = modelo->item(c))
+      item->setEnabled(c == guardada || Servicio<ServiciosAlicuotas>()->AlicuotaClase(c, *db).has_value());
 }
 
 void llenar(QComboBox* c, const QStringList& elementos) {
@@ -246,14 +266,16 @@ void frmDepartamentos::construir() {
     auto* p = new QWidget;
     auto* f = new QFormLayout(p);
     alicuota_ = combo(QStringLiteral("cmbTipoAlicuota"), NombresClases(TextosPais::PaisCompania()));
-    etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo alícuota ") + siglasImpuesto() + QLatin1Char(':'));
+    const QString pais = TextosPais::PaisCompania();
+    etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo ") + palabraTasa(pais) + u' ' + siglasImpuesto() + u':');
     f->addRow(etiquetaAlicuota_, alicuota_);
     auto nota = [](const QString& t) {
       auto* n = new QLabel(t);
       n->setWordWrap(true);
       return n;
     };
-    f->addRow(nota(QStringLiteral("Los items de este departamento estarán sujetos a esta alícuota en la compra y en la venta")));
+    f->addRow(nota(QStringLiteral("Los items de este departamento estarán sujetos a esta ") + palabraTasa(pais) +
+                   QStringLiteral(" en la compra y en la venta")));
     pctImp_ = caja(QStringLiteral("txtPctImp"));
     f->addRow(QStringLiteral("Tasa de Impuestos Municipales:"), pctImp_);
     f->addRow(nota(QStringLiteral("El reporte \"Relación de Impuestos Municipales\" calcula el valor del impuesto "
@@ -461,6 +483,7 @@ void frmDepartamentos::mostrarDatos(const DatosDepartamento& d) {
   marcar(chk_[14], conServidor);
   // Taxes and liquors.
   alicuota_->setCurrentIndex(qBound(0, d.ClaseI, 2));
+  ofrecerClases(alicuota_, alicuota_->currentIndex());
   CamposFormulario::Valor_CampoMoneda(pctImp_, d.PorcentajeImpuestoMunicipal);
   CamposFormulario::Valor_CampoMoneda(arancel_, d.TasaArancelActual);
   marcar(chk_[12], d.SonLicores);

@@ -62,6 +62,7 @@ class frmDepartamentos : public FichaEstandar {
   QComboBox* cmbModoServicio() const { return modo_; }
   QComboBox* cmbServicioServidor(int i) const { return servidor_.value(i); }
   QComboBox* cmbTipoAlicuota() const { return alicuota_; }
+  QLabel* lblTipoAlicuota() const { return etiquetaAlicuota_; }
   QComboBox* cmbClasificacionIAL() const { return licor_; }
   QListWidget* lServicioRol() const { return roles_; }
   QWidget* pbDatosSeriales() const { return pbSeriales_; }

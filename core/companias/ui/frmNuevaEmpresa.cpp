@@ -89,15 +89,8 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   empresa->addWidget(etiqueta(QStringLiteral("Seleccione la(s) ventana(s) de venta que desea activar de acuerdo al "
                                              "tipo de negocio:"),
                               pEmpresa_));
-  const std::array<QString, 3> ventas{
-      QStringLiteral("Punto de Venta Tienda: Solo ventas de contado y emisión de facturas. Indicada para tiendas de "
-                     "mercancía seca. Incluye botonera de pantalla táctil configurable."),
-      QStringLiteral("Punto de Venta Restaurant: Manejo de meseros, mesas, cuentas, barras y comandas. Pantalla táctil "
-                     "configurable que muestra el menú."),
-      QStringLiteral("Ventas por Oficina: La más completa, para oficinas, pequeños mayoristas y agentes "
-                     "Movilnet. Venta de contado / crédito, presupuestos, notas de entrega.")};
-  for (size_t i = 0; i < ventas.size(); ++i) {
-    bvVenta_[i] = new QCheckBox(ventas[i], pEmpresa_);
+  for (size_t i = 0; i < bvVenta_.size(); ++i) {
+    bvVenta_[i] = new QCheckBox(AsistentePrimeraCompania::TituloVenta(QString(), static_cast<int>(i)), pEmpresa_);
     bvVenta_[i]->setObjectName(QStringLiteral("bvVenta_%1").arg(i));
     empresa->addWidget(bvVenta_[i]);
   }
@@ -207,6 +200,8 @@ void frmNuevaEmpresa::alCambiarPais() {
   }
   pImpuestos_->setTitle(QStringLiteral("Tasas del ") + ImpuestosPais::Siglas(pais) + QLatin1Char(':'));
   pImpuestos_->setVisible(alguna);
+  for (size_t i = 0; i < bvVenta_.size(); ++i)
+    bvVenta_[i]->setText(AsistentePrimeraCompania::TituloVenta(pais, static_cast<int>(i)));
 }
 
 QString frmNuevaEmpresa::CodigoPais() const { return PaisesCompania::CodigoDeIndice(cmbPais_->currentIndex()); }

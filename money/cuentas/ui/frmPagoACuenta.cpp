@@ -20,6 +20,7 @@
 #include "caja/OfertaAperturaCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/ImpuestosPais.h"
 #include "cobros/LanzadorFormaDePago.h"
 #include "cuentas/ClaseCuenta.h"
 #include "cuentas/ITrasPagoCuenta.h"
@@ -53,6 +54,15 @@ QTreeWidget* lista(QWidget* padre, const char* nombre, const QStringList& column
 const QList<int> kAnchosPosteo = {945 / 15, 3974 / 15, 1154 / 15, 1275 / 15};
 const QList<int> kAnchosRetenciones = {628 / 15, 1170 / 15, 750 / 15, 1183 / 15, 1110 / 15, 8714 / 15};
 
+// The withholdings' frame names the income tax as the company's country
+// abbreviates it ("I.S.R."); Venezuela's in full, as always.
+QString tituloRetenciones() {
+  if (ImpuestosPais::PalabrasVenezolanas(QString())) return QStringLiteral("2. Retenciones de Impuesto Sobre la Renta:");
+  return QStringLiteral("2. Retenciones de ") + ImpuestosPais::SiglasRentaConPuntos(QString()) + u':';
+}
+
+constexpr int kColumnaSustraendo = 3;
+
 }  // namespace
 
 frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
@@ -76,13 +86,14 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
   f1->addWidget(bElim_, 1, 1);
   f1->setColumnStretch(0, 1);
 
-  frame3_ = new QGroupBox(QStringLiteral("2. Retenciones de Impuesto Sobre la Renta:"), this);
+  frame3_ = new QGroupBox(tituloRetenciones(), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   lvRetenciones_ = lista(frame3_, "lvRetenciones",
                          {QStringLiteral("XML"), QStringLiteral("Base"), QStringLiteral("%"),
                           QStringLiteral("Sustraendo"), QStringLiteral("Retenido"), QStringLiteral("Concepto")},
                          kAnchosRetenciones);
   lvRetenciones_->setMaximumHeight(110);
+  mostrarSustraendo();
   bAgregarRetencion_ = new QPushButton(QStringLiteral("Agregar Retención"), frame3_);
   bAgregarRetencion_->setObjectName(QStringLiteral("bAgregarRetencion"));
   bQuitarRetencion_ = new QPushButton(QStringLiteral("Limpiar Lista"), frame3_);
@@ -182,6 +193,8 @@ frmPagoACuenta::~frmPagoACuenta() {
   // Only a window the user saw leaves its layout for the next one.
   if (!activado_) return;
   ZelC_ConfiguracionesVentana::GuardarListView(lvPosteoPago_);
+  // The layout is the same for every company: a hidden column keeps its width.
+  lvRetenciones_->setColumnHidden(kColumnaSustraendo, false);
   ZelC_ConfiguracionesVentana::GuardarListView(lvRetenciones_);
   ZelC_ConfiguracionesVentana::GuardarVentana(this);
 }
@@ -287,6 +300,15 @@ void frmPagoACuenta::pintarRetenciones() {
     const QStringList textos = r->TextosFila();
     for (int i = 0; i < textos.size() && i < 6; ++i) w->setText(i, textos[i]);
   }
+  mostrarSustraendo();
+}
+
+void frmPagoACuenta::mostrarSustraendo() {
+  // The subtrahend is Venezuela's income-tax rule; elsewhere the column is
+  // shown only for a withholding that carries one, never hiding an amount.
+  bool mostrar = ImpuestosPais::PalabrasVenezolanas(QString());
+  for (const auto& r : pago_.Retenciones().Retenciones()) mostrar = mostrar || !r->Valores().Sustraendo.esCero();
+  lvRetenciones_->setColumnHidden(kColumnaSustraendo, !mostrar);
 }
 
 void frmPagoACuenta::bAgregar_Click() {
@@ -453,6 +475,7 @@ void frmPagoACuenta::showEvent(QShowEvent* e) {
   ZelC_ConfiguracionesVentana::CargarVentana(this);
   if (!ZelC_ConfiguracionesVentana::CargarListView(lvPosteoPago_)) anchos(lvPosteoPago_, kAnchosPosteo);
   if (!ZelC_ConfiguracionesVentana::CargarListView(lvRetenciones_)) anchos(lvRetenciones_, kAnchosRetenciones);
+  mostrarSustraendo();
   cmbCobrador_->setFocus();
   if (bAgregar_->isEnabled()) {
     bAgregar_->setFocus();

@@ -86,6 +86,7 @@ class frmPagoACuenta : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void mostrarSustraendo();
   void pintarRetenciones();
   bool avisar(const QString& texto);
   // Whether the workstation's register is open, once the user was offered

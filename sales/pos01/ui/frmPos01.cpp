@@ -50,13 +50,23 @@ int px(int twips) { return twips / 15; }
 
 const QString kMascaraMonto = QStringLiteral("#,##0.00");
 
+// The ids a customer is found by: a person's id beside the tax id where
+// the country's identity takes one in the tax id's box ("cédula, RIF");
+// Mexico's takes the RFC alone.
+QString identificacionesCliente() {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad();
+  const QString rif = TextosPais::NombreIdentificacion();
+  if (identidad && identidad->NombreCedula().isEmpty()) return rif;
+  return QStringLiteral("cédula, ") + rif;
+}
+
 QString introduccion() {
   const QString titulo = QStringLiteral("<p style=\"font-size:12pt; font-weight:600; margin:0\">%1</p>");
   const QString nota = QStringLiteral("<p style=\"margin:0 0 0 15px\">%1</p>");
   QString t = QStringLiteral(
       "<div style=\"color:#747474; border:1px solid #747474; border-radius:12px; padding:10px\">");
   t += titulo.arg(QStringLiteral("Comenzar una nueva Venta:"));
-  t += nota.arg(QStringLiteral("Tipee el número de cédula, ") + TextosPais::NombreIdentificacion() +
+  t += nota.arg(QStringLiteral("Tipee el número de ") + identificacionesCliente() +
                 QStringLiteral(" o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
   t += nota.arg(QStringLiteral("O si prefiere puede dejar la palabra <b>DEF</b> y pulsar <i>ENTER</i>"));
   t += titulo.arg(QStringLiteral("Poner en pantalla una Venta guardada anteriormente:"));

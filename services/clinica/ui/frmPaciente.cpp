@@ -19,6 +19,7 @@
 #include "clinica/ClavePaciente.h"
 #include "clinica/EntornoClinica.h"
 #include "clinica/ui/TecleoFecha.h"
+#include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/ui/ListadoReportControles.h"
@@ -73,7 +74,10 @@ frmPaciente::frmPaciente(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
     sexo->addWidget(op_[1]);
     sexo->addStretch();
     f->addRow(QStringLiteral("Nombre:"), txt_[0]);
-    f->addRow(QStringLiteral("Cédula Identidad:"), txt_[1]);
+    // The person's id as the company's country calls it; a Mexican CURP
+    // is longer than a cédula.
+    f->addRow(TextosPais::TituloIdentidadPersona() + QLatin1Char(':'), txt_[1]);
+    txt_[1]->setMaxLength(qMax(txt_[1]->maxLength(), TextosPais::LargoIdentidadPersona()));
     f->addRow(QStringLiteral("Fecha Nacimiento:"), fecha_);
     f->addRow(QStringLiteral("Sexo:"), sexo);
   }

@@ -14,6 +14,8 @@
 #include "LectorHuellas.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
@@ -102,7 +104,12 @@ frmPersonal::frmPersonal(QWidget* parent) : FichaEstandar(definicionFicha(), par
   ambientes_->setMaximumHeight(120);
 
   forma->addRow(cadena(35105, "Nombre:"), descripcion_);
-  forma->addRow(cadena(37153, "Cédula Identidad:"), cedula_);
+  // The person's id as the company's country calls it; Venezuela's from the
+  // string table as always.
+  forma->addRow(ImpuestosPais::PalabrasVenezolanas(QString())
+                    ? cadena(37153, "Cédula Identidad:")
+                    : TextosPais::TituloIdentidadPersona() + QLatin1Char(':'),
+                cedula_);
   forma->addRow(cadena(35026, "Teléfonos:"), telefonos_);
   forma->addRow(cadena(35427, "e-mail:"), email_);
   forma->addRow(QStringLiteral("Cargo:"), cargo_);

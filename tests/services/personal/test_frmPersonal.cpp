@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "LectorHuellas.h"
+#include "PaisDePrueba.h"
 #include "PruebaPersonal.h"
 #include "ServiciosIdentificacion.h"
 #include "personal/ui/frmPersonal.h"
@@ -89,6 +91,26 @@ TEST_P(FichaPersonal, SinElDerechoDeCambiarSoloSeVe) {
   EXPECT_TRUE(f->liAmbientes()->isEnabled());
   seguridad_.permisos = {};
   EXPECT_FALSE(frmPersonal().PermisoOK());
+}
+
+TEST_P(FichaPersonal, LaIdentidadDeLaPersonaSeNombraComoEnElPaisDeLaEmpresa) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"VE", "Cédula Identidad:"}, {"DO", "Cédula Identidad:"}, {"MX", "CURP:"},
+      {"CO", "Cédula Identidad:"}, {"PA", "Cédula Identidad:"}};
+  PaisDePrueba pais;
+  for (const auto& [codigo, titulo] : casos) {
+    SCOPED_TRACE(codigo);
+    pais.pais = QString::fromLatin1(codigo);
+    auto f = abrir();
+    entrar(*f, QStringLiteral("ANA"));
+    ASSERT_TRUE(f->CampoMostrar());
+    QString etiqueta;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+      if (l->buddy() == f->txtCedula()) etiqueta = l->text();
+    EXPECT_EQ(etiqueta, QString::fromUtf8(titulo));
+    // A CURP fits whole.
+    EXPECT_GE(f->txtCedula()->maxLength(), 18);
+  }
 }
 
 TEST_P(FichaPersonal, GuardarDesdeLaFichaConservaLoQueNoMuestra) {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -160,6 +161,60 @@ TEST_P(FichaDepartamentosPrueba, LasClasesSonLasDelPaisYUnaSinTasaSePregunta) {
       EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
     }
     EXPECT_EQ(campo(QStringLiteral("ClaseI"), codigo).toInt(), 2);
+  }
+}
+
+// A company of each country, with the rates its first-company wizard gives
+// it: the tax tab speaks of a rate in the country's word, and offers only
+// the classes the company has a rate for; a department stored in another
+// class still shows it.
+TEST_P(FichaDepartamentosPrueba, SoloSeOfrecenLasClasesConTasaEnLasPalabrasDelPais) {
+  struct Caso {
+    const char* pais;
+    const char* palabra;
+    bool ofrecidas[3];
+  };
+  const Caso casos[] = {
+      {"ve", "alícuota", {true, true, false}}, {"do", "tasa", {true, true, false}},
+      {"mx", "tasa", {true, true, true}},      {"co", "tarifa", {true, true, false}},
+      {"pa", "tarifa", {true, true, true}},
+  };
+  auto ofrecida = [](QComboBox* lista, int clase) {
+    return (lista->model()->flags(lista->model()->index(clase, 0)) & Qt::ItemIsEnabled) != 0;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania_.pais = QString::fromLatin1(c.pais);
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(ImpuestosPrimeraCompania::RegistrarPropuestas(db_, compania_.pais));
+    const QString palabra = QString::fromUtf8(c.palabra);
+    {
+      frmDepartamentos f;
+      abrirNuevo(f, QStringLiteral("N") + compania_.pais.toUpper());
+      EXPECT_TRUE(f.lblTipoAlicuota()->text().startsWith(QStringLiteral("Tipo ") + palabra + u' '))
+          << f.lblTipoAlicuota()->text().toStdString();
+      bool nota = false;
+      for (const QLabel* l : f.findChildren<QLabel*>())
+        nota = nota || l->text() == QStringLiteral("Los items de este departamento estarán sujetos a esta ") + palabra +
+                                        QStringLiteral(" en la compra y en la venta");
+      EXPECT_TRUE(nota);
+      for (int clase = 0; clase < 3; ++clase) EXPECT_EQ(ofrecida(f.cmbTipoAlicuota(), clase), c.ofrecidas[clase]) << clase;
+    }
+    if (c.ofrecidas[2]) continue;
+    // A department stored in the third class before shows it.
+    const QString codigo = QStringLiteral("T") + compania_.pais.toUpper();
+    {
+      frmDepartamentos f;
+      abrirNuevo(f, codigo);
+      f.cmbTipoAlicuota()->setCurrentIndex(2);
+      mensajes_.responder(vb::Yes);
+      QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+    }
+    ASSERT_EQ(campo(QStringLiteral("ClaseI"), codigo).toInt(), 2);
+    frmDepartamentos f;
+    abrir(f, codigo);
+    EXPECT_EQ(f.cmbTipoAlicuota()->currentIndex(), 2);
+    EXPECT_TRUE(ofrecida(f.cmbTipoAlicuota(), 2));
   }
 }
 

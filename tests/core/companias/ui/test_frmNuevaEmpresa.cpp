@@ -179,6 +179,26 @@ TEST_P(PruebaFrmNuevaEmpresa, EnUnaBaseNuevaLaSesionPasaPorElAsistenteYEmpiezaEn
   EXPECT_EQ(seguridad.claves.value(QStringLiteral("DEF")), QStringLiteral("clave1"));
 }
 
+TEST_P(PruebaFrmNuevaEmpresa, LasVentasPorOficinaNombranAgentesMovilnetSoloEnVenezuela) {
+  frmNuevaEmpresa w(db_);
+  w.show();
+  auto* oficina = control<QCheckBox>(w, QStringLiteral("bvVenta_2"));
+  const QString venezolano = QStringLiteral(
+      "Ventas por Oficina: La más completa, para oficinas, pequeños mayoristas y agentes Movilnet. Venta de contado "
+      "/ crédito, presupuestos, notas de entrega.");
+  const QString otros = QStringLiteral(
+      "Ventas por Oficina: La más completa, para oficinas y pequeños mayoristas. Venta de contado / crédito, "
+      "presupuestos, notas de entrega.");
+  EXPECT_EQ(oficina->text(), venezolano);
+  // The list's order: Venezuela, Colombia, Mexico, the Dominican Republic, Panama.
+  const std::pair<int, const char*> paises[] = {{2, "MX"}, {3, "DO"}, {1, "CO"}, {4, "PA"}, {0, "VE"}};
+  for (const auto& [indice, pais] : paises) {
+    control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(indice);
+    ASSERT_EQ(w.CodigoPais(), QString::fromLatin1(pais));
+    EXPECT_EQ(oficina->text(), indice == 0 ? venezolano : otros) << pais;
+  }
+}
+
 TEST_P(PruebaFrmNuevaEmpresa, UnaEmpresaVenezolanaPideSuRIFYSuIVAPropuestoAl16Y8) {
   frmNuevaEmpresa w(db_);
   w.show();

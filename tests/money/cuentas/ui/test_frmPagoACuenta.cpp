@@ -19,6 +19,7 @@
 #include "MensajesConTransaccion.h"
 #include "../../caja/DialogosGrabados.h"
 #include "MensajesGuionados.h"
+#include "PaisDePrueba.h"
 #include "PruebaPagoCuenta.h"
 #include "EstacionEnHilo.h"
 #include "RegistroServicios.h"
@@ -247,6 +248,49 @@ TEST_P(VentanaPago, LasRetencionesSeVenEnElTituloDeLaFila) {
   w.bAgregarRetencion_Click();
   EXPECT_EQ(w.lvRetenciones()->topLevelItemCount(), 0);
   EXPECT_EQ(m.ultima().texto, QStringLiteral("No tiene permiso para realizar esta función"));
+}
+
+// A company of each country: the withholdings' frame names its income tax
+// as the country abbreviates it, and only Venezuela's rule has a
+// subtrahend column; elsewhere a withholding that carries one still shows it.
+TEST_P(VentanaPago, LasRetencionesNombranElImpuestoSobreLaRentaDelPais) {
+  struct Caso {
+    const char* pais;
+    const char* titulo;
+    bool sustraendo;  // the column is shown for a withholding without one
+  };
+  const Caso casos[] = {
+      {"VE", "2. Retenciones de Impuesto Sobre la Renta:", true}, {"DO", "2. Retenciones de I.S.L.R.:", false},
+      {"MX", "2. Retenciones de I.S.R.:", false},                  {"CO", "2. Retenciones de I.S.L.R.:", false},
+      {"PA", "2. Retenciones de I.S.R.:", false}};
+  auto calculadora = std::make_shared<CalculadoraFija>();
+  RegistroServicios::Instalar<ICalculadoraRetencionISLR>(calculadora);
+  PaisDePrueba pais;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    pais.pais = QString::fromLatin1(c.pais);
+    for (const char* sustraendo : {"0", "2.5"}) {
+      SCOPED_TRACE(sustraendo);
+      typeRetencionISLR r;
+      r.Base = M(100);
+      r.Retencion = M(12.5);
+      r.Sustraendo = *Monto::leerInvariante(QString::fromLatin1(sustraendo));
+      calculadora->r = r;
+      const qint32 factura = cargo(100);
+      MensajesConTransaccion m(db_);
+      frmPagoACuenta w(db_, sesion_);
+      abrir(w);
+      w.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      EXPECT_EQ(w.Frame3()->title(), QString::fromUtf8(c.titulo));
+      EXPECT_EQ(w.lvRetenciones()->headerItem()->text(3), QStringLiteral("Sustraendo"));
+      EXPECT_EQ(!w.lvRetenciones()->isColumnHidden(3), c.sustraendo);
+      pagar(db_, w.Pago().Lineas(), factura);
+      w.bAgregarRetencion_Click();
+      ASSERT_EQ(w.lvRetenciones()->topLevelItemCount(), 1);
+      EXPECT_EQ(!w.lvRetenciones()->isColumnHidden(3), c.sustraendo || !r.Sustraendo.esCero());
+    }
+  }
 }
 
 TEST_P(VentanaPago, EnModoAnulacionSeEsconderLoQueNoAplica) {

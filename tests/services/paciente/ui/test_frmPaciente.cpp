@@ -8,12 +8,14 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "../PruebaPaciente.h"
+#include "PaisDePrueba.h"
 #include "clinica/ui/VentanaPacienteQt.h"
 #include "clinica/ui/frmPaciente.h"
 
@@ -65,6 +67,35 @@ TEST_P(FichaPaciente, UnPanelPorTipoDeActor) {
     EXPECT_EQ(f->cmbMarca()->currentIndex(), -1);
     EXPECT_EQ(f->txt(0)->maxLength(), 30);
     EXPECT_EQ(f->txtP3(0)->maxLength(), 7);
+  }
+}
+
+TEST_P(FichaPaciente, LaIdentidadDelPacienteSeNombraComoEnElPaisDeLaEmpresa) {
+  struct Caso {
+    const char* pais;
+    const char* titulo;
+    int largo;
+  };
+  const Caso casos[] = {{"VE", "Cédula Identidad:", 14}, {"DO", "Cédula Identidad:", 14}, {"MX", "CURP:", 18},
+                        {"CO", "Cédula Identidad:", 14}, {"PA", "Cédula Identidad:", 14}};
+  PaisDePrueba pais;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    pais.pais = QString::fromLatin1(c.pais);
+    auto f = abrir(0);
+    QString etiqueta;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+      if (l->buddy() == f->txt(1)) etiqueta = l->text();
+    EXPECT_EQ(etiqueta, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f->txt(1)->maxLength(), c.largo);
+    // A whole CURP is kept as typed, in capitals.
+    if (c.largo == 18) {
+      mostrar(*f);
+      f->txt(0)->setText(QStringLiteral("ANA PÉREZ"));
+      f->txt(1)->setFocus();
+      QTest::keyClicks(f->txt(1), QStringLiteral("PEGA800101MDFRRN09"));
+      EXPECT_EQ(f->txt(1)->text(), QStringLiteral("PEGA800101MDFRRN09"));
+    }
   }
 }
 

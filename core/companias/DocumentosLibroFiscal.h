@@ -9,9 +9,11 @@ class clsSQLSyntaxEngine;
 // (5) and credit notes (6). In Mexico a completed sale that got no CFDI is
 // issued a delivery note (nota de remisión, 1) instead, and the VAT the
 // customer was charged is owed all the same: the sale's first note stands
-// for its invoice (for its credit note when the sale is a return) as long
-// as the sale is not annulled and has no fiscal document of its own. Every
-// other country keeps its delivery notes out of the books.
+// for its invoice as long as the sale is not annulled and has no fiscal
+// document of its own. A return of such a sale is issued its credit note
+// (6), which the books take as it stands; a return's note issued before
+// that still stands for its credit note. Every other country keeps its
+// delivery notes out of the books.
 //
 // Countries are codes in any case ("MX", "mx"); an empty code is the
 // current company's country.

@@ -20,6 +20,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "computed/RenglonesVentaTemporal.h"
 #include "companias/CorrelativosSede.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -354,18 +355,25 @@ NumeroImpreso LeerNumeroImpreso(clsDB& db, IAplicacion& app, qint64 idVenta, qin
     }
   }
   if (tipo != 5 && tipo != 6) return r;
+  // Where a delivery note stands for the invoice, a sale issued only its
+  // note is affected through that note; its invoice, when it has one,
+  // comes first.
+  const bool nota = DocumentosLibroFiscal::NotaEnLugarDeFactura(pais);
   clsRecordset af;
   if (!db.AbrirRsParam(af,
-                       QStringLiteral("SELECT D.PrefijoNumero, D.Numero FROM Ventas V INNER JOIN Documentos D ON "
-                                      "D.idVenta = V.idVentaAfectada WHERE V.idVenta = ? AND D.Tipo = 0 ORDER BY "
-                                      "D.idFactura"),
-                       {idVenta}, {.soloAvance = true, .avisarError = false}) ||
+                       QStringLiteral("SELECT D.PrefijoNumero, D.Numero, D.Tipo FROM Ventas V INNER JOIN Documentos D "
+                                      "ON D.idVenta = V.idVentaAfectada WHERE V.idVenta = ? AND D.Tipo IN (0, ?) "
+                                      "ORDER BY D.Tipo, D.idFactura"),
+                       {idVenta, nota ? 1 : 0}, {.soloAvance = true, .avisarError = false}) ||
       af.Eof())
     return r;
   const QString prefijo = af.Texto(QStringLiteral("PrefijoNumero"));
   const QString nombre = CorrelativosSede::NombreNumeroComprobante(pais);
   const bool comprobante = !CorrelativosSede::TituloComprobante(prefijo, pais).isEmpty();
-  r.Afectado = (comprobante ? nombre + QStringLiteral(" modificado: ") : QStringLiteral("Factura afectada: ")) +
+  const QString afectada = af.Entero(QStringLiteral("Tipo")) == 1
+                               ? TituloDocumentoVenta(app, 1) + QStringLiteral(" afectada: ")
+                               : QStringLiteral("Factura afectada: ");
+  r.Afectado = (comprobante ? nombre + QStringLiteral(" modificado: ") : afectada) +
                FormatoNumeroDocumento::Texto(prefijo, af.Texto(QStringLiteral("Numero")), pais);
   return r;
 }

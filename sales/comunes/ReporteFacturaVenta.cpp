@@ -19,7 +19,7 @@ constexpr qint16 kReportePedido = 20;
 
 ReporteFacturaVenta::Eleccion ReporteFacturaVenta::Elegir(qint32 tipoPedido, bool esDevolucion, bool esNota,
                                                           bool companiaVenezolana, bool comoNotaDeEntrega,
-                                                          bool esPuntoDeVenta) {
+                                                          bool esPuntoDeVenta, bool notaPorFactura) {
   Eleccion e;
   e.Imprime = true;
   e.TipoEmitido = tipoPedido;
@@ -35,6 +35,9 @@ ReporteFacturaVenta::Eleccion ReporteFacturaVenta::Elegir(qint32 tipoPedido, boo
       }
       break;
     case 1:
+      // A return is no delivery: it takes back what the sale's note
+      // charged, so it is that note's credit note.
+      if (esDevolucion && notaPorFactura) e.TipoEmitido = 6;
       e.Reporte = kReporteNotaEntrega;
       break;
     case 2:
@@ -55,10 +58,11 @@ bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMone
                                    bool* impreso) {
   if (impreso) *impreso = false;
   const Eleccion e =
-      Elegir(tipo, venta.EsDevolucion, venta.EsNota, venta.CompaniaVenezolana, comoNotaDeEntrega, esPuntoDeVenta);
+      Elegir(tipo, venta.EsDevolucion, venta.EsNota, venta.CompaniaVenezolana, comoNotaDeEntrega, esPuntoDeVenta,
+             venta.NotaPorFactura);
   if (!e.Imprime) return false;
   PermisosDocumentoVenta permisos(db_);
-  if (const qint32 p = PermisosDocumentoVenta::PermisoImpresion(tipo); p != 0) {
+  if (const qint32 p = PermisosDocumentoVenta::PermisoImpresion(e.TipoEmitido); p != 0) {
     if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false)) {
       ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(37136), vb::Exclamation,
                                Seguridad::NombreProducto());

@@ -23,9 +23,12 @@ class ReporteFacturaVenta {
   // Kind asked 0 becomes a credit note (6) for a return, a debit note (5)
   // for a note; a Venezuelan company's invoice printed as a delivery note
   // uses report 17; point-of-sale invoices report 1, others 19; 1, 2, 4 keep
-  // their kind on reports 17, 18, 20. Any other kind prints nothing.
+  // their kind on reports 17, 18, 20. Any other kind prints nothing. Where
+  // a delivery note stands for the invoice (notaPorFactura: Mexico without
+  // its CFDI), the note asked for a return is that sale's credit note (6),
+  // printed on the note's report.
   static Eleccion Elegir(qint32 tipoPedido, bool esDevolucion, bool esNota, bool companiaVenezolana,
-                         bool comoNotaDeEntrega, bool esPuntoDeVenta);
+                         bool comoNotaDeEntrega, bool esPuntoDeVenta, bool notaPorFactura = false);
 
   struct Venta {
     qint32 idVenta = 0;
@@ -34,6 +37,8 @@ class ReporteFacturaVenta {
     // A credit or debit note must name the invoice it affects.
     bool TieneVentaAfectada = false;
     bool CompaniaVenezolana = false;
+    // The company's delivery notes stand for its invoices.
+    bool NotaPorFactura = false;
     QString Titulo;           // the document title of the company's country
   };
   // Numbers and registers the document of kind tipoEmitido; false stops.

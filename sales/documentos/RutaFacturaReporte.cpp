@@ -8,6 +8,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "comunes/DocumentosMovimientoCuenta.h"
 #include "comunes/ReporteFacturaVenta.h"
@@ -105,11 +106,16 @@ bool RutaFacturaReporte::Imprimir(qint32 idVenta, qint32& tipo, const OpcionesRe
   v.EsNota = venta.Encabezado().EsNota;
   v.CompaniaVenezolana = RegistroServicios::obtener<ServiciosCompania>()->DatosCompania().idPais.compare(
                              QStringLiteral("ve"), Qt::CaseInsensitive) == 0;
-  if (const IInfoFiscalCliente* info = venta.InfoFiscal()) v.Titulo = TituloDocumento::SegunTipo(tipo, *info);
+  v.NotaPorFactura = DocumentosLibroFiscal::NotaEnLugarDeFactura(
+      RegistroServicios::obtener<ServiciosCompania>()->DatosCompania().idPais);
   // A credit or debit note names the invoice it affects: asked for here,
   // before anything is numbered, when the sale has none yet.
   const auto eleccion = ReporteFacturaVenta::Elegir(tipo, v.EsDevolucion, v.EsNota, v.CompaniaVenezolana,
-                                                    o.ComoNotaDeEntrega, o.EsPuntoDeVenta);
+                                                    o.ComoNotaDeEntrega, o.EsPuntoDeVenta, v.NotaPorFactura);
+  // The note's report is titled by the caller: a return's note by its
+  // credit note's title.
+  const qint32 tipoTitulo = tipo == 1 && eleccion.Imprime ? eleccion.TipoEmitido : tipo;
+  if (const IInfoFiscalCliente* info = venta.InfoFiscal()) v.Titulo = TituloDocumento::SegunTipo(tipoTitulo, *info);
   if (eleccion.Imprime && (eleccion.TipoEmitido == 5 || eleccion.TipoEmitido == 6)) {
     VentaAfectadaDevolucion afectada(*db);
     v.TieneVentaAfectada = afectada.TieneVentaAfectada(idVenta) || afectada.ExigirVentaAfectada(idVenta);

@@ -10,6 +10,8 @@
 #include "numeros/TasaImpuesto.h"  // IAplicacion.h names it
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
+#include <functional>
+
 #include "IInfoFiscalCliente.h"
 #include "PeticionPrecio.h"
 #include "typeCostoImportacion.h"
@@ -89,7 +91,11 @@ class AplicacionReportesDePrueba : public IAplicacion {
   QString Compania_EncabezadoDocumentoL3() const override { return {}; }
   QString Compania_SedeTelefonos() const override { return {}; }
   typeDatosCompania Compania() const override { return {}; }
-  std::unique_ptr<IInfoFiscalCliente> Compania_InfoFiscal() override { return {}; }
+  // None unless the test gives its company's country identity.
+  std::function<std::unique_ptr<IInfoFiscalCliente>()> InfoFiscal;
+  std::unique_ptr<IInfoFiscalCliente> Compania_InfoFiscal() override {
+    return InfoFiscal ? InfoFiscal() : std::unique_ptr<IInfoFiscalCliente>();
+  }
   QString Compania_SedeDireccion() const override { return {}; }
   QString Compania_NombreComercial() const override { return {}; }
   QString Compania_Seleccionar(QString&, bool& acepto, bool, bool) override {

@@ -28,6 +28,9 @@ TEST(ReporteFacturaVenta, CadaTipoPedidoDaSuTipoEmitidoYSuReporte) {
     bool imprime;
     qint32 emitido;
     qint16 reporte;
+    // The company's delivery notes stand for its invoices (Mexico without
+    // its CFDI).
+    bool notaPorFactura = false;
   };
   const Caso casos[] = {
       {"factura en caja", 0, false, false, false, false, true, true, 0, 1},
@@ -38,13 +41,18 @@ TEST(ReporteFacturaVenta, CadaTipoPedidoDaSuTipoEmitidoYSuReporte) {
       {"venezolana como nota de entrega", 0, false, false, true, true, true, true, 0, 17},
       {"como nota de entrega fuera de Venezuela", 0, false, false, false, true, false, true, 0, 19},
       {"nota de entrega", 1, false, false, false, false, true, true, 1, 17},
+      {"nota de entrega de una devolucion donde la nota no es factura", 1, true, false, false, true, true, true, 1, 17},
+      {"nota que es factura", 1, false, false, false, true, true, true, 1, 17, true},
+      {"devolucion de la nota que es factura", 1, true, false, false, true, true, true, 6, 17, true},
+      {"devolucion de la nota que es factura en oficina", 1, true, false, false, false, false, true, 6, 17, true},
       {"presupuesto", 2, false, false, false, false, true, true, 2, 18},
       {"pedido", 4, true, false, false, false, true, true, 4, 20},
       {"sin reporte", 3, false, false, false, false, true, false, 0, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const auto e = ReporteFacturaVenta::Elegir(c.pedido, c.devolucion, c.nota, c.venezolana, c.comoNE, c.pos);
+    const auto e = ReporteFacturaVenta::Elegir(c.pedido, c.devolucion, c.nota, c.venezolana, c.comoNE, c.pos,
+                                               c.notaPorFactura);
     EXPECT_EQ(e.Imprime, c.imprime);
     if (!c.imprime) continue;
     EXPECT_EQ(e.TipoEmitido, c.emitido);

@@ -364,8 +364,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     return l;
   }
 
-  // The invoice of the sale as the book lists it.
-  QString numeroEnElLibro(qint32 idVenta) {
+  // The invoice of the sale as the book lists it (or another of its
+  // numbers' columns).
+  QString numeroEnElLibro(qint32 idVenta, const char* columna = "cpoNUMEROFACTURA") {
     ConsultaLibroVentas::Eleccion e;
     const QDateTime periodo = clsRecordset::FechaHoraDe(
         valor(QStringLiteral("SELECT PeriodoLibro FROM Documentos WHERE idVenta = %1").arg(idVenta)));
@@ -379,7 +380,7 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     EXPECT_TRUE(estacion_.AbrirRsParam(rs, q.SQL(), q.Valores())) << estacion_.UltimoError().text().toStdString();
     QStringList r;
     for (; !rs.Eof(); rs.MoveNext())
-      if (rs.Entero(QStringLiteral("cpoCODIGOVENTA")) == idVenta) r << rs.Texto(QStringLiteral("cpoNUMEROFACTURA"));
+      if (rs.Entero(QStringLiteral("cpoCODIGOVENTA")) == idVenta) r << rs.Texto(QString::fromLatin1(columna));
     r.removeDuplicates();
     return r.join(u'|');
   }
@@ -389,6 +390,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   QString impreso(qint32 idVenta, qint32 tipo, const char* columna) {
     CorridaReporteDePrueba corrida(&estacion_, 1);
     corrida.app.Compania_().Pais = compania_.pais;
+    // The titles the company's country gives its documents.
+    const QString pais = compania_.pais.toLower();
+    corrida.app.InfoFiscal = [pais] { return Servicio<ServiciosIdentidadFiscal>()->Crear(pais); };
     ContextoCorridaReporte& c = corrida.contexto;
     c.Parametros.Entero(QStringLiteral("idVenta"), idVenta);
     c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
@@ -958,6 +962,108 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionParcialEnLaCajaDevuelveLasClasesDeL
       }
       EXPECT_EQ(devuelto, Monto() - cabecera("GranTotal", venta));
     }
+  }
+  RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
+}
+
+// The keyboard till's partial return, in a company of each country, is the
+// credit note of the sale it takes back: numbered in the credit notes'
+// series (the delivery notes' counter stays where it was), printed under
+// the credit note's title with the document it affects (the invoice, a
+// Dominican NCF, the note a Mexican shop without its CFDI issued the sale),
+// and the sales book counts it once, as that credit note, beside its sale
+// counted once too.
+TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionEnLaCajaEsLaNotaDeCreditoDeLoQueSeEmitioALaVenta) {
+  auto reintegro = std::make_shared<ReintegroEnEfectivo>(RegistroServicios::instalado<IVentanasCobro>());
+  reintegro->recibido = Monto(1000);
+  RegistroServicios::Instalar<IVentanasCobro>(reintegro);
+  entorno_->permisos.insert({20059, 458, 409, 610, 281});
+  for (const qint32 p : {20059, 458, 409, 610, 281}) seguridad_.concedidos.insert(p);
+  const auto contador = [this](qint32 tipo) {
+    return valor(QStringLiteral("SELECT SUM(Correlativo) FROM Correlativo WHERE idDocumento = %1").arg(tipo)).toInt();
+  };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    const bool mexico = SinFactura(pais), dominicana = pais == QLatin1String("DO");
+    mensajes_.limpiar();
+    {
+      // Where the posting numbers no invoice the cashier issues the sale's
+      // document with the issue key.
+      frmPos01 f(entorno_, &estacion_);
+      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+      abrir(f);
+      clienteDEF(f);
+      teclear(f, f.cmbItem_, {QStringLiteral("GEN01"), QStringLiteral("RED01")});
+      tecla(enfocado(f), Qt::Key_F11);
+      if (mexico) f.EmitirVentaAbierta();
+    }
+    const qint32 venta = ultimaVenta();
+    clsRecordset doc;
+    ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
+                                                     "AND Tipo = ?"),
+                                 {venta, mexico ? 1 : 0}));
+    ASSERT_FALSE(doc.Eof()) << "the sale was issued nothing";
+    const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")),
+                                                          doc.Entero(QStringLiteral("Numero")), pais);
+    const qint32 notasEntrega = contador(1);
+
+    {
+      frmPos01 f(entorno_, &estacion_);
+      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+      abrir(f);
+      f.BuscarVentaRevision = [venta](const QString&) { return QString::number(venta); };
+      ASSERT_TRUE(f.AbrirVentaGuardada(0, -1));
+      mensajes_.limpiar();
+      f.PrepararDevolucion(true);
+      ASSERT_EQ(f.Venta().Encabezado().idVentaAfectada, venta);
+      // The reduced line stays with the customer.
+      for (int fila = 0; fila < f.modeloVenta_->rowCount(); ++fila) {
+        const qint32 i = f.modeloVenta_->IndiceLinea(fila);
+        if (i <= 0 || f.Venta().Renglones().Linea(i).idItem != QLatin1String("RED01")) continue;
+        f.rpVenta_->selectRow(fila);
+        f.bElim_Click();
+        break;
+      }
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+      tecla(enfocado(f), Qt::Key_F11);
+      if (mexico) f.EmitirVentaAbierta();
+    }
+    const qint32 devolucion = ultimaVenta();
+    ASSERT_GT(devolucion, venta) << "the return was not stored";
+    const Monto total = monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(devolucion));
+    ASSERT_TRUE(total.esNegativo());
+
+    clsRecordset nota;
+    ASSERT_TRUE(db_.AbrirRsParam(nota, QStringLiteral("SELECT Tipo, PrefijoNumero, Numero FROM Documentos WHERE "
+                                                      "idVenta = ?"),
+                                 {devolucion}));
+    ASSERT_FALSE(nota.Eof()) << "the return was issued nothing";
+    EXPECT_EQ(nota.Entero(QStringLiteral("Tipo")), 6) << "the return is its sale's credit note";
+    const QString texto = FormatoNumeroDocumento::Texto(nota.Texto(QStringLiteral("PrefijoNumero")),
+                                                        nota.Entero(QStringLiteral("Numero")), pais);
+    nota.MoveNext();
+    EXPECT_TRUE(nota.Eof()) << "one document for the return";
+    EXPECT_EQ(contador(1), notasEntrega) << "the delivery notes' series spent a number on the return";
+
+    EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTO_TEXTO"), texto);
+    EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTOAFECTADO"),
+              (dominicana ? QStringLiteral("NCF modificado: ")
+                          : mexico ? QStringLiteral("Nota de Remisión afectada: ") : QStringLiteral("Factura afectada: ")) +
+                  emitido);
+    if (mexico) EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
+
+    // Once each in the book: the sale as issued, the return as its credit
+    // note.
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMERONC"), texto);
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"), emitido);
+    const Libro delaDevolucion = libro(devolucion);
+    EXPECT_EQ(delaDevolucion.total, total);
+    const Libro delaVenta = libro(venta);
+    EXPECT_EQ(delaVenta.total, monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(venta)));
   }
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
 }

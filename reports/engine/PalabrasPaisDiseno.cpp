@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 #include <QRegularExpression>
 
@@ -247,6 +248,10 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
 }
 
 void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
+  // What goes and what moves is read first, then written: a write may give
+  // the report a design of its own.
+  std::vector<QString> ocultos;
+  std::vector<std::tuple<QString, QString, double>> movidos;
   for (const SeccionReporte& s : r.Diseno().secciones) {
     // The rows of the return that go, top to bottom: each takes its label
     // (named after its field) and the lines below it come up in its place.
@@ -254,29 +259,31 @@ void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
     for (const ControlReporte& c : s.controles) {
       if (c.tipo != TipoControl::TextBox) continue;
       if (columnaVenezolana(c.campo)) {
-        r.FijarVisible(c.nombre, false);
-        // The column's heading ("N° CONTROL", "TIPO TRANS.").
-        r.FijarVisible(QStringLiteral("lbl") + c.campo, false);
+        // The column and its heading ("N° CONTROL", "TIPO TRANS.").
+        ocultos.push_back(c.nombre);
+        ocultos.push_back(QStringLiteral("lbl") + c.campo);
       } else if (lineaVenezolana(c.campo) && c.visible) {
         // Once: a design given the country's words again keeps its lines.
-        r.FijarVisible(c.nombre, false);
-        r.FijarVisible(QStringLiteral("lbl") + c.campo, false);
+        ocultos.push_back(c.nombre);
+        ocultos.push_back(QStringLiteral("lbl") + c.campo);
         filas.emplace_back(c.arriba, c.alto);
       }
     }
     if (filas.empty()) continue;
-    const auto arriba = [&](const ControlReporte& c) { return c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba; };
+    const auto arriba = [](const ControlReporte& c) { return c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba; };
     for (const ControlReporte& c : s.controles) {
       double sube = 0;
       for (const auto& [y, alto] : filas)
         if (arriba(c) > y) sube += alto;
       if (sube <= 0) continue;
       if (c.tipo == TipoControl::Line) {
-        r.FijarPropiedad(c.nombre, QStringLiteral("Y1"), c.y1 - sube);
-        r.FijarPropiedad(c.nombre, QStringLiteral("Y2"), c.y2 - sube);
+        movidos.emplace_back(c.nombre, QStringLiteral("Y1"), c.y1 - sube);
+        movidos.emplace_back(c.nombre, QStringLiteral("Y2"), c.y2 - sube);
       } else {
-        r.FijarPropiedad(c.nombre, QStringLiteral("Arriba"), c.arriba - sube);
+        movidos.emplace_back(c.nombre, QStringLiteral("Arriba"), c.arriba - sube);
       }
     }
   }
+  for (const QString& n : ocultos) r.FijarVisible(n, false);
+  for (const auto& [n, propiedad, valor] : movidos) r.FijarPropiedad(n, propiedad, valor);
 }

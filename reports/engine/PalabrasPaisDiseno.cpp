@@ -218,7 +218,11 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
 
 void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
   if (!p.formasVenezolanas) QuitarLoVenezolano(r);
-  for (const SeccionReporte& s : r.Diseno().secciones) {
+  // The design as it stands now, copied: a report that already has a design
+  // of its own changes it in place as each caption is written, and what is
+  // compared below is the caption as the design had it.
+  const QList<SeccionReporte> secciones = r.Diseno().secciones;
+  for (const SeccionReporte& s : secciones) {
     for (const ControlReporte& c : s.controles) {
       if (c.tipo == TipoControl::Label) {
         if (!p.reporteZ && nombraReporteZ(c.texto)) {

@@ -59,12 +59,10 @@ void CatalogoLanzador::Llenar(clsDB* db) {
 
 void CatalogoLanzador::Llenar(const QHash<qint32, QString>& descripciones) {
   entradas_.clear();
+  for (const Fila& f : kCatalogo) Agregar(f.categoria, f.tag, {}, {}, f.reporte, descripciones);
   // "Libro de Ventas IVA" is the ITBIS's book in the Dominican Republic,
-  // and its description speaks of the ITBIS too; a country lists only the
-  // books and summaries its law and its tills have.
+  // and its description speaks of the ITBIS too.
   const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais({});
-  for (const Fila& f : kCatalogo)
-    if (PalabrasPaisDiseno::Ofrece(f.tag, palabras)) Agregar(f.categoria, f.tag, {}, {}, f.reporte, descripciones);
   for (Entrada& e : entradas_) {
     e.Titulo = PalabrasPaisDiseno::Traducir(e.Titulo, palabras);
     e.Descripcion = PalabrasPaisDiseno::Traducir(e.Descripcion, palabras);

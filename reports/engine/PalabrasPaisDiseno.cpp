@@ -63,10 +63,6 @@ bool columnaVenezolana(const QString& campo) {
          campo.compare(QLatin1String("cpoTIPOTRANSACCION"), Qt::CaseInsensitive) == 0;
 }
 
-// The menu tags of the report list.
-constexpr qint32 kTagResumenImpresora = 25058;
-constexpr qint32 kTagLibroLicores = 26187;
-
 // A word in the case of the text it replaces.
 QString enCaso(const QString& hallado, const QString& nuevo) {
   if (hallado == hallado.toUpper()) return nuevo.toUpper();
@@ -156,14 +152,7 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
     const auto clases = ImpuestosPais::Clases(p);
     for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
   }
-  r.impresoraFiscal = p.trimmed().compare(QLatin1String("mx"), Qt::CaseInsensitive) != 0;
   return r;
-}
-
-bool PalabrasPaisDiseno::Ofrece(qint32 tag, const Palabras& p) {
-  if (tag == kTagLibroLicores) return p.formasVenezolanas;
-  if (tag == kTagResumenImpresora) return p.impresoraFiscal;
-  return true;
 }
 
 QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {

@@ -34,17 +34,10 @@ class PalabrasPaisDiseno {
     std::array<QString, 3> clases;
     // The designs keep what only Venezuela's documents and return carry:
     // the control number and the transaction type of a book's line, the
-    // return's refunds and exonerated debit certificates, the liquor book
-    // and the stock rotation of its income-tax regulation.
+    // return's refunds and exonerated debit certificates, and the article of
+    // its income-tax regulation in a report's name.
     bool formasVenezolanas = true;
-    // The country's sales go through fiscal printers (Mexico's invoices
-    // are electronic): its report list offers their summary.
-    bool impresoraFiscal = true;
   };
-
-  // Whether the report list of the country offers the entry of menu tag
-  // `tag`.
-  static bool Ofrece(qint32 tag, const Palabras& p);
 
   // The words of a country (code in any case; empty: the current company's).
   static Palabras DePais(const QString& pais);

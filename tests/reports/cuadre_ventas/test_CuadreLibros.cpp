@@ -356,28 +356,28 @@ TEST_P(CuadreLibros, CadaLineaSumaSuTotalCadaTotalSusLineasYCadaDocumentoLoQueIm
 }
 
 // Each country reads its own return, books and report list: the return's
-// lines name the country's rate classes, the lines, columns and reports
-// only Venezuela's law has are not printed or listed elsewhere, and a
-// Venezuelan shop's stay as they were.
+// lines name the country's rate classes, the lines and columns only
+// Venezuela's law has are not printed elsewhere, the report list names a
+// Venezuelan regulation only in Venezuela, and a Venezuelan shop's stay as
+// they were.
 TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
   struct Caso {
     const char* pais;
     const char* lujo;      // the third class's sales line
     const char* reducida;  // the reduced class's purchase line
-    bool venezolano;       // the refunds, the control number, the liquor book
-    bool impresora;        // the fiscal printer's summary is listed
+    bool venezolano;       // the refunds, the control number, the regulation's article
   };
   const Caso casos[] = {
       {"VE", "Ventas internas gravadas por alícuota general más adicional: base imponible",
-       "Compras internas gravadas por alícuota reducida: crédito fiscal", true, true},
+       "Compras internas gravadas por alícuota reducida: crédito fiscal", true},
       {"DO", "Ventas internas gravadas por tasa adicional: base imponible",
-       "Compras internas gravadas por tasa reducida: crédito fiscal", false, true},
+       "Compras internas gravadas por tasa reducida: crédito fiscal", false},
       {"MX", "Ventas internas gravadas por tasa 0 %: base imponible",
-       "Compras internas gravadas por tasa región fronteriza: crédito fiscal", false, false},
+       "Compras internas gravadas por tasa región fronteriza: crédito fiscal", false},
       {"CO", "Ventas internas gravadas por tarifa adicional: base imponible",
-       "Compras internas gravadas por tarifa diferencial: crédito fiscal", false, true},
+       "Compras internas gravadas por tarifa diferencial: crédito fiscal", false},
       {"PA", "Ventas internas gravadas por tarifa tabaco: base imponible",
-       "Compras internas gravadas por tarifa licores y hospedaje: crédito fiscal", false, true},
+       "Compras internas gravadas por tarifa licores y hospedaje: crédito fiscal", false},
   };
   ASSERT_EQ(std::size(casos), static_cast<size_t>(impuestos_pais::Paises().size()));
   sql("INSERT INTO Proveedores (idProveedor, Descripcion, RIF) VALUES ('P1', 'PROVEEDOR', 'J-1')");
@@ -432,10 +432,11 @@ TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
     catalogo.Llenar(QHash<qint32, QString>{});
     QStringList titulos;
     for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
-    EXPECT_EQ(titulos.contains(QStringLiteral("Libro fiscal de licores")), c.venezolano);
+    // Every country's list holds the same reports, each named in its words.
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Libro fiscal de licores")));
     EXPECT_EQ(titulos.contains(QStringLiteral("Rotación Inventario (Art. 177 Reg. I.S.L.R.)")), c.venezolano);
     EXPECT_EQ(titulos.contains(QStringLiteral("Rotación Inventario")), !c.venezolano);
-    EXPECT_EQ(titulos.contains(QStringLiteral("Resumen Ventas Impresora Fiscal")), c.impresora);
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Resumen Ventas Impresora Fiscal")));
   }
 }
 

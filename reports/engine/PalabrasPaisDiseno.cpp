@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <tuple>
+#include <vector>
 #include <QRegularExpression>
 
 #include "IInfoFiscalCliente.h"
@@ -46,6 +48,26 @@ QString palabraMasAncha(const ControlReporte& c, const QString& t) {
     if (a > ancho) ancho = a, r = w;
   }
   return r;
+}
+
+// The lines of the return that only Venezuela's form has (always 0 here).
+bool lineaVenezolana(const QString& campo) {
+  static const QStringList kCampos{QStringLiteral("cpoReintegroSolicitadoSoloExportadores21"),
+                                   QStringLiteral("cpoReintegroSolicitadoServiciosAEntesExonesados81"),
+                                   QStringLiteral("cpoCertificadosDebitosExonerados")};
+  return kCampos.contains(campo, Qt::CaseInsensitive);
+}
+// The columns of a book that only Venezuela's documents fill.
+bool columnaVenezolana(const QString& campo) {
+  return campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0 ||
+         campo.compare(QLatin1String("cpoTIPOTRANSACCION"), Qt::CaseInsensitive) == 0;
+}
+
+// A word in the case of the text it replaces.
+QString enCaso(const QString& hallado, const QString& nuevo) {
+  if (hallado == hallado.toUpper()) return nuevo.toUpper();
+  if (hallado.front().isLower()) return nuevo.toLower();
+  return nuevo;
 }
 
 bool nombraReporteZ(const QString& t) {
@@ -125,6 +147,11 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   const QString serieNCF = QStringLiteral("B01");
   if (FormatoNumeroDocumento::Digitos(serieNCF, p) > FormatoNumeroDocumento::kDigitos)
     r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
+  r.formasVenezolanas = ImpuestosPais::PalabrasVenezolanas(p);
+  if (!r.formasVenezolanas) {
+    const auto clases = ImpuestosPais::Clases(p);
+    for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
+  }
   return r;
 }
 
@@ -142,6 +169,26 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
     static const QRegularExpression iva(QStringLiteral("(\\bI\\.V\\.A\\.|\\bIVA\\b)"));
     t.replace(iva, p.siglas);
   }
+  if (!p.formasVenezolanas) {
+    // The article of Venezuela's income-tax regulation names no law here.
+    static const QRegularExpression articulo(QStringLiteral("\\s*\\(Art\\.\\s*\\d+\\s+Reg\\.\\s*I\\.S\\.L\\.R\\.\\)"));
+    t.remove(articulo);
+  }
+  if (!p.clases[0].isEmpty()) {
+    // A class by its own name, the longest of the designs' names first.
+    static const QRegularExpression clase(
+        QStringLiteral("\\bal[iíÍ]cuota\\s+(general\\s+m[aáÁ]s\\s+adicional|reducida|general)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (qsizetype desde = 0;;) {
+      const QRegularExpressionMatch m = clase.match(t, desde);
+      if (!m.hasMatch()) break;
+      const QString cual = m.captured(1).toLower();
+      const size_t i = cual.startsWith(u'r') ? 1 : cual.contains(u'd') ? 2 : 0;
+      const QString nuevo = enCaso(m.captured(0), p.clases[i]);
+      t.replace(m.capturedStart(0), m.capturedLength(0), nuevo);
+      desde = m.capturedStart(0) + nuevo.size();
+    }
+  }
   if (!p.tasa.isEmpty()) {
     // In the case the caption has it: "% ALÍC." reads "% TARIFA", and a
     // sentence's "gravadas por alícuota general" reads "por tarifa general".
@@ -150,10 +197,7 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
     for (qsizetype desde = 0;;) {
       const QRegularExpressionMatch m = alicuota.match(t, desde);
       if (!m.hasMatch()) break;
-      const QString hallado = m.captured(1);
-      const QString nuevo = hallado == hallado.toUpper()  ? p.tasa.toUpper()
-                            : hallado.front().isLower() ? p.tasa.toLower()
-                                                        : p.tasa;
+      const QString nuevo = enCaso(m.captured(1), p.tasa);
       t.replace(m.capturedStart(1), m.capturedLength(1), nuevo);
       desde = m.capturedStart(1) + nuevo.size();
     }
@@ -162,7 +206,12 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
 }
 
 void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
-  for (const SeccionReporte& s : r.Diseno().secciones) {
+  if (!p.formasVenezolanas) QuitarLoVenezolano(r);
+  // The design as it stands now, copied: a report that already has a design
+  // of its own changes it in place as each caption is written, and what is
+  // compared below is the caption as the design had it.
+  const QList<SeccionReporte> secciones = r.Diseno().secciones;
+  for (const SeccionReporte& s : secciones) {
     for (const ControlReporte& c : s.controles) {
       if (c.tipo == TipoControl::Label) {
         if (!p.reporteZ && nombraReporteZ(c.texto)) {
@@ -189,4 +238,45 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
       }
     }
   }
+}
+
+void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
+  // What goes and what moves is read first, then written: a write may give
+  // the report a design of its own.
+  std::vector<QString> ocultos;
+  std::vector<std::tuple<QString, QString, double>> movidos;
+  for (const SeccionReporte& s : r.Diseno().secciones) {
+    // The rows of the return that go, top to bottom: each takes its label
+    // (named after its field) and the lines below it come up in its place.
+    std::vector<std::pair<double, double>> filas;
+    for (const ControlReporte& c : s.controles) {
+      if (c.tipo != TipoControl::TextBox) continue;
+      if (columnaVenezolana(c.campo)) {
+        // The column and its heading ("N° CONTROL", "TIPO TRANS.").
+        ocultos.push_back(c.nombre);
+        ocultos.push_back(QStringLiteral("lbl") + c.campo);
+      } else if (lineaVenezolana(c.campo) && c.visible) {
+        // Once: a design given the country's words again keeps its lines.
+        ocultos.push_back(c.nombre);
+        ocultos.push_back(QStringLiteral("lbl") + c.campo);
+        filas.emplace_back(c.arriba, c.alto);
+      }
+    }
+    if (filas.empty()) continue;
+    const auto arriba = [](const ControlReporte& c) { return c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba; };
+    for (const ControlReporte& c : s.controles) {
+      double sube = 0;
+      for (const auto& [y, alto] : filas)
+        if (arriba(c) > y) sube += alto;
+      if (sube <= 0) continue;
+      if (c.tipo == TipoControl::Line) {
+        movidos.emplace_back(c.nombre, QStringLiteral("Y1"), c.y1 - sube);
+        movidos.emplace_back(c.nombre, QStringLiteral("Y2"), c.y2 - sube);
+      } else {
+        movidos.emplace_back(c.nombre, QStringLiteral("Arriba"), c.arriba - sube);
+      }
+    }
+  }
+  for (const QString& n : ocultos) r.FijarVisible(n, false);
+  for (const auto& [n, propiedad, valor] : movidos) r.FijarPropiedad(n, propiedad, valor);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <array>
+
 class ReporteGrafico;
 struct ControlReporte;
 struct SeccionesPlantilla;
@@ -25,6 +27,16 @@ class PalabrasPaisDiseno {
     // The widest document number the country's series spell (a Dominican
     // voucher's NCF); empty where the designs' boxes take every number.
     QString numeroMasLargo;
+    // The country's three rate classes as a sentence names them ("tasa
+    // general", "tasa región fronteriza", "tasa 0 %"), where the designs
+    // say "alícuota general", "alícuota reducida" and "alícuota general
+    // más adicional"; empty where those are the country's own.
+    std::array<QString, 3> clases;
+    // The designs keep what only Venezuela's documents and return carry:
+    // the control number and the transaction type of a book's line, the
+    // return's refunds and exonerated debit certificates, and the article of
+    // its income-tax regulation in a report's name.
+    bool formasVenezolanas = true;
   };
 
   // The words of a country (code in any case; empty: the current company's).
@@ -54,4 +66,10 @@ class PalabrasPaisDiseno {
   // The letters, in points, at which `texto` fits the box on one line: its
   // own when it fits, smaller down to kPuntosMinimos when it does not.
   static double PuntosQueCaben(const ControlReporte& c, const QString& texto);
+
+ private:
+  // Outside Venezuela: the book columns and the return's lines only its
+  // documents and form carry are hidden, the return's lines below a hidden
+  // one closing up.
+  static void QuitarLoVenezolano(ReporteGrafico& r);
 };

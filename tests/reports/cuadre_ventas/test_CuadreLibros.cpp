@@ -13,6 +13,7 @@
 #include "ImpuestosDelPais.h"
 #include "PaisDePrueba.h"
 #include "PruebaCuadreVentas.h"
+#include "engine/CatalogoLanzador.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "formato/FormatoValores.h"
 
@@ -351,6 +352,91 @@ TEST_P(CuadreLibros, CadaLineaSumaSuTotalCadaTotalSusLineasYCadaDocumentoLoQueIm
                                                               : QStringLiteral("tarifa");
     EXPECT_FALSE(alLado(QStringLiteral("Compras internas gravadas por ") + tasa + QStringLiteral(" general: base imponible")).esCero());
     EXPECT_TRUE(alLado(QStringLiteral("Importaciones gravadas por ") + tasa + QStringLiteral(" general: base imponible")).esCero());
+  }
+}
+
+// Each country reads its own return, books and report list: the return's
+// lines name the country's rate classes, the lines and columns only
+// Venezuela's law has are not printed elsewhere, the report list names a
+// Venezuelan regulation only in Venezuela, and a Venezuelan shop's stay as
+// they were.
+TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
+  struct Caso {
+    const char* pais;
+    const char* lujo;      // the third class's sales line
+    const char* reducida;  // the reduced class's purchase line
+    bool venezolano;       // the refunds, the control number, the regulation's article
+  };
+  const Caso casos[] = {
+      {"VE", "Ventas internas gravadas por alícuota general más adicional: base imponible",
+       "Compras internas gravadas por alícuota reducida: crédito fiscal", true},
+      {"DO", "Ventas internas gravadas por tasa adicional: base imponible",
+       "Compras internas gravadas por tasa reducida: crédito fiscal", false},
+      {"MX", "Ventas internas gravadas por tasa 0 %: base imponible",
+       "Compras internas gravadas por tasa región fronteriza: crédito fiscal", false},
+      {"CO", "Ventas internas gravadas por tarifa adicional: base imponible",
+       "Compras internas gravadas por tarifa diferencial: crédito fiscal", false},
+      {"PA", "Ventas internas gravadas por tarifa tabaco: base imponible",
+       "Compras internas gravadas por tarifa licores y hospedaje: crédito fiscal", false},
+  };
+  ASSERT_EQ(std::size(casos), static_cast<size_t>(impuestos_pais::Paises().size()));
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion, RIF) VALUES ('P1', 'PROVEEDOR', 'J-1')");
+  for (const Caso& c : casos) {
+    const QString codigo = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    Pais(codigo);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(Vender("V1", {Renglon("X", "1", "3.95")}), 0);
+    Comprar(1, true, "10.005", "3.335", "1.125");
+
+    const std::optional<DocumentoReporte> iva = Imprimir(123);
+    ASSERT_TRUE(iva);
+    EXPECT_EQ(Textos(*iva, QStringLiteral("lbldiBI_Lujo")), QStringList{QString::fromUtf8(c.lujo)});
+    EXPECT_EQ(Textos(*iva, QStringLiteral("lblciI_Reducida")), QStringList{QString::fromUtf8(c.reducida)});
+    for (const char* linea : {"cpoReintegroSolicitadoServiciosAEntesExonesados81",
+                              "cpoReintegroSolicitadoSoloExportadores21", "cpoCertificadosDebitosExonerados"}) {
+      SCOPED_TRACE(linea);
+      EXPECT_EQ(Textos(*iva, QStringLiteral("lbl") + QLatin1String(linea)).size(), c.venezolano ? 1 : 0);
+      EXPECT_EQ(Textos(*iva, QStringLiteral("fld") + QLatin1String(linea)).size(), c.venezolano ? 1 : 0);
+    }
+    // The lines below a line left out close up: no two lines print at one
+    // height, and the total still prints.
+    {
+      QList<double> alturas;
+      for (const auto& p : iva->paginas)
+        for (const auto& e : p.elementos)
+          if (e.control.startsWith(QLatin1String("lbl")) && e.control.contains(QLatin1String("cpo"))) {
+            EXPECT_FALSE(alturas.contains(e.caja.top())) << e.texto.toStdString();
+            alturas << e.caja.top();
+          }
+      EXPECT_EQ(Textos(*iva, QStringLiteral("fldcpoTotalImpuestoAPagar")).size(), 1);
+    }
+
+    // The books: the control number and the transaction type are
+    // Venezuela's columns.
+    consultas_prueba::OpcionesGuionadas::respuestas = {1, 1};
+    const std::optional<DocumentoReporte> ventas =
+        Imprimir(38, {QStringLiteral("arpt1FiscalLibroDeVentas"), QStringLiteral("arpt1SUBResumenFiscalVentas")});
+    ASSERT_TRUE(ventas);
+    const std::optional<DocumentoReporte> compras =
+        Imprimir(37, {EleccionDisenoReporte::DisenoFijo(37), QStringLiteral("arpt1SUBResumenFiscalVentas")});
+    ASSERT_TRUE(compras);
+    for (const DocumentoReporte* d : {&*ventas, &*compras})
+      for (const char* columna : {"lblcpoNUMEROCONTROL", "lblcpoTIPOTRANSACCION"}) {
+        SCOPED_TRACE(columna);
+        EXPECT_EQ(Textos(*d, QString::fromLatin1(columna)).isEmpty(), !c.venezolano);
+      }
+
+    // The report list.
+    CatalogoLanzador catalogo;
+    catalogo.Llenar(QHash<qint32, QString>{});
+    QStringList titulos;
+    for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
+    // Every country's list holds the same reports, each named in its words.
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Libro fiscal de licores")));
+    EXPECT_EQ(titulos.contains(QStringLiteral("Rotación Inventario (Art. 177 Reg. I.S.L.R.)")), c.venezolano);
+    EXPECT_EQ(titulos.contains(QStringLiteral("Rotación Inventario")), !c.venezolano);
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Resumen Ventas Impresora Fiscal")));
   }
 }
 

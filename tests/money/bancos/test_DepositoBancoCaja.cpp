@@ -310,6 +310,8 @@ TEST_P(Deposito, ElCierrePosteaLaJornadaOLaDejaPendiente) {
     EXPECT_EQ(valor("SELECT BancosPendiente FROM JornadaCaja").toInt(), rechazar ? 1 : 0);
     EXPECT_EQ(cuenta(QStringLiteral("MovBancoPrueba")), rechazar ? 0 : 1);
     EXPECT_EQ(c.Dijo(QStringLiteral("queda pendiente de contabilizar")), rechazar);
+    // Said so that the cashier does not take the closing for a failure.
+    EXPECT_EQ(c.Dijo(QStringLiteral("La jornada de caja quedó cerrada")), rechazar);
     PosteoBancosJornada posteo(db_, sesion_, bancos_);
     const std::optional<std::vector<qint32>> pendientes = posteo.JornadasPendientes(QStringLiteral("C1"));
     ASSERT_TRUE(pendientes);

@@ -91,7 +91,7 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
                 (tecleado + fondo).toStringFijo(), sesion_.usuario, sesion_.Ahora(), sesion_.idCompania,
                 sesion_.idSedeCompania,
                 // Which station opened it, as its sales' movements say.
-                sesion_.idEstacion.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(sesion_.idEstacion),
+                sesion_.EstacionONula(),
                 sesion_.LoteAbierto(db_) > 0 ? QVariant(sesion_.LoteAbierto(db_)) : QVariant(QMetaType(QMetaType::Int))},
                {.avisarError = false});
       if (!ok) error = cadena(kErrorAgregar) + QStringLiteral(": ") + db_.UltimoError().text();

@@ -183,13 +183,11 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   const QString insertar = QStringLiteral(
       "INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idOperacionCaja, Monto, Entrada, RealizadoPor, Fecha, "
       "idCompania, idSedeCompania, Estacion, idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  const QVariant estacion =
-      sesion_.idEstacion.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(sesion_.idEstacion);
   auto movimiento = [&](const QString& operacion, const Monto& m, bool entrada, const QDateTime& fecha) {
     return db_.EjecutarSQLParam(insertar, nullptr,
                                 {idCaja, CajaVentas::FormaDePagoNoAplica(), operacion, m.toStringFijo(),
                                  entrada ? 1 : 0, sesion_.usuario, fecha, sesion_.idCompania, sesion_.idSedeCompania,
-                                 estacion, loteONulo(lote)},
+                                 sesion_.EstacionONula(), loteONulo(lote)},
                                 {.avisarError = false});
   };
   if (!paso(Paso::Retiro) || !movimiento(CajaVentas::OperacionRetiroCaja(), -retiro, false, t)) return false;

@@ -59,7 +59,7 @@ bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
       .Ejecutar({EnteroONulo(sesion_.LoteAbierto(db_)), f.Entrada ? 1 : 0, EnteroONulo(f.idVenta),
                  EnteroONulo(f.idCuenta), EnteroONulo(f.idMovimientoCuenta), EnteroONulo(f.idCompra),
-                 TextoONulo(sesion_.idEstacion), TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
+                 sesion_.EstacionONula(), TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
                  f.idCaja, TextoONulo(f.idFormaDePago), TextoONulo(f.idBanco), TextoONulo(f.idTarjeta),
                  f.InfoAdicComoEsta ? QVariant(f.InfoAdic.isNull() ? QString(QLatin1String("")) : f.InfoAdic)
                                      : TextoONulo(f.InfoAdic),

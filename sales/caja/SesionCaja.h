@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <functional>
@@ -28,6 +29,10 @@ struct SesionCaja {
 
   QDateTime Ahora() const;
   qint32 LoteAbierto(clsDB& db) const { return loteAbierto ? loteAbierto(db) : 0; }
+  // The station as a register row names it: NULL when the session has none.
+  QVariant EstacionONula() const {
+    return idEstacion.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(idEstacion);
+  }
 
   static SesionCaja DeLaAplicacion();
 };

@@ -116,7 +116,7 @@ TEST_P(FichaProfesional, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
   activar(*f, 0);
   EXPECT_EQ(entorno_atencion_->pedidos,
             (QStringList{"historia CLI1/PAC1 facturar", "opciones Que desea hacer ahora", "ubicacion siempre"}));
-  // The history is opened for the doctor the visit was given to.
+  // The history opens under the doctor who took the visit.
   EXPECT_EQ(entorno_atencion_->especialistas, QStringList{QStringLiteral("DR1")});
   EXPECT_EQ(fila(id, "Posicion, idMovimientoCuenta, Personal"), QStringLiteral("1|21|DR2"));
   ASSERT_TRUE(vigilada);

@@ -23,6 +23,8 @@ const IdentidadFiscalPais::Textos kTextos{
     .identificacion = QStringLiteral("RNC"),
     .cedula = QStringLiteral("cédula"),
     .siglasIVA = QStringLiteral("ITBIS"),
+    // The DGII writes the income tax as ISR, not Venezuela's I.S.L.R.
+    .siglasISLR = QStringLiteral("I.S.R."),
     .personaNatural = QStringLiteral("Persona Física"),
     .personaNaturalAbreviado = QStringLiteral("P. Física"),
 };

@@ -85,6 +85,7 @@ TEST(IdentidadDominicana, Textos) {
   EXPECT_EQ(d.NombreEnteTributario(false, true), QStringLiteral("de la DGII"));
   EXPECT_EQ(d.EtiquetaIdentificacionFiscal(), QStringLiteral("RNC:"));
   EXPECT_EQ(d.SiglasPredeterminadasIVA(), QStringLiteral("ITBIS"));
+  EXPECT_EQ(d.SiglasPredeterminadasISLR(), QStringLiteral("I.S.R."));
   EXPECT_FALSE(d.UtilizaRetencionIVA());
   EXPECT_TRUE(d.RIFConsultablePorInternet());
 }

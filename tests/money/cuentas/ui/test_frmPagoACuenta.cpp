@@ -260,7 +260,7 @@ TEST_P(VentanaPago, LasRetencionesNombranElImpuestoSobreLaRentaDelPais) {
     bool sustraendo;  // the column is shown for a withholding without one
   };
   const Caso casos[] = {
-      {"VE", "2. Retenciones de Impuesto Sobre la Renta:", true}, {"DO", "2. Retenciones de I.S.L.R.:", false},
+      {"VE", "2. Retenciones de Impuesto Sobre la Renta:", true}, {"DO", "2. Retenciones de I.S.R.:", false},
       {"MX", "2. Retenciones de I.S.R.:", false},                  {"CO", "2. Retenciones de I.S.L.R.:", false},
       {"PA", "2. Retenciones de I.S.R.:", false}};
   auto calculadora = std::make_shared<CalculadoraFija>();

@@ -148,6 +148,37 @@ TEST_P(LectorVentaFiscalTest, LasTasasActualesSonFraccionesPorClase) {
   EXPECT_EQ(t[2].cienMillonesimas(), 12500000);
 }
 
+// A cash sale paid partly with the customer's credit balance tenders the
+// printer the whole document: the drawer's cash and the balance it used.
+// A credit sale's own receivable pays nothing.
+TEST_P(LectorVentaFiscalTest, ElSaldoAFavorUsadoPagaLaVentaAnteLaImpresora) {
+  struct Caso {
+    const char* nombre;
+    bool aCredito;
+    const char* otros;
+  };
+  for (const Caso& c : {Caso{"contado", false, "40"}, Caso{"credito", true, "0"}}) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, SubTotal, GranTotal, VentaACredito) VALUES ('C1', 100, 100, %1)")
+            .arg(c.aCredito ? 1 : 0));
+    const QString id = valor("SELECT MAX(idVenta) FROM Ventas").toString();
+    sql("INSERT INTO MovimientoCaja (idFormaDePago, Monto, idVenta, idCaja, idOperacionCaja) "
+        "VALUES ('EFECTIVO', 60, " + id + ", 'CAJA1', 'OP1')");
+    sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto, "
+        "Cancelado, Valido, Anulado) VALUES ('CXCOBRAR', 'C1', 'VENTA', " + id + ", 40, 40, 1, 0)");
+    // An annulled movement of the same sale pays nothing.
+    sql("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, Monto, "
+        "Cancelado, Valido, Anulado) VALUES ('CXCOBRAR', 'C1', 'VENTA', " + id + ", 9, 9, 1, 1)");
+    LectorVentaFiscal lector(db_);
+    QString error;
+    TotalesPagoFiscal t;
+    ASSERT_TRUE(lector.TotalesFormasDePago(id.toInt(), t, &error)) << error.toStdString();
+    EXPECT_TRUE(t.HayPagos);
+    EXPECT_EQ(t.Efectivo, M("60"));
+    EXPECT_EQ(t.Otros, M(c.otros));
+  }
+}
+
 TEST_P(LectorVentaFiscalTest, UnaVentaGuardadaSeImprimePorSuTotal) {
   // 2 x (100 - 10) at 16 % less the document's 18 (10 % of 180): 162 + 25.92.
   sql("INSERT INTO Ventas (idCliente, SubTotal, Descuentos, OtroDescuento, GranTotal) "

@@ -337,7 +337,7 @@ TEST_P(Listado, LasColumnasDeLaRetencionDeRentaDicenLasSiglasDelPais) {
   const struct {
     const char* pais;
     const char* renta;
-  } casos[] = {{"VE", "ISLR"}, {"DO", "ISLR"}, {"MX", "ISR"}, {"CO", "ISLR"}, {"PA", "ISR"}};
+  } casos[] = {{"VE", "ISLR"}, {"DO", "ISR"}, {"MX", "ISR"}, {"CO", "ISLR"}, {"PA", "ISR"}};
   PaisDePrueba compania;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pais);

@@ -56,6 +56,7 @@
 #include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "estacion/InstanciaDB.h"
+#include "identity/FabricaIdentidadFiscal.h"
 #include "intercambio/ui/frmBSConexionVCloud.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -296,6 +297,10 @@ class ProgramaDePrueba {
     clsDB db;
     db.CadenaDeConexion(fuente_.cadena);
     if (!db.AbrirDB(false, true)) return fallo(error, QStringLiteral("no se pudo abrir la base nueva"));
+    // The wizard runs in a program whose countries' fiscal identities are
+    // installed: it writes each country's own tax abbreviation on the rows.
+    if (!RegistroServicios::Instalado<ServiciosIdentidadFiscal>())
+      RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
     if (!PrimeraCompania::Registrar(db, primeraCompania_))
       return fallo(error, QStringLiteral("no se registró la compañía"));
     if (!CredencialesUsuario(db).EstablecerClave(QStringLiteral("DEF"), QString::fromLatin1(kClaveDEF)))

@@ -7,6 +7,7 @@
 #include "FuentesDelPrograma.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -159,3 +160,38 @@ TEST(InstalacionPrograma, TheSessionInstallsTheServicesItOwns) {
   for (const std::string& servicio : kDeLaSesion)
     EXPECT_TRUE(Instalado(servicio, instalados)) << servicio << " is not installed in DEF's session";
 }
+
+// The item card the program opens names the company's own tax on its
+// purchase exemption, in each country (one program a process).
+struct ExencionDelPais {
+  const char* pais;
+  const char* texto;
+};
+
+void PrintTo(const ExencionDelPais& c, std::ostream* os) { *os << c.pais; }
+
+class FichaItemsDelPais : public ::testing::TestWithParam<ExencionDelPais> {};
+
+TEST_P(FichaItemsDelPais, TheItemCardNamesTheCompanysTaxOnItsExemption) {
+  ProgramaDePrueba programa;
+  programa.establecerPais(QString::fromLatin1(GetParam().pais));
+  QString error;
+  ASSERT_TRUE(programa.iniciar({}, &error)) << error.toStdString();
+  QString texto;
+  const auto mirar = [&texto](QWidget* w) {
+    if (auto* chk = w->findChild<QCheckBox*>(QStringLiteral("chkExento"))) texto = chk->text();
+    return false;
+  };
+  const Apertura a = programa.abrirFicha(2, false, mirar);
+  EXPECT_EQ(texto, QString::fromLatin1(GetParam().texto)) << a.describir().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(InstalacionPrograma, FichaItemsDelPais,
+                         ::testing::Values(ExencionDelPais{"VE", "E&xento de IVA (Compra)"},
+                                           ExencionDelPais{"DO", "E&xento de ITBIS (Compra)"},
+                                           ExencionDelPais{"MX", "E&xento de IVA (Compra)"},
+                                           ExencionDelPais{"CO", "E&xento de IVA (Compra)"},
+                                           ExencionDelPais{"PA", "E&xento de ITBMS (Compra)"}),
+                         [](const ::testing::TestParamInfo<ExencionDelPais>& i) {
+                           return std::string(i.param.pais);
+                         });

@@ -28,7 +28,7 @@ std::array<Clase, ImpuestosPais::kClases> ImpuestosPais::Clases(const QString& p
     // types it as the general one, or sells at the border class.
     return {Clase{QStringLiteral("Tasa General"), porcentaje(16)},
             Clase{QStringLiteral("Tasa Región Fronteriza"), porcentaje(8)},
-            Clase{QStringLiteral("Tasa 0 %"), porcentaje(0), true}};
+            Clase{QStringLiteral("Tasa Cero"), porcentaje(0), true}};
   if (c == u"co")
     return {Clase{QStringLiteral("Tarifa General"), porcentaje(19)},
             Clase{QStringLiteral("Tarifa Diferencial"), porcentaje(5)},

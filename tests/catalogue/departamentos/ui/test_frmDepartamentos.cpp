@@ -129,7 +129,7 @@ TEST_P(FichaDepartamentosPrueba, LasClasesSonLasDelPaisYUnaSinTasaSePregunta) {
   const std::vector<ClasesPais> casos = {
       {"ve", {"General", "Reducida", "General más adicional"}, true},
       {"do", {"Tasa General", "Tasa Reducida", "Tasa Adicional"}, true},
-      {"mx", {"Tasa General", "Tasa Región Fronteriza", "Tasa 0 %"}, false},
+      {"mx", {"Tasa General", "Tasa Región Fronteriza", "Tasa Cero"}, false},
       {"co", {"Tarifa General", "Tarifa Diferencial", "Tarifa Adicional"}, true},
       {"pa", {"Tarifa General", "Tarifa Licores y Hospedaje", "Tarifa Tabaco"}, false},
   };

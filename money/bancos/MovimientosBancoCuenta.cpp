@@ -132,10 +132,15 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
     f.Retencion = clsRecordset::MontoDe(rs.Valor(kRetencion));
     f.Conciliado = clsRecordset::LogicoDe(rs.Valor(kConciliado));
     // Available once released; released at once when it never was deferred.
+    // Until then it counts only under its own figure: an expense as
+    // blocked, an income (or a zero) as deferred, and never as available.
     f.Diferido = f.FechaLiberacion.isValid() && f.FechaLiberacion != f.Fecha && ahora < f.FechaLiberacion;
-    if (!f.Diferido || f.Monto.esNegativo()) c.Disponible += f.Monto;
-    if (f.Diferido && f.Monto.esNegativo()) c.Bloqueado += f.Monto;
-    if (f.Diferido && !f.Monto.esNegativo()) c.Diferido += f.Monto;
+    if (!f.Diferido)
+      c.Disponible += f.Monto;
+    else if (f.Monto.esNegativo())
+      c.Bloqueado += f.Monto;
+    else
+      c.Diferido += f.Monto;
     saldo += f.Monto;
     f.Saldo = saldo;
     if (f.Conciliado)

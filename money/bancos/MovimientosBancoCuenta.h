@@ -47,13 +47,13 @@ struct CuentaBancoAbierta {
   QString idCB;
   ::Monto SaldoInicial;
   ::Monto Total;
-  // What may be drawn now: every movement released, and every expense
-  // still deferred as well (the money is spoken for from the moment it is
-  // sent), so that it is never above the total.
+  // The opening balance and the movements already released; a movement
+  // not released yet is out of it whichever its direction, so that
+  // Disponible + Diferido + Bloqueado is the total.
   ::Monto Disponible;
-  // Incomes not released yet.
+  // Incomes (and zeros) not released yet.
   ::Monto Diferido;
-  // Expenses not released yet (already out of Disponible).
+  // Expenses not released yet.
   ::Monto Bloqueado;
   ::Monto Conciliado;
   ::Monto NoConciliado;

@@ -17,7 +17,9 @@ std::optional<Monto> SaldoDisponibleBanco::Disponible(const QString& idCB) {
   MovimientosBancoCuenta cuenta(db_, sesion_, [](qint32) { return true; });
   const auto c = cuenta.Cargar(idCB);
   if (!c) return std::nullopt;
-  return c->Disponible;
+  // An expense sent but not yet released has already left as far as a new
+  // payment is concerned: what the bank still owes it is spoken for.
+  return c->Disponible + c->Bloqueado;
 }
 
 QString SaldoDisponibleBanco::Texto(const QString& idCB, const QString& salida, const QString& disponible) {

@@ -13,7 +13,8 @@ class clsDB;
 // What a payment takes out of the company's bank accounts, weighed before
 // its transaction begins against what each account has available now (the
 // movements window's "Disponible:" figure: the opening balance and the
-// open movements already released). Above it the user is warned and
+// open movements already released, less the expenses it shows as
+// "Bloqueado:", which are spoken for). Above it the user is warned and
 // chooses whether the payment goes on; the bank may cover an overdraft, so
 // the payment is not refused outright.
 class SaldoDisponibleBanco {

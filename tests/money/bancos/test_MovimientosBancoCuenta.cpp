@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "CuentaBancoDePrueba.h"
 #include "EstacionEnHilo.h"
@@ -69,16 +70,13 @@ TEST_P(MovimientosCuenta, ListaLosMovimientosAbiertosConSuSaldoYLasCifrasDelPeri
     EXPECT_EQ(c->Filas[i].Diferido, esperadas[i].diferido);
   }
   EXPECT_EQ(c->Total, M("919"));
-  // The deferred expense of 20 is out of what may be drawn already: the
-  // available never stands above the total.
-  EXPECT_EQ(c->Disponible, M("869"));
+  EXPECT_EQ(c->Disponible, M("889"));
   EXPECT_EQ(c->Diferido, M("50"));
   EXPECT_EQ(c->Bloqueado, M("-20"));
   EXPECT_EQ(c->Conciliado, M("880"));
   EXPECT_EQ(c->NoConciliado, M("39"));
   EXPECT_EQ(c->Conciliado + c->NoConciliado, c->Total);
-  EXPECT_EQ(c->Disponible + c->Diferido, c->Total);
-  EXPECT_LE(c->Disponible, c->Total);
+  EXPECT_EQ(c->Disponible + c->Diferido + c->Bloqueado, c->Total);
 
   EXPECT_EQ(c->Filas[0].Detalles(), QStringLiteral("DEPOSITO Beneficiario: JUAN"));
   EXPECT_TRUE(c->Filas[0].Conciliado);
@@ -105,6 +103,50 @@ TEST_P(MovimientosCuenta, ElRelojDelServidorLiberaLoDiferido) {
   EXPECT_EQ(c->Bloqueado, M("0"));
   EXPECT_TRUE(c->Filas[6].Diferido);
   EXPECT_FALSE(c->Filas[4].Diferido);
+}
+
+// The six figures of a period, movement by movement and all together
+// (the clock stands on the 10th at noon): a movement not released yet is
+// never available, whichever its direction; an expense waits as blocked,
+// an income as deferred; reconciliation is counted apart from release.
+TEST_P(MovimientosCuenta, LasCifrasSeparanLoDiferidoDeLoDisponible) {
+  const Mov retiroDiferido{.id = 1, .monto = "-500", .fecha = dia(10, 9), .liberacion = dia(11), .conciliado = true};
+  const Mov depositoDiferido{.id = 2, .monto = "300", .fecha = dia(8), .liberacion = dia(15)};
+  const Mov liberado{.id = 3, .monto = "200", .fecha = dia(5), .liberacion = dia(9)};
+  const Mov conciliado{.id = 4, .monto = "-50", .fecha = dia(6), .conciliado = true};
+  const Mov liberadoAhora{.id = 5, .monto = "-40", .fecha = dia(7), .liberacion = dia(10, 12)};
+  const struct {
+    const char* nombre;
+    const char* apertura;  // nullptr: no closing yet
+    std::vector<Mov> movimientos;
+    // Total, Diferido, Disponible, Bloqueado, Conciliado, No conciliado.
+    const char* cifras[6];
+  } casos[] = {
+      {"a supplier advance by transfer released tomorrow", nullptr, {retiroDiferido},
+       {"-500", "0", "0", "-500", "-500", "0"}},
+      {"a deposit released in five days", nullptr, {depositoDiferido}, {"300", "300", "0", "0", "0", "300"}},
+      {"a deposit released yesterday", nullptr, {liberado}, {"200", "0", "200", "0", "0", "200"}},
+      {"a reconciled expense never deferred", nullptr, {conciliado}, {"-50", "0", "-50", "0", "-50", "0"}},
+      {"an expense released this very moment", nullptr, {liberadoAhora}, {"-40", "0", "-40", "0", "0", "-40"}},
+      {"all of them after a closing of 1000", "1000",
+       {retiroDiferido, depositoDiferido, liberado, conciliado, liberadoAhora},
+       {"910", "300", "1110", "-500", "450", "460"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    sql("DELETE FROM MovimientoBancos");
+    sql("DELETE FROM JornadaBancos");
+    if (k.apertura) jornada(1, "CB-1", k.apertura);
+    for (const Mov& m : k.movimientos) mov(m);
+    auto m = motor();
+    const auto c = m.Cargar(QStringLiteral("CB-1"));
+    ASSERT_TRUE(c);
+    const Monto cifras[6] = {c->Total, c->Diferido, c->Disponible, c->Bloqueado, c->Conciliado, c->NoConciliado};
+    const char* nombres[6] = {"Total", "Diferido", "Disponible", "Bloqueado", "Conciliado", "No conciliado"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cifras[i], M(k.cifras[i])) << nombres[i];
+    EXPECT_EQ(c->Disponible + c->Diferido + c->Bloqueado, c->Total);
+    EXPECT_EQ(c->Conciliado + c->NoConciliado, c->Total);
+  }
 }
 
 TEST_P(MovimientosCuenta, ElSaldoInicialEsElFinalDelUltimoCierreValido) {

@@ -195,6 +195,7 @@ TEST_P(PagoPorBanco, UnPagoAProveedorMayorQueElDisponibleAvisaAntesDePostear) {
       {"1,18 available, the user stops", {{"1.18", true, false}}, vb::No, false, 1.18},
       {"1,18 available, the user goes on", {{"1.18", true, false}}, vb::Yes, true, 1.18},
       {"a deposit not released yet", {{"1.18", true, false}, {"500", false, false}}, vb::No, false, 1.18},
+      {"an expense not released yet is spoken for", {{"510", true, false}, {"-500", false, false}}, vb::No, false, 10},
       {"an annulled deposit", {{"500", true, true}}, vb::No, false, 0},
       {"enough available", {{"20", true, false}}, 0, true, 0},
   };
@@ -204,10 +205,11 @@ TEST_P(PagoPorBanco, UnPagoAProveedorMayorQueElDisponibleAvisaAntesDePostear) {
     sql("DELETE FROM MovimientoBancos");
     for (const Deposito& d : c.depositos)
       sql(QStringLiteral("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, "
-                         "FechaLiberacion, Anulado) VALUES ('CB-1', 'DEPEFE', 1, %1, '%2', '%3', %4)")
+                         "FechaLiberacion, Anulado) VALUES ('CB-1', '%5', %6, %1, '%2', '%3', %4)")
               .arg(QLatin1String(d.monto), antesDeAhora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                    (d.liberado ? antesDeAhora : reloj_.addDays(2)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                   QLatin1String(d.anulado ? "1" : "0")));
+                   QLatin1String(d.anulado ? "1" : "0"), QLatin1String(d.monto[0] == '-' ? "RET" : "DEPEFE"),
+                   QLatin1String(d.monto[0] == '-' ? "0" : "1")));
     const qint32 compra = movimiento("CXPAGAR", "idProveedor", "PRV-1", -20, "2026-04-01 10:00:00", "COMPRA");
     clsRenglonPagoACuenta l = lineasDe("CXPAGAR", "idProveedor", "PRV-1");
     pagar(db_, l, compra);

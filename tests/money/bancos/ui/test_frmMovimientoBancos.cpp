@@ -193,9 +193,9 @@ TEST_P(VentanaMovimientosBancos, MuestraLosMovimientosAbiertosYLasCifras) {
     EXPECT_EQ(it->checkState(0) == Qt::Checked, filas[r].marcada);
   }
   EXPECT_EQ(w->lblSI()->text(), dinero("800"));
-  // The deferred expense is out of the available balance at once (it is in
-  // the total already); only the deferred income waits.
-  const char* figuras[6] = {"900", "50", "850", "-20", "880", "20"};
+  // Neither the deferred income nor the deferred expense is available yet:
+  // each waits under its own figure.
+  const char* figuras[6] = {"900", "50", "870", "-20", "880", "20"};
   const char* captions[6] = {"Total:", "Diferido:", "Disponible:", "Bloqueado:", "Conciliado:", "No concil.:"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(w->lblSF(i)->text(), dinero(figuras[i])) << i;
@@ -557,7 +557,7 @@ TEST_P(VentanaConCierres, LasCifrasConciliadasSiguenCadaCasilla) {
     EXPECT_EQ(fila(*w, p.id)->checkState(0) == Qt::Checked, p.marcar && !p.referenciaCancelada);
     EXPECT_EQ(w->lblSF(4)->text(), dinero(p.conciliado));
     EXPECT_EQ(w->lblSF(5)->text(), dinero(p.noConciliado));
-    const char* otras[4] = {"900", "50", "850", "-20"};
+    const char* otras[4] = {"900", "50", "870", "-20"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w->lblSF(i)->text(), dinero(otras[i])) << i;
     EXPECT_EQ(w->lblSI()->text(), dinero("800"));
   }

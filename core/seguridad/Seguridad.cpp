@@ -97,8 +97,10 @@ bool Seguridad::VerificarPermiso(qint32 Permiso, QString& Usuario, const QString
   if (PromptAutenticar) {
     UsuarioSupervisado = SolicitarAutorizacion();
     if (UsuarioSupervisado.isEmpty()) return OfrecerActivacionPermiso(Permiso, Usuario, modulo);
-    // DEF only ever grants for good; it never lets a single action through.
-    if (esDEF(UsuarioSupervisado) && !enEntornoDesarrollo_) return OfrecerActivacionPermiso(Permiso, Usuario, modulo);
+    // DEF, who has just typed his password, is offered to grant the right
+    // for good; declining lets this one action through on his word.
+    if (esDEF(UsuarioSupervisado) && !enEntornoDesarrollo_)
+      return OfrecerActivacionPermiso(Permiso, Usuario, modulo, true);
     QString supervisor = UsuarioSupervisado;
     QString ignorado;
     return VerificarPermiso(Permiso, supervisor, modulo, true, false, ignorado, false);
@@ -153,13 +155,16 @@ QString Seguridad::NombrePermiso(qint32 Permiso, const QString& Modulo) {
                            : titulo + QStringLiteral(" (permiso ") + numero + QLatin1Char(')'));
 }
 
-bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo) {
-  const QString texto = QStringLiteral("El usuario ") + Usuario + QStringLiteral(" no tiene acceso al siguiente permiso:") +
-                        kLineas + NombrePermiso(Permiso, Modulo) + kLineas +
-                        QStringLiteral("¿Desea activar este permiso para este usuario y su grupo?");
+bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo,
+                                         bool AutorizadoPorDEF) {
+  QString texto = QStringLiteral("El usuario ") + Usuario + QStringLiteral(" no tiene acceso al siguiente permiso:") +
+                  kLineas + NombrePermiso(Permiso, Modulo) + kLineas +
+                  QStringLiteral("¿Desea activar este permiso para este usuario y su grupo?");
+  if (AutorizadoPorDEF)
+    texto += kLineas + QStringLiteral("Si responde No, la operación queda autorizada sólo esta vez.");
   if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                QStringLiteral("Activar nuevo permiso")) != vb::Yes)
-    return false;
+    return AutorizadoPorDEF;
   // The window grants through ConcederPermisoConClaveDEF, the one way a
   // permission is granted on the spot.
   if (ventanas_) ventanas_->MostrarNuevoPermiso(Usuario, Permiso, Modulo);
@@ -195,6 +200,10 @@ Seguridad::ResultadoConcesion Seguridad::ConcederPermisoConClaveDEF(const QStrin
     return ResultadoConcesion::ClaveIncorrecta;
   }
 
+  // A group that holds the right already (granted a moment ago, or by
+  // another station meanwhile) is granted nothing new.
+  if (permisos_.ConcesionDeGrupo(grupo, Permiso, modulo)) return ResultadoConcesion::Concedido;
+
   // The grant and its trace stand or fall together.
   BitacoraEventos::Evento e;
   e.Tipo = kTipoEventoPermisoConcedido;
@@ -214,6 +223,8 @@ Seguridad::ResultadoConcesion Seguridad::ConcederPermisoConClaveDEF(const QStrin
       db_.vRollBackTrans();
     }
   }
+  // Another station granted it between the look and the insert.
+  if (!ok && permisos_.ConcesionDeGrupo(grupo, Permiso, modulo)) return ResultadoConcesion::Concedido;
   if (!ok) {
     ServicioMensajes::MsgBox(QStringLiteral("No se pudo conceder el permiso en la base de datos; no se ha realizado "
                                             "ningún cambio."),

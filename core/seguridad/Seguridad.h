@@ -81,8 +81,11 @@ class Seguridad : public ServiciosSeguridad {
   // Another user identifies himself; his id, empty when cancelled.
   QString SolicitarAutorizacion();
   // Tells that the permission is missing and offers to grant it with the
-  // password of DEF; the result of a plain re-check afterwards.
-  bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo);
+  // password of DEF; the result of a plain re-check afterwards. When DEF
+  // himself was asked to authorise (AutorizadoPorDEF), declining the grant
+  // authorises this one action: the result is then True.
+  bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo,
+                                bool AutorizadoPorDEF = false);
   QString RutaPermiso(qint32 Permiso, const QString& Modulo);
   // The permission as the offer and the new-permission window name it: its
   // path in the tree and, on the next line, what the tree says it allows;
@@ -98,7 +101,8 @@ class Seguridad : public ServiciosSeguridad {
   // Grants the permission to the user's group for good when ClaveDEF is the
   // password of DEF (checked before anything is begun): the grant and its
   // event are written in one transaction. Tells the user when the password
-  // is wrong or the grant failed; then nothing is written.
+  // is wrong or the grant failed; then nothing is written. A group that
+  // holds the right already is Concedido, with nothing written.
   ResultadoConcesion ConcederPermisoConClaveDEF(const QString& Usuario, qint32 Permiso, const QString& Modulo,
                                                 const QString& ClaveDEF);
 

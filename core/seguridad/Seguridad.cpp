@@ -97,10 +97,8 @@ bool Seguridad::VerificarPermiso(qint32 Permiso, QString& Usuario, const QString
   if (PromptAutenticar) {
     UsuarioSupervisado = SolicitarAutorizacion();
     if (UsuarioSupervisado.isEmpty()) return OfrecerActivacionPermiso(Permiso, Usuario, modulo);
-    // DEF, who has just typed his password, is offered to grant the right
-    // for good; declining lets this one action through on his word.
-    if (esDEF(UsuarioSupervisado) && !enEntornoDesarrollo_)
-      return OfrecerActivacionPermiso(Permiso, Usuario, modulo, true);
+    // DEF only ever grants for good; it never lets a single action through.
+    if (esDEF(UsuarioSupervisado) && !enEntornoDesarrollo_) return OfrecerActivacionPermiso(Permiso, Usuario, modulo);
     QString supervisor = UsuarioSupervisado;
     QString ignorado;
     return VerificarPermiso(Permiso, supervisor, modulo, true, false, ignorado, false);
@@ -155,16 +153,13 @@ QString Seguridad::NombrePermiso(qint32 Permiso, const QString& Modulo) {
                            : titulo + QStringLiteral(" (permiso ") + numero + QLatin1Char(')'));
 }
 
-bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo,
-                                         bool AutorizadoPorDEF) {
-  QString texto = QStringLiteral("El usuario ") + Usuario + QStringLiteral(" no tiene acceso al siguiente permiso:") +
-                  kLineas + NombrePermiso(Permiso, Modulo) + kLineas +
-                  QStringLiteral("¿Desea activar este permiso para este usuario y su grupo?");
-  if (AutorizadoPorDEF)
-    texto += kLineas + QStringLiteral("Si responde No, la operación queda autorizada sólo esta vez.");
+bool Seguridad::OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo) {
+  const QString texto = QStringLiteral("El usuario ") + Usuario + QStringLiteral(" no tiene acceso al siguiente permiso:") +
+                        kLineas + NombrePermiso(Permiso, Modulo) + kLineas +
+                        QStringLiteral("¿Desea activar este permiso para este usuario y su grupo?");
   if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                QStringLiteral("Activar nuevo permiso")) != vb::Yes)
-    return AutorizadoPorDEF;
+    return false;
   // The window grants through ConcederPermisoConClaveDEF, the one way a
   // permission is granted on the spot.
   if (ventanas_) ventanas_->MostrarNuevoPermiso(Usuario, Permiso, Modulo);

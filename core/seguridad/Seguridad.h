@@ -81,11 +81,8 @@ class Seguridad : public ServiciosSeguridad {
   // Another user identifies himself; his id, empty when cancelled.
   QString SolicitarAutorizacion();
   // Tells that the permission is missing and offers to grant it with the
-  // password of DEF; the result of a plain re-check afterwards. When DEF
-  // himself was asked to authorise (AutorizadoPorDEF), declining the grant
-  // authorises this one action: the result is then True.
-  bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo,
-                                bool AutorizadoPorDEF = false);
+  // password of DEF; the result of a plain re-check afterwards.
+  bool OfrecerActivacionPermiso(qint32 Permiso, const QString& Usuario, const QString& Modulo);
   QString RutaPermiso(qint32 Permiso, const QString& Modulo);
   // The permission as the offer and the new-permission window name it: its
   // path in the tree and, on the next line, what the tree says it allows;

@@ -119,7 +119,7 @@ TEST_P(Permisos, UnSupervisorAutorizaSinCambiarLaSesion) {
       {"sin el permiso: la oferta es para el", {{"OTRO", "otro"}}, false, false, "OTRO", 1, "OTRO"},
       {"contrasena errada y se rinde", {{"SUPER", "mala"}}, false, false, "", 1, "CAJERO"},
       {"cancela", {}, false, false, "", 1, "CAJERO"},
-      {"DEF autoriza esta vez sin conceder", {{"DEF", "maestra"}}, false, true, "DEF", 1, "CAJERO"},
+      {"DEF nunca autoriza una accion", {{"DEF", "maestra"}}, false, false, "DEF", 1, "CAJERO"},
   };
   for (const CasoSupervisor& k : casos) {
     mensajes_.limpiar();
@@ -234,15 +234,15 @@ TEST_P(Permisos, SinLaClaveCorrectaDeDEFNadaSeConcedeNiSeRegistra) {
 }
 
 // DEF asked to authorise is offered to grant the right for good: declining
-// lets this one action through on his word (and grants nothing), accepting
-// grants it, and the session holds it at once without asking again.
-TEST_P(Permisos, DEFAutorizaUnaVezOConcedeParaSiempre) {
+// refuses the action and grants nothing, accepting grants it, and the
+// session holds it at once without asking again.
+TEST_P(Permisos, DEFConcedeParaSiempreYLaSesionNoVuelveAPreguntar) {
   struct Caso {
     const char* nombre;
     int respuesta;
     bool concedido;  // the group holds it afterwards
   };
-  const Caso casos[] = {{"solo esta vez", vb::No, false}, {"para siempre", vb::Yes, true}};
+  const Caso casos[] = {{"no concede", vb::No, false}, {"para siempre", vb::Yes, true}};
   int permiso = 900;
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -253,8 +253,7 @@ TEST_P(Permisos, DEFAutorizaUnaVezOConcedeParaSiempre) {
     mensajes_.responder(k.respuesta);
     if (k.concedido) ventanas_.clavesDEF.push_back(QStringLiteral("maestra"));
     QString autorizado;
-    EXPECT_TRUE(seguridad_->VerificarPermiso(permiso, QString(), QString(), true, true, &autorizado));
-    EXPECT_EQ(autorizado.toUpper(), QStringLiteral("DEF"));
+    EXPECT_EQ(seguridad_->VerificarPermiso(permiso, QString(), QString(), true, true, &autorizado), k.concedido);
     EXPECT_EQ(ofertas(), 1);
     EXPECT_EQ(mensajes_.sinGuion(), 0);
     EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Permisos WHERE idGrupo = 'CAJA' AND Permiso = %1")

@@ -56,6 +56,16 @@ std::optional<Monto> TasaDelDia::Leer(const QString& extranjera, const QString& 
   return rs.MontoCampo(QStringLiteral("Factor"));
 }
 
+Monto TasaDelDia::TasaPropuesta(const QString& extranjera) const {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT FactorConversion FROM Monedas WHERE idMoneda = ?"), {extranjera},
+                        {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof() || rs.EsNulo(QStringLiteral("FactorConversion")))
+    return Monto();
+  const Monto factor = Monto::desdeVariant(rs.Valor(QStringLiteral("FactorConversion"))).value_or(Monto());
+  return factor > Monto() ? factor : Monto();
+}
+
 QString TasaDelDia::Pregunta(const QString& extranjera) const {
   return QStringLiteral("Favor introduzca la tasa de cambio de la moneda ") + extranjera +
          QStringLiteral(" correspondiente a la fecha ") + FormatoValores::formatear(c_.hoy, kMascaraFechaCorta);
@@ -67,13 +77,10 @@ bool TasaDelDia::ObtenerTasaDeCambio(const QString& extranjera, Monto& factor, c
     factor = *leida;
     return true;
   }
-  // The rate typed here is the one every station uses today: only who may
-  // set rates types it, or a supervisor stands for the user.
-  QString autorizadoPor;
-  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoTasa, QString(), QString(), true, true,
-                                                         &autorizadoPor))
-    return false;
-  QString texto = QStringLiteral("0");
+  // The rate typed here is the one every station uses today. The user
+  // starts from the currency's standing rate, which is what he most often
+  // confirms.
+  QString texto = TasaPropuesta(extranjera).aTextoLocal();
   if (!ServicioMensajes::actual().InputBox(Pregunta(extranjera), QString(), texto)) return false;
   const std::optional<Monto> tecleada = Monto::leer(texto);
   factor = tecleada.value_or(Monto());
@@ -109,7 +116,6 @@ bool TasaDelDia::ObtenerTasaDeCambio(const QString& extranjera, Monto& factor, c
       kTipoEvento, kEvento,
       QStringLiteral("Tasa de cambio ") + extranjera + QStringLiteral(": ") + tecleada->toString() +
           QStringLiteral(" (") + c_.monedaLocal + QStringLiteral(", ") + mercado + QStringLiteral(")"),
-      0, extranjera, 0, &db_,
-      autorizadoPor.compare(c_.usuario, Qt::CaseInsensitive) == 0 ? QString() : autorizadoPor);
+      0, extranjera, 0, &db_);
   return true;
 }

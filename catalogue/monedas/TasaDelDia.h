@@ -10,13 +10,13 @@ class clsDB;
 
 // The exchange rate of today for a foreign currency (Dinero.ObtenerTasaDeCambio):
 // the one row of TasasDeCambio of the server's date, the company's country,
-// the market and the pair of currencies. When nobody has stored it yet, a
-// user who holds the right to set rates (or whom a supervisor authorises)
-// types it once for everyone; the event log keeps who did. Two stations that
-// type it at once both end up with the one rate that was stored first.
+// the market and the pair of currencies. When nobody has stored it yet, the
+// user who first pays in that currency types it once for everyone, starting
+// from the currency's standing rate; the row and the event log keep who did.
+// Two stations that type it at once both end up with the one rate that was
+// stored first.
 class TasaDelDia {
  public:
-  static constexpr qint32 kPermisoTasa = 20018;
   static constexpr qint32 kTipoEvento = 10;
   static inline const QString kEvento = QStringLiteral("TCAM");
   static inline const QString kMercadoPredeterminado = QStringLiteral("DEF");
@@ -36,7 +36,7 @@ class TasaDelDia {
   TasaDelDia(clsDB& db, Contexto contexto) : db_(db), c_(std::move(contexto)) {}
 
   // True with today's rate in factor, read or just stored. False when the
-  // rate is missing and the user may not set it, cancels, types 0 or less,
+  // rate is missing and the user cancels, types 0 or less,
   // or it could not be stored (the error was shown).
   bool ObtenerTasaDeCambio(const QString& extranjera, Monto& factor,
                            const QString& mercado = kMercadoPredeterminado);
@@ -45,8 +45,10 @@ class TasaDelDia {
   // (shown when avisarError).
   std::optional<Monto> Leer(const QString& extranjera, const QString& mercado, bool avisarError = true) const;
 
-  // The question the user answers.
+  // The question the user answers, and the rate it starts from: the
+  // currency's standing rate, 0 when it has none.
   QString Pregunta(const QString& extranjera) const;
+  Monto TasaPropuesta(const QString& extranjera) const;
 
  private:
   QString condicion(const QString& extranjera, const QString& mercado) const;

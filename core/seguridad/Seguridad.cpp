@@ -195,6 +195,10 @@ Seguridad::ResultadoConcesion Seguridad::ConcederPermisoConClaveDEF(const QStrin
     return ResultadoConcesion::ClaveIncorrecta;
   }
 
+  // A group that holds the right already (granted a moment ago, or by
+  // another station meanwhile) is granted nothing new.
+  if (permisos_.ConcesionDeGrupo(grupo, Permiso, modulo)) return ResultadoConcesion::Concedido;
+
   // The grant and its trace stand or fall together.
   BitacoraEventos::Evento e;
   e.Tipo = kTipoEventoPermisoConcedido;
@@ -214,6 +218,8 @@ Seguridad::ResultadoConcesion Seguridad::ConcederPermisoConClaveDEF(const QStrin
       db_.vRollBackTrans();
     }
   }
+  // Another station granted it between the look and the insert.
+  if (!ok && permisos_.ConcesionDeGrupo(grupo, Permiso, modulo)) return ResultadoConcesion::Concedido;
   if (!ok) {
     ServicioMensajes::MsgBox(QStringLiteral("No se pudo conceder el permiso en la base de datos; no se ha realizado "
                                             "ningún cambio."),

@@ -98,7 +98,8 @@ class Seguridad : public ServiciosSeguridad {
   // Grants the permission to the user's group for good when ClaveDEF is the
   // password of DEF (checked before anything is begun): the grant and its
   // event are written in one transaction. Tells the user when the password
-  // is wrong or the grant failed; then nothing is written.
+  // is wrong or the grant failed; then nothing is written. A group that
+  // holds the right already is Concedido, with nothing written.
   ResultadoConcesion ConcederPermisoConClaveDEF(const QString& Usuario, qint32 Permiso, const QString& Modulo,
                                                 const QString& ClaveDEF);
 

@@ -93,6 +93,15 @@ QString VerificadorPermisos::DescripcionPermiso(qint32 Permiso, const QString& M
   return rs.Texto(QStringLiteral("Descripcion")).trimmed();
 }
 
+bool VerificadorPermisos::ConcesionDeGrupo(const QString& Grupo, qint32 Permiso, const QString& Modulo) {
+  clsRecordset rs;
+  return db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT Permiso FROM Permisos WHERE GrupoCliente = ? AND idGrupo = ? AND "
+                                         "idModulo = ? AND Permiso = ?"),
+                          {kGrupoPuntosPropio, Grupo, Modulo, Permiso}, {.soloAvance = true, .avisarError = false}) &&
+         !rs.Eof();
+}
+
 QString VerificadorPermisos::GrupoDeUsuario(const QString& Usuario) {
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT idGrupo FROM Usuarios WHERE idUsuario = ") + db_.Sintaxis().Strg(Usuario)) ||

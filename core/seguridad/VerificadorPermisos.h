@@ -32,6 +32,10 @@ class VerificadorPermisos {
   // tree has no description for it.
   QString DescripcionPermiso(qint32 Permiso, const QString& Modulo);
 
+  // Whether group Grupo holds permission Permiso of Modulo by a grant of
+  // its own (own group of points); false on error.
+  bool ConcesionDeGrupo(const QString& Grupo, qint32 Permiso, const QString& Modulo);
+
   // The user's group; empty when unknown, without a group or on error.
   QString GrupoDeUsuario(const QString& Usuario);
   // Inserts the grant of permission Permiso of Modulo to Grupo (own group of

@@ -98,6 +98,7 @@ bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
   const LecturaFicha r = db ? AlmacenGrupos(*db).Leer(a.id, a.vAgregar, d) : LecturaFicha::Error;
   if (r != LecturaFicha::Leido) return AvisarLecturaFallida(a, r == LecturaFicha::Error);
   if (a.LlenarCampos) descripcion_->setText(d.Descripcion);
+  grupoCargado_ = a.id.trimmed().toUpper();
   Agregar(a.vAgregar);
   cargarPantalla(d.idPantalla);
   local_MostrarCampos(true);
@@ -108,7 +109,7 @@ bool frmGrupos::Local_LlenarForm(ArgumentosLlenarForm& a) {
 void frmGrupos::revisarPermisos() {
   clsDB* db = Core::BaseDatosAplicacion();
   const std::optional<bool> sin =
-      db && CampoMostrar() && !Agregar() ? GrupoSinPermisos(*db).SinPermisos(CodigoActual()) : std::optional<bool>();
+      db && CampoMostrar() && !Agregar() ? GrupoSinPermisos(*db).SinPermisos(grupoCargado_) : std::optional<bool>();
   sinPermisos_->setVisible(sin.value_or(false));
 }
 

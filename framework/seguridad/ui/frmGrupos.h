@@ -50,4 +50,7 @@ class frmGrupos : public FichaEstandar {
   QLabel* explicacion_ = nullptr;
   bool pantallasLeidas_ = false;
   QLabel* sinPermisos_ = nullptr;
+  // The group the card last loaded: a card opened on one group (from the
+  // user card) loads it before its code box shows it.
+  QString grupoCargado_;
 };

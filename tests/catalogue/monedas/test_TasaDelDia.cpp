@@ -1,6 +1,7 @@
 // The rate of the day: read once stored, asked for and stored the first time
-// of the day only by who may set rates, never stored at 0, and the first rate
-// stored wins when two stations type it at once.
+// of the day starting from the currency's standing rate, by whoever pays in
+// the currency first (no right is asked), never stored at 0, and the first
+// rate stored wins when two stations type it at once.
 #include <gtest/gtest.h>
 
 #include "numeros/TasaImpuesto.h"
@@ -15,26 +16,17 @@ namespace {
 
 Monto M(const char* invariante) { return Monto::leerInvariante(QString::fromLatin1(invariante)).value_or(Monto()); }
 
-// Grants the rate right to whom the test says, or lets a supervisor stand in;
+// Refuses every right, so that a rate that asked for one could not be typed;
 // keeps the events logged.
 class SeguridadTasas : public ServiciosSeguridad {
  public:
-  bool concedido = false;
-  QString supervisor;  // authorises when the user may not
   int consultas = 0;
   struct Evento { qint32 tipo; QString corto, descripcion, clave, autorizadoPor; };
   std::vector<Evento> eventos;
-  bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool permitirAutorizacion, bool,
-                        QString* autorizadoPor) override {
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString* autorizadoPor) override {
     ++consultas;
-    if (permiso != TasaDelDia::kPermisoTasa) return false;
-    if (concedido) {
-      if (autorizadoPor) *autorizadoPor = QStringLiteral("ANA");
-      return true;
-    }
-    if (!permitirAutorizacion || supervisor.isEmpty()) return false;
-    if (autorizadoPor) *autorizadoPor = supervisor;
-    return true;
+    if (autorizadoPor) autorizadoPor->clear();
+    return false;
   }
   bool RegistrarEvento(qint32 tipo, const QString& corto, const QString& descripcion, qint32, const QString& clave,
                        qint32, clsDB*, const QString& autorizadoPor) override {
@@ -66,7 +58,6 @@ class TasaDelDiaPrueba : public PruebaCatalogo {
 };
 
 TEST_P(TasaDelDiaPrueba, LaPrimeraVezSePreguntaYLuegoSeLee) {
-  derechos_.concedido = true;
   TasaDelDia tasa(db_, hoy());
   Monto factor;
   mensajes_.responderTexto(QStringLiteral("36,5"));
@@ -75,6 +66,7 @@ TEST_P(TasaDelDiaPrueba, LaPrimeraVezSePreguntaYLuegoSeLee) {
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto,
             QStringLiteral("Favor introduzca la tasa de cambio de la moneda USD correspondiente a la fecha 17-may-24"));
+  EXPECT_EQ(derechos_.consultas, 0);
   EXPECT_EQ(factorDeHoy(), QStringLiteral("36.5"));
   EXPECT_EQ(texto(QStringLiteral("SELECT CreadoPor FROM TasasDeCambio")), QStringLiteral("ANA"));
   ASSERT_EQ(derechos_.eventos.size(), 1u);
@@ -98,7 +90,6 @@ TEST_P(TasaDelDiaPrueba, LaPrimeraVezSePreguntaYLuegoSeLee) {
 }
 
 TEST_P(TasaDelDiaPrueba, LaDeAyerNoSirveHoy) {
-  derechos_.concedido = true;
   sql(QStringLiteral("INSERT INTO TasasDeCambio (Fecha, idPais, idMercado, MonedaLocal, MonedaExtranjera, Factor) "
                      "VALUES (") +
       db_.Sintaxis().Fecha(QDateTime(hoy_.addDays(-1), QTime(0, 0))) + QStringLiteral(", 'VE', 'DEF', 'VEF', 'USD', 35)"));
@@ -114,38 +105,50 @@ TEST_P(TasaDelDiaPrueba, LaDeAyerNoSirveHoy) {
   EXPECT_EQ(ayer, M("35"));
 }
 
-TEST_P(TasaDelDiaPrueba, NadaSeGuardaSinTasaOSinDerecho) {
-  struct Caso { const char* nombre; bool concedido; const char* supervisor; const char* texto; bool ok; bool preguntada; };
+TEST_P(TasaDelDiaPrueba, NadaSeGuardaSinTasa) {
+  struct Caso { const char* nombre; const char* texto; bool ok; };
   const Caso casos[] = {
-      {"sin derecho ni supervisor", false, "", "36", true, false},
-      {"cancelada", true, "", "36", false, true},
-      {"cero", true, "", "0", true, true},
-      {"negativa", true, "", "-5", true, true},
-      {"ilegible", true, "", "treinta", true, true},
+      {"cancelada", "36", false},
+      {"cero", "0", true},
+      {"negativa", "-5", true},
+      {"ilegible", "treinta", true},
   };
   for (const auto& c : casos) {
-    derechos_.concedido = c.concedido;
-    derechos_.supervisor = QString::fromLatin1(c.supervisor);
     mensajes_.limpiar();
-    if (c.preguntada) mensajes_.responderTexto(QString::fromLatin1(c.texto), c.ok);
+    mensajes_.responderTexto(QString::fromLatin1(c.texto), c.ok);
     Monto factor;
     EXPECT_FALSE(TasaDelDia(db_, hoy()).ObtenerTasaDeCambio(QStringLiteral("USD"), factor)) << c.nombre;
-    EXPECT_EQ(mensajes_.preguntas().size(), c.preguntada ? 1u : 0u) << c.nombre;
+    EXPECT_EQ(mensajes_.preguntas().size(), 1u) << c.nombre;
     EXPECT_EQ(filas(), 0) << c.nombre;
     mensajes_.limpiar();
   }
   EXPECT_TRUE(derechos_.eventos.empty());
 }
 
-TEST_P(TasaDelDiaPrueba, UnSupervisorAutorizaYQuedaEnElEvento) {
-  derechos_.supervisor = QStringLiteral("JEFE");
-  Monto factor;
-  mensajes_.responderTexto(QStringLiteral("36,25"));
-  ASSERT_TRUE(TasaDelDia(db_, hoy()).ObtenerTasaDeCambio(QStringLiteral("USD"), factor));
-  EXPECT_EQ(factor, M("36.25"));
-  EXPECT_EQ(texto(QStringLiteral("SELECT CreadoPor FROM TasasDeCambio")), QStringLiteral("ANA"));
-  ASSERT_EQ(derechos_.eventos.size(), 1u);
-  EXPECT_EQ(derechos_.eventos[0].autorizadoPor, QStringLiteral("JEFE"));
+// The box starts from the rate the currency's card holds; a currency whose
+// card holds none starts from 0. Once stored, the day's rate is not asked
+// again.
+TEST_P(TasaDelDiaPrueba, SeParteDeLaTasaDeLaFichaYNoSeVuelveAPreguntar) {
+  sql(QStringLiteral("UPDATE Monedas SET FactorConversion = 40 WHERE idMoneda = 'USD'"));
+  sql(QStringLiteral("UPDATE Monedas SET FactorConversion = 0 WHERE idMoneda = 'EUR'"));
+  struct Caso { const char* moneda; const char* propuesto; const char* tecleado; };
+  for (const Caso& c : {Caso{"USD", "40", "40"}, Caso{"EUR", "0", "41"}}) {
+    SCOPED_TRACE(c.moneda);
+    mensajes_.limpiar();
+    mensajes_.responderTexto(QString::fromLatin1(c.tecleado));
+    Monto factor;
+    ASSERT_TRUE(TasaDelDia(db_, hoy()).ObtenerTasaDeCambio(QString::fromLatin1(c.moneda), factor));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().propuesto, QString::fromLatin1(c.propuesto));
+    EXPECT_EQ(factor, M(c.tecleado));
+    mensajes_.limpiar();
+    Monto otra;
+    ASSERT_TRUE(TasaDelDia(db_, hoy()).ObtenerTasaDeCambio(QString::fromLatin1(c.moneda), otra));
+    EXPECT_EQ(otra, factor);
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+  }
+  EXPECT_EQ(derechos_.consultas, 0);
+  EXPECT_EQ(filas(), 2);
 }
 
 // The other station stores its rate while this user is still typing.
@@ -168,7 +171,6 @@ class OtraEstacionTeclea : public IServicioMensajes {
 };
 
 TEST_P(TasaDelDiaPrueba, DosEstacionesALaVezQuedanConLaPrimeraTasa) {
-  derechos_.concedido = true;
   OtraEstacionTeclea otra([this] {
     sql(QStringLiteral("INSERT INTO TasasDeCambio (Fecha, idPais, idMercado, MonedaLocal, MonedaExtranjera, Factor, "
                        "CreadoPor) VALUES (") +
@@ -188,7 +190,6 @@ TEST_P(TasaDelDiaPrueba, DosEstacionesALaVezQuedanConLaPrimeraTasa) {
 }
 
 TEST_P(TasaDelDiaPrueba, UnFalloAlGuardarSeMuestraYNoHayTasa) {
-  derechos_.concedido = true;
   Monto factor;
   // A currency that is not in Monedas cannot have a rate.
   mensajes_.responderTexto(QStringLiteral("10"));

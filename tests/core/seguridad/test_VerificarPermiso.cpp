@@ -233,6 +233,58 @@ TEST_P(Permisos, SinLaClaveCorrectaDeDEFNadaSeConcedeNiSeRegistra) {
   EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Eventos")), 0);
 }
 
+// DEF asked to authorise is offered to grant the right for good: declining
+// refuses the action and grants nothing, accepting grants it, and the
+// session holds it at once without asking again.
+TEST_P(Permisos, DEFConcedeParaSiempreYLaSesionNoVuelveAPreguntar) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool concedido;  // the group holds it afterwards
+  };
+  const Caso casos[] = {{"no concede", vb::No, false}, {"para siempre", vb::Yes, true}};
+  int permiso = 900;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ++permiso;
+    mensajes_.limpiar();
+    ventanas_.loginsMostrados.clear();
+    ventanas_.dialogos.push_back({{"def", "maestra"}});
+    mensajes_.responder(k.respuesta);
+    if (k.concedido) ventanas_.clavesDEF.push_back(QStringLiteral("maestra"));
+    QString autorizado;
+    EXPECT_EQ(seguridad_->VerificarPermiso(permiso, QString(), QString(), true, true, &autorizado), k.concedido);
+    EXPECT_EQ(ofertas(), 1);
+    EXPECT_EQ(mensajes_.sinGuion(), 0);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Permisos WHERE idGrupo = 'CAJA' AND Permiso = %1")
+                         .arg(permiso)),
+              k.concedido ? 1 : 0);
+    // The next time the same action is asked for.
+    mensajes_.limpiar();
+    ventanas_.loginsMostrados.clear();
+    if (!k.concedido) ventanas_.dialogos.push_back({});
+    if (!k.concedido) mensajes_.responder(vb::No);
+    EXPECT_EQ(seguridad_->VerificarPermiso(permiso, QString(), QString(), true, true, &autorizado), k.concedido);
+    EXPECT_EQ(ventanas_.loginsMostrados.empty(), k.concedido);
+    EXPECT_EQ(mensajes_.preguntas().empty(), k.concedido);
+  }
+  EXPECT_EQ(UsuarioActual::nombre(), QStringLiteral("CAJERO"));
+}
+
+// A right the group holds already (granted a moment ago, or by another
+// station) is granted again without an error and without a second row.
+TEST_P(Permisos, ConcederLoQueElGrupoYaTieneNoEsUnError) {
+  conceder(QStringLiteral("CAJA"), 20018);
+  mensajes_.limpiar();
+  EXPECT_EQ(seguridad_->ConcederPermisoConClaveDEF(QStringLiteral("CAJERO"), 20018, QString(), QStringLiteral("maestra")),
+            Seguridad::ResultadoConcesion::Concedido);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM Permisos WHERE idGrupo = 'CAJA' AND Permiso = 20018")), 1);
+  // The password still counts.
+  EXPECT_EQ(seguridad_->ConcederPermisoConClaveDEF(QStringLiteral("CAJERO"), 20018, QString(), QStringLiteral("mala")),
+            Seguridad::ResultadoConcesion::ClaveIncorrecta);
+}
+
 TEST_P(Permisos, DEFSinContrasenaTodaviaNoConcedeNada) {
   sql(QStringLiteral("UPDATE Usuarios SET Contrasena = NULL WHERE idUsuario = 'DEF'"));
   mensajes_.responder(vb::Yes);

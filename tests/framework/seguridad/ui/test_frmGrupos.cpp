@@ -149,6 +149,26 @@ TEST_P(FichaGruposPrueba, UnGrupoSinPermisosLoDiceEnSuFicha) {
   EXPECT_TRUE(f.lblSinPermisos()->isHidden());
 }
 
+// Opened on one group from the user card, the card loads the group before
+// its code box names it: the warning still reads that group's rights.
+TEST_P(FichaGruposPrueba, AbiertaSobreUnGrupoElAvisoLeeSusPermisos) {
+  conceder(QStringLiteral("CAJA"), 20033);
+  grupo(QStringLiteral("VACIO"));
+  const struct {
+    const char* grupo;
+    bool avisa;
+  } casos[] = {{"CAJA", false}, {"caja", false}, {"VACIO", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.grupo);
+    frmGrupos f;
+    ArgumentosLlenarForm a;
+    a.id = QString::fromLatin1(c.grupo);
+    a.AvisarError = false;
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+    EXPECT_EQ(!f.lblSinPermisos()->isHidden(), c.avisa);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FichaGruposPrueba);

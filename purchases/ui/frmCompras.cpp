@@ -23,8 +23,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/ControlesFichaProveedor.h"
+#include "CompraAfectadaNota.h"
 #include "ServicioVecino.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/TextosPais.h"
@@ -483,20 +485,26 @@ void frmCompras::construir() {
     doc_->setText(doc_->text().trimmed().toUpper());
     if (Agregar() && control_->text().isEmpty()) control_->setText(doc_->text());
   });
-  filtro_->alValidar(afectada_, [this](QWidget*, bool&) { afectada_->setText(afectada_->text().trimmed()); });
+  filtro_->alValidar(afectada_, [this](QWidget*, bool&) {
+    afectada_->setText(afectada_->text().trimmed());
+    aplicarCompraAfectada();
+  });
   filtro_->alValidar(pedido_, [this](QWidget*, bool&) { pedido_->setText(pedido_->text().trimmed()); });
   filtro_->alValidar(diasVence_, [this](QWidget*, bool&) { aplicarFechaVence(); });
   connect(diasVence_, &QLineEdit::returnPressed, this, [this] { aplicarFechaVence(); });
 
   connect(tipoOperacion_, qOverload<int>(&QComboBox::activated), this, [this](int i) { aplicarTipoOperacion(i); });
   connect(tipoDocumento_, qOverload<int>(&QComboBox::activated), this,
-          [this] { EstablecerTipoDocumento(TipoDocumentoSeleccionado()); });
+          [this] {
+            EstablecerTipoDocumento(TipoDocumentoSeleccionado());
+            aplicarCompraAfectada();
+          });
   connect(esImp_, &QCheckBox::clicked, this, [this](bool v) { ModoImportacion(v); });
   connect(chkDescuento_, &QCheckBox::toggled, this, [this](bool v) {
     descuento_->setVisible(v && conImpuesto_ && CampoMostrar());
     lblDescuento_->setVisible(descuento_->isVisible());
   });
-  connect(creditoFiscal_, &QCheckBox::toggled, this, [this](bool v) { deducible_->setEnabled(v && PermitirEdicion()); });
+  connect(creditoFiscal_, &QCheckBox::toggled, this, [this] { deducible_->setEnabled(deducibleEditable()); });
   connect(retencion_, &QCheckBox::clicked, this, [this](bool v) { clicRetencion(v); });
   connect(abrirProveedor_, &QPushButton::clicked, this, [this] {
     if (e_.abrirProveedor) e_.abrirProveedor(this, CodigoProveedor());
@@ -611,6 +619,7 @@ void frmCompras::nuevaCompra() {
   retencion_->setChecked(retiene);
   creditoFiscal_->setChecked(true);
   deducible_->setChecked(false);
+  deducibleDeLaAfectada_ = false;
   local_MostrarCampos(true);
   retencion_->setVisible(retiene && conImpuesto_);
   cmbCodigo_->setEnabled(false);
@@ -625,6 +634,7 @@ void frmCompras::nuevaCompra() {
 
 bool frmCompras::cargarCompra(qint32 id) {
   establecerAgregar(false);
+  deducibleDeLaAfectada_ = false;
   retencion_->setVisible(false);
   retencion_->setChecked(false);
   if (!e_.db) return false;
@@ -721,7 +731,7 @@ void frmCompras::local_MostrarCampos(bool m) {
   for (QLineEdit* c : {descripcion_, doc_, afectada_, diasVence_, control_, pedido_}) c->setReadOnly(!ed);
   for (QWidget* d : std::initializer_list<QWidget*>{fecha_, fechaFactura_, fechaVence_, guardarEncabezado_})
     d->setEnabled(ed);
-  deducible_->setEnabled(ed && creditoFiscal_->isChecked());
+  deducible_->setEnabled(deducibleEditable());
   const bool editaMontos = a && ed;
   tipoDocumento_->setEnabled(editaMontos);
   tipoOperacion_->setEnabled(editaMontos);
@@ -809,6 +819,24 @@ QString frmCompras::CodigoProveedor() const {
 void frmCompras::aplicarTipoOperacion(int indice) {
   tipoOperacionRecordado_ = indice;
   ConImpuesto(indice == 1);
+  aplicarCompraAfectada();
+}
+
+void frmCompras::aplicarCompraAfectada() {
+  deducibleDeLaAfectada_ = false;
+  if (Agregar() && e_.db && conImpuesto_ && CompraAfectadaNota::EsNota(TipoDocumentoSeleccionado())) {
+    const std::optional<bool> deducible =
+        CompraAfectadaNota::CreditoDeducible(*e_.db, e_.sesion.idCompania, CodigoProveedor(), afectada_->text());
+    if (deducible) {
+      deducible_->setChecked(*deducible);
+      deducibleDeLaAfectada_ = true;
+    }
+  }
+  deducible_->setEnabled(deducibleEditable());
+}
+
+bool frmCompras::deducibleEditable() const {
+  return PermitirEdicion() && creditoFiscal_->isChecked() && !deducibleDeLaAfectada_;
 }
 
 void frmCompras::ConImpuesto(bool p) {

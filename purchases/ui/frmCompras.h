@@ -172,6 +172,8 @@ class frmCompras : public FichaRegistro {
 
   void construir();
   void aplicarTipoOperacion(int indice);
+  void aplicarCompraAfectada();
+  bool deducibleEditable() const;
   void nuevaCompra();
   bool cargarCompra(qint32 id);
   void prepararComun();
@@ -215,6 +217,9 @@ class frmCompras : public FichaRegistro {
   qint32 entradaOrigenRwvs_ = -1;
   int tipoOperacionRecordado_ = 1;
   bool conImpuesto_ = true;
+  // A new note whose affected purchase is on record shows that purchase's
+  // fully deductible credit, which the posting gives it.
+  bool deducibleDeLaAfectada_ = false;
   // The payment form the payment question proposes.
   qint32 formaPagoPropuesta_ = PosteoCompra::CuentasPorPagar;
   bool modoImportacion_ = false;

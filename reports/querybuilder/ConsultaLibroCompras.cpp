@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "CompraAfectadaNota.h"
 #include "IAplicacion.h"
 #include "clsSQLSyntaxEngine.h"
 #include "companias/ImpuestosPais.h"
@@ -64,8 +65,10 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
            // and what the return reads (CuadreLibroFiscal).
            base + QStringLiteral(" cpoBASECOMPRA, ") + impuesto + QStringLiteral(" cpoIMPUESTOCOMPRA, ") +
            s.sIIF(conCredito, QStringLiteral("1"), QStringLiteral("0")) + QStringLiteral(" cpoCREDITOFISCAL, ") +
-           s.sIIF(conCredito + QStringLiteral(" AND C.CreditoFiscalDeducible = ") + t, QStringLiteral("1"),
-                  QStringLiteral("0")) +
+           // A supplier's note counts its credit as the purchase it
+           // adjusts does, so the return nets it against that credit.
+           s.sIIF(conCredito + QStringLiteral(" AND ") + CompraAfectadaNota::CondicionDeducible(s, QStringLiteral("C")),
+                  QStringLiteral("1"), QStringLiteral("0")) +
            QStringLiteral(
                " cpoCREDITODEDUCIBLE, C.idCompra cpoCODIGOCOMPRA, C.Total cpoTOTALDOCUMENTO, C.Impuesto "
                "cpoIMPUESTODOCUMENTO, C.OrigenCompra cpoORIGENCOMPRA, I.IndiceClase cpoINDICECLASE, ") +

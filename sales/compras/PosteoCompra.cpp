@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "CompraAfectadaNota.h"
 #include "compras/IImpuestosCompra.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "pagos/clsRenglonFormaDePago.h"
@@ -142,6 +143,17 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   // supplier, kind and number refuses a second row (a second station
   // posting the same document waits for this one's commit, then is
   // refused).
+  // A supplier's note follows the purchase it adjusts in its fully
+  // deductible credit, whichever way it is posted.
+  bool deducible = fiscal && c.CreditoFiscal && c.CreditoFiscalDeducible;
+  if (fiscal && CompraAfectadaNota::EsNota(c.TipoDocumento)) {
+    bool ilegible = false;
+    const std::optional<bool> afectada =
+        CompraAfectadaNota::CreditoDeducible(db_, s.idCompania, c.idProveedor, c.DocumentoAfectado, &ilegible);
+    if (ilegible) return fallo(QStringLiteral("No se pudo registrar la compra."));
+    if (afectada) deducible = c.CreditoFiscal && *afectada;
+  }
+
   const qint32 lote = s.LoteAbierto(db_);
   auto monto = [](const Monto& m) { return m.toStringFijo(); };
   const QVariantList valores{
@@ -166,7 +178,7 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
       monto(c.Total),
       fiscal ? c.AlicuotaImpuesto.toStringFijo() : Monto().toStringFijo(),
       fiscal && c.CreditoFiscal ? 1 : 0,
-      fiscal && c.CreditoFiscalDeducible ? 1 : 0,
+      deducible ? 1 : 0,
       fiscal && c.OrigenCompra ? 1 : 0,
       FechaONula(c.Vencimiento),
       c.idEntrada != 0 ? QVariant(c.idEntrada) : QVariant(QMetaType(QMetaType::Int)),

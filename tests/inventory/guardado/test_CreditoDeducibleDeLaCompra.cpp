@@ -3,10 +3,12 @@
 // the five countries with the rates its wizard gives: goods bought propose
 // the box checked, and the purchase keeps what the user left in it at
 // validation, also once the purchase is classified as goods bought; the
-// purchases book and the VAT return read that.
+// purchases book and the VAT return read that. A credit note takes the
+// mark of the purchase it affects.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +56,33 @@ class CreditoDeducibleDeLaCompra : public PruebaGuardado {
   }
 
   Monto monto(const QString& consulta) { return Monto::desdeVariant(valor(consulta)).value_or(Monto(-999999)); }
+
+  std::unique_ptr<frmCompras> ventanaCompras() {
+    auto f = std::make_unique<frmCompras>(e_);
+    f->show();
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_TRUE(f->LlenarCodigo());
+    return f;
+  }
+  static void teclearEn(QLineEdit* caja, const QString& t) {
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, t);
+    QTest::keyClick(caja, Qt::Key_Tab);
+  }
+  // A new document of supplier P01 with tax, of the kind at `indice` of the
+  // document list (0 invoice, 1 credit note).
+  static void nuevoDocumento(frmCompras& f, int indice, const QString& numero) {
+    f.cmbCodigo()->setFocus();
+    f.cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f.cmbCodigo(), QStringLiteral("P01"));
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Return);
+    ASSERT_TRUE(f.CampoMostrar() && f.Agregar());
+    f.cmbTipoDocumento()->setCurrentIndex(indice);
+    emit f.cmbTipoDocumento()->activated(indice);
+    teclearEn(f.txtDoc(), numero);
+  }
 
   EntornoCompras e_;
   MensajesGuionados mensajes_;
@@ -128,6 +157,70 @@ TEST_P(CreditoDeducibleDeLaCompra, LaCompraGuardaLoQueQuedoEnLaCasilla) {
       ASSERT_TRUE(declaracion.DatosAnterioresListos());
       ASSERT_TRUE(declaracion.Calcular());
       EXPECT_EQ(declaracion.CreditoFiscalTotalmenteDeducible(), c.deducible ? impuesto : Monto());
+    }
+  }
+}
+
+// A credit note typed against a purchase shows, once its affected
+// purchase is named, that purchase's "Crédito fiscal totalmente
+// deducible", which it keeps (the box follows the purchase and cannot be
+// changed while it does); a number not on record leaves the box to the
+// user. The VAT return nets the note's credit against the purchase's: all
+// of the month's credit is wholly deductible, or none of it.
+TEST_P(CreditoDeducibleDeLaCompra, LaNotaTomaElDeLaCompraQueAfecta) {
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    sql(QStringLiteral("UPDATE Impuestos SET Activo = 0"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    sql(QStringLiteral("DELETE FROM DeclaracionIVA"));
+    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO DeclaracionIVA (idCompania, Periodo) VALUES (?, ?)"),
+                                     nullptr, {QStringLiteral("DEF"), QDate(2026, 2, 1)}));
+    const TasaImpuesto tasa = impuestos_pais::Tasas(pais).at(0);
+    const Monto credito = *tasa.aplicar(Mp("1650")) - *tasa.aplicar(Mp("120"));
+    for (const bool deducible : {true, false}) {
+      SCOPED_TRACE(deducible ? "a deductible purchase" : "a purchase without it");
+      for (const char* t : {"MovimientoCuenta_Impuestos", "MovimientoCuenta", "ComprasInventario",
+                            "Compras_Impuestos", "Compras"})
+        sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+      {
+        auto f = ventanaCompras();
+        nuevoDocumento(*f, 0, QStringLiteral("NE-1001"));
+        ASSERT_FALSE(f->chkCreditoFiscalDeducible()->isChecked());
+        if (deducible) QTest::mouseClick(f->chkCreditoFiscalDeducible(), Qt::LeftButton);
+        teclearEn(f->txtDescripcion(), QStringLiteral("compra"));
+        teclearEn(f->txtBI(0), QStringLiteral("1650"));
+        mensajes_.limpiar();
+        mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+        QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+        ASSERT_FALSE(f->Agregar());
+      }
+      auto f = ventanaCompras();
+      nuevoDocumento(*f, 1, QStringLiteral("NC-0501"));
+      ASSERT_TRUE(f->EsNotaCredito());
+      ASSERT_FALSE(f->chkCreditoFiscalDeducible()->isChecked()) << "a new document starts without it";
+      teclearEn(f->txtFacturaAfectada(), QStringLiteral("NE-9999"));
+      EXPECT_FALSE(f->chkCreditoFiscalDeducible()->isChecked());
+      EXPECT_TRUE(f->chkCreditoFiscalDeducible()->isEnabled()) << "no purchase of that number";
+      teclearEn(f->txtFacturaAfectada(), QStringLiteral("NE-1001"));
+      EXPECT_EQ(f->chkCreditoFiscalDeducible()->isChecked(), deducible);
+      EXPECT_FALSE(f->chkCreditoFiscalDeducible()->isEnabled()) << "it follows its purchase";
+      teclearEn(f->txtDescripcion(), QStringLiteral("devolucion"));
+      teclearEn(f->txtBI(0), QStringLiteral("120"));
+      mensajes_.limpiar();
+      mensajes_.responder(vb::OK).responder(vb::OK);
+      QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+      ASSERT_FALSE(f->Agregar());
+      const QString nota = QStringLiteral(" FROM Compras WHERE Documento = 'NC-0501'");
+      EXPECT_EQ(valor(QStringLiteral("SELECT CreditoFiscalDeducible") + nota).toInt(), deducible ? 1 : 0);
+      EXPECT_EQ(valor(QStringLiteral("SELECT TipoDocumento") + nota).toInt(), 6);
+      EXPECT_EQ(f->chkCreditoFiscalDeducible()->isChecked(), deducible) << "the saved note on screen";
+
+      clsReporteDeclaracionIVA declaracion(db_);
+      declaracion.Preparar(QStringLiteral("DEF"), QDate(2026, 3, 14));
+      ASSERT_TRUE(declaracion.DatosAnterioresListos());
+      ASSERT_TRUE(declaracion.Calcular());
+      EXPECT_EQ(declaracion.TotalCreditoFiscalParaDeterminacion(), credito);
+      EXPECT_EQ(declaracion.CreditoFiscalTotalmenteDeducible(), deducible ? credito : Monto());
     }
   }
 }

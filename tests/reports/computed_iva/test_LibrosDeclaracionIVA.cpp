@@ -263,6 +263,76 @@ TEST_P(LibrosDeclaracionIVA, CodigoConComillaEsUnValor) {
   EXPECT_EQ(rs.Valor(QStringLiteral("diTitulo_Lujo")).toString(), QStringLiteral("LU'JO \\"));
 }
 
+// A supplier's note counts its fiscal credit as the purchase it adjusts
+// does, whatever mark the note itself was stored with: a credit note of 120
+// and 19.20 against a purchase of 1650 and 264 that is wholly deductible
+// leaves 244.80 of wholly deductible credit, as the purchases book nets it
+// (before, the note stored without the mark left all 264). A note against
+// a purchase without the mark is no wholly deductible credit, its own mark
+// notwithstanding; a note whose purchase the company does not keep (another
+// supplier's number, another company's purchase, or one of its notes)
+// keeps its own mark. Every country's return reads it so.
+TEST_P(LibrosDeclaracionIVA, LaNotaTomaElCreditoDeducibleDeSuCompra) {
+  sql("DELETE FROM Compras_Impuestos");
+  sql("DELETE FROM Compras");
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P2', 'PROVEEDOR 2')");
+  struct Caso {
+    const char* nombre;
+    int deducibleCompra;
+    int deducibleNota;
+    const char* proveedorNota;
+    const char* companiaCompra;
+    int tipoCompra;  // 0 invoice, 1 delivery note, 6 a credit note itself
+    int tipoNota;    // 6 credit note, 5 debit note
+    const char* deducible;
+    const char* resto;  // the credit left to the proration
+  };
+  for (const Caso& c : {
+           Caso{"credit note unmarked, purchase marked", 1, 0, "P1", "DEF", 1, 6, "244.8", "0"},
+           Caso{"credit note marked, purchase marked", 1, 1, "P1", "DEF", 0, 6, "244.8", "0"},
+           Caso{"debit note unmarked, purchase marked", 1, 0, "P1", "DEF", 0, 5, "283.2", "0"},
+           Caso{"credit note marked, purchase unmarked", 0, 1, "P1", "DEF", 0, 6, "0", "244.8"},
+           Caso{"another supplier's number", 1, 0, "P2", "DEF", 0, 6, "264", "-19.2"},
+           Caso{"another company's purchase", 1, 0, "P1", "OTRA", 0, 6, "0", "-19.2"},
+           Caso{"the number of a note", 1, 0, "P1", "DEF", 6, 6, "264", "-19.2"},
+       }) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM Compras_Impuestos");
+    sql("DELETE FROM Compras");
+    sql(QStringLiteral("INSERT INTO Compras (idCompra, Descripcion, idProveedor, idCompania, Fiscal, CreditoFiscal, "
+                       "CreditoFiscalDeducible, OrigenCompra, FechaCreacion, TipoDocumento, Documento) VALUES (20, "
+                       "'COMPRA', 'P1', '%1', 1, 1, %2, 0, '2026-05-04 09:00:00', %3, 'NE-1001')")
+            .arg(QLatin1String(c.companiaCompra))
+            .arg(c.deducibleCompra)
+            .arg(c.tipoCompra));
+    sql(QStringLiteral("INSERT INTO Compras (idCompra, Descripcion, idProveedor, idCompania, Fiscal, CreditoFiscal, "
+                       "CreditoFiscalDeducible, OrigenCompra, FechaCreacion, TipoDocumento, Documento, "
+                       "DocumentoAfectado) VALUES (21, 'NOTA', '%1', 'DEF', 1, 1, %2, 0, '2026-05-18 09:00:00', %3, "
+                       "'NC-0501', 'NE-1001')")
+            .arg(QLatin1String(c.proveedorNota))
+            .arg(c.deducibleNota)
+            .arg(c.tipoNota));
+    impuestoCompra(20, "G16", "1650", "264", "0", "0");
+    const bool debito = c.tipoNota == 5;
+    impuestoCompra(21, "G16", debito ? "120" : "-120", debito ? "19.2" : "-19.2", "0", "0");
+    for (const char* pais : {"ve", "do", "mx", "co", "pa"}) {
+      SCOPED_TRACE(pais);
+      sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(pais)));
+      clsReporteDeclaracionIVA d(db_);
+      d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 17));
+      d.EstablecerPeriodoAnterior(m("0"), m("0"));
+      ASSERT_TRUE(d.Calcular());
+      const bool otraCompania = QLatin1String(c.companiaCompra) != QLatin1String("DEF");
+      EXPECT_EQ(d.TotalCreditoFiscalParaDeterminacion(), otraCompania ? m("-19.2") : debito ? m("283.2") : m("244.8"));
+      EXPECT_EQ(d.CreditoFiscalTotalmenteDeducible(), m(c.deducible));
+      EXPECT_EQ(d.TotalCreditoFiscalParaDeterminacion() - d.CreditoFiscalTotalmenteDeducible(), m(c.resto));
+      clsRecordset rs;
+      ASSERT_TRUE(db_.AbrirRs(rs, d.ConsultaSQL()));
+      EXPECT_EQ(rs.MontoCampo(QStringLiteral("cpoCreditoFiscalTotalmenteDeducible")), m(c.deducible));
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(LibrosDeclaracionIVA);
 
 // A purchase book that cannot be read fails the run and leaves the totals

@@ -821,4 +821,66 @@ TEST_P(Compras, DosEstacionesConElMismoDocumentoGuardanUnaSolaCompra) {
 
 }  // namespace
 
+// A supplier's note posted against one of its purchases takes that
+// purchase's fully deductible credit, whatever the poster asked for; one
+// whose purchase is not on record (another number, another supplier's, or
+// a note of its own) keeps what it was given.
+TEST_P(Compras, LaNotaTomaElCreditoDeducibleDeLaCompraQueAfecta) {
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P02', 'PROVEEDOR 2')");
+  const struct {
+    const char* caso;
+    bool compraDeducible;
+    qint32 tipoNota;
+    const char* proveedorNota;
+    const char* afectado;
+    bool pedido;  // what the poster asks for the note
+    int guardado;
+  } casos[] = {
+      {"credit note of a deductible purchase", true, 6, "P01", "0012", false, 1},
+      {"debit note of a deductible purchase", true, 5, "P01", "0012", false, 1},
+      {"credit note of a purchase without it", false, 6, "P01", "0012", true, 0},
+      {"a number not on record", true, 6, "P01", "0099", true, 1},
+      {"a number not on record, unmarked", true, 6, "P01", "0099", false, 0},
+      {"another supplier's number", true, 6, "P02", "0012", false, 0},
+      {"the number of a note", true, 6, "P01", "NC-1", false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const char* t : {"MovimientoCuenta_Impuestos", "MovimientoCuenta", "ComprasInventario", "Compras"})
+      sql((QStringLiteral("DELETE FROM ") + QLatin1String(t)).toUtf8().constData());
+    RegistroCompra afectada = factura();
+    afectada.CreditoFiscalDeducible = c.compraDeducible;
+    ASSERT_TRUE(validar(afectada)) << motivo_.toStdString();
+    // A note already on record with a number of its own.
+    RegistroCompra previa = factura();
+    previa.idEntrada = 0;
+    previa.TipoDocumento = 6;
+    previa.Documento = QStringLiteral("NC-1");
+    previa.DocumentoAfectado = QStringLiteral("0012");
+    previa.SubTotal = -previa.SubTotal;
+    ASSERT_TRUE(validar(previa)) << motivo_.toStdString();
+
+    RegistroCompra nota = factura();
+    nota.idEntrada = 0;
+    nota.idProveedor = QLatin1String(c.proveedorNota);
+    nota.TipoDocumento = c.tipoNota;
+    nota.Documento = QStringLiteral("NC-0501");
+    nota.DocumentoAfectado = QLatin1String(c.afectado);
+    if (c.tipoNota == 6) nota.SubTotal = -nota.SubTotal;
+    nota.CreditoFiscalDeducible = c.pedido;
+    ASSERT_TRUE(validar(nota)) << motivo_.toStdString();
+    EXPECT_EQ(compra("CreditoFiscalDeducible", nota.idCompra), c.guardado);
+    EXPECT_EQ(compra("CreditoFiscalDeducible", afectada.idCompra), c.compraDeducible ? 1 : 0);
+  }
+  // Without tax a note gives no fiscal credit at all.
+  RegistroCompra gasto = factura();
+  gasto.idEntrada = 0;
+  gasto.TipoDocumento = 6;
+  gasto.Documento = QStringLiteral("NC-0502");
+  gasto.DocumentoAfectado = QStringLiteral("0012");
+  gasto.SubTotal = -gasto.SubTotal;
+  ASSERT_TRUE(validar(gasto, false)) << motivo_.toStdString();
+  EXPECT_EQ(compra("CreditoFiscalDeducible", gasto.idCompra), 0);
+}
+
 VELMORA_EN_CADA_MOTOR(Compras);

@@ -502,7 +502,6 @@ void frmPos03::CerrarCuentaCortesia() {
   clsDB* db = BaseDatos();
   Monto porcentaje(100);
   if (!db || !PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, false, true)) return;
-  mVenta->RecordarPorcentajeDescuento(porcentaje, true);
   RepintarRenglones(0, true);
   RepintarTotales();
   ValidarVentaEfectivo();

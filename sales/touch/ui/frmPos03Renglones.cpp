@@ -290,8 +290,6 @@ void frmPos03::bDescuento_Click() {
   Monto porcentaje(10);
   // Read-only lines of an account take the discount too.
   if (!PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, true, modoCuenta_)) return;
-  // The totals show the percentage as it was given.
-  mVenta->RecordarPorcentajeDescuento(porcentaje, true);
   RepintarRenglones(0, true);
   RepintarTotales();
   if (cmbItem_->isVisible()) cmbItem_->setFocus(Qt::OtherFocusReason);

@@ -25,7 +25,10 @@ DestinoDevolucionVenta::Destino DestinoDevolucionVenta::Elegir(const Derechos& d
       default: break;
     }
   } else {
+    // The refusal is the whole reason: what the closing warning adds would
+    // blame the sale's total instead of the user's rights.
     sinDerechos = TextoSinDerechos(usuario);
+    return Destino::Ninguno;
   }
   motivo = TextoNoValidada();
   return Destino::Ninguno;

@@ -27,8 +27,9 @@ class DestinoDevolucionVenta {
   // the account); 0 when cancelled.
   using Pregunta = std::function<qint32(const QString& titulo, const QString& caja, const QString& cuenta)>;
 
-  // The destination; Ninguno with the reason to tell (`sinDerechos` is the
-  // warning of a user who holds neither right, told before the reason).
+  // The destination; Ninguno with the reason to tell, or with `sinDerechos`
+  // alone: the warning of a user who holds neither right, which is all he
+  // is told (`motivo` stays empty).
   // `cliente` names the customer the account option credits.
   static Destino Elegir(const Derechos& derechos, const QString& usuario, const Pregunta& preguntar,
                         QString& sinDerechos, QString& motivo, const QString& cliente = QString());

@@ -29,9 +29,13 @@ bool AccionDescuentoPos::Ejecutar(clsRegistroVenta& venta, Tipo tipo, bool agreg
     if (p.Avisar) p.Avisar(kSinRenglones);
     return false;
   }
+  // The percentage the user gave the whole sale is what the totals show
+  // of it, as given.
   const auto porRenglones = [&](int entero, bool pedir) {
     Monto porcentaje(entero);
-    return p.PorcentajeRenglones && p.PorcentajeRenglones(porcentaje, pedir);
+    if (!p.PorcentajeRenglones || !p.PorcentajeRenglones(porcentaje, pedir)) return false;
+    venta.RecordarPorcentajeDescuento(porcentaje, true);
+    return true;
   };
   if (tipo == kPorRenglones) return porRenglones(10, true);
   if (tipo == kQuitar) {
@@ -54,14 +58,16 @@ bool AccionDescuentoPos::Ejecutar(clsRegistroVenta& venta, Tipo tipo, bool agreg
   Monto d;
   bool esPorcentaje = false;
   bool esTotal = false;
+  Monto porcentaje;
   if (!p.DescuentoGlobal ||
       !p.DescuentoGlobal(aplica, d, esPorcentaje, ofrecido, venta.PDesR(), esTotal,
-                         TasaImpuesto::desdeMonto(unica->Alicuota), Monto(), redondeo))
+                         TasaImpuesto::desdeMonto(unica->Alicuota), Monto(), redondeo, porcentaje))
     return false;
   if (redondeo && !PanelTotalesPos::RedondeoAceptable(d)) {
     if (p.Avisar) p.Avisar(kRedondeoExcesivo);
     return false;
   }
   venta.DescuentoGlobal(PanelTotalesPos::DescuentoDocumento(d, unica->Exento, unica->Alicuota, esTotal));
+  if (esPorcentaje) venta.RecordarPorcentajeDescuento(porcentaje, false);
   return true;
 }

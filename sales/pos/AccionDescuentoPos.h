@@ -26,11 +26,11 @@ class AccionDescuentoPos {
     std::function<bool(Monto& porcentaje, bool pedir)> PorcentajeRenglones;
     // The global discount asked of the user (PreguntasDocumento's
     // question): base the gross, ofrecido the value shown. True when
-    // accepted, with the discount, whether it was a percentage and whether
-    // it came from a total with tax.
+    // accepted, with the discount, whether it was a percentage (and which,
+    // as typed) and whether it came from a total with tax.
     std::function<bool(const Monto& base, Monto& descuento, bool& esPorcentaje, const Monto& ofrecido,
                        bool permitirTotal, bool& esTotal, const TasaImpuesto& alicuota, const Monto& deduccion,
-                       bool redondeo)>
+                       bool redondeo, Monto& porcentaje)>
         DescuentoGlobal;
     // A warning by string number.
     std::function<void(qint32 cadena)> Avisar;

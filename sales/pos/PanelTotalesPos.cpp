@@ -26,6 +26,17 @@ EtiquetaEmisionFiscal Etiqueta(const DatosDocumento& d, const QString& mascaraFe
   return e;
 }
 
+// A percentage as the user gave it, in the locale's decimals: "(7,5%) ".
+QString TextoPorcentajeDado(const Monto& porcentaje) {
+  return QStringLiteral("(") + FormatoValores::formatear(porcentaje, QStringLiteral("0.####")) +
+         QStringLiteral("%) ");
+}
+
+QString AyudaDescuento(const TotalesVenta& t, const QString& m, const QString& porcentaje) {
+  return QStringLiteral("Descuento de los renglones: ") + FormatoValores::formatear(t.TotalDescuento, m) +
+         QStringLiteral(" / Descuento sobre el total: ") + porcentaje + FormatoValores::formatear(t.DescuentoGlobal, m);
+}
+
 }  // namespace
 
 TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m, const QString& siglasImpuesto,
@@ -42,9 +53,7 @@ TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m
     const auto parte = cociente ? cociente->dividir(aplica) : std::nullopt;
     if (const auto p = parte ? parte->redondearComprobado(0) : std::nullopt)
       porcentaje = QStringLiteral("(") + QString::number(p->diezmilesimas() / Monto::kEscala) + QStringLiteral("%) ");
-    x.AyudaDescuento = QStringLiteral("Descuento de los renglones: ") + FormatoValores::formatear(t.TotalDescuento, m) +
-                       QStringLiteral(" / Descuento sobre el total: ") + porcentaje +
-                       FormatoValores::formatear(t.DescuentoGlobal, m);
+    x.AyudaDescuento = AyudaDescuento(t, m, porcentaje);
   }
   x.Neto = FormatoValores::formatear(t.BaseImponible, m);
   x.Impuesto = FormatoValores::formatear(t.Impuesto, m);
@@ -62,9 +71,19 @@ TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m
 TextosTotalesPos PanelTotalesPos::Textos(const clsRegistroVenta& documento, const QString& mascara,
                                          const QString& siglasISLR) {
   // The figures the sale is stored with, so the tax shown is the one charged.
-  TextosTotalesPos x = Textos(TotalesDocumentoVenta::Redondeados(documento.TotalesVentaParaRepintar()), mascara,
-                              SiglasImpuesto(documento.Renglones()), siglasISLR);
-  x.TotalAPagar = documento.TotalesVentaParaRepintar().NetoAPagar;
+  const TotalesVenta calculados = documento.TotalesVentaParaRepintar();
+  const TotalesVenta t = TotalesDocumentoVenta::Redondeados(calculados);
+  TextosTotalesPos x = Textos(t, mascara, SiglasImpuesto(documento.Renglones()), siglasISLR);
+  x.TotalAPagar = calculados.NetoAPagar;
+  // A percentage the user gave the whole sale reads as given (7,5 stays
+  // 7,5): on the discount's box when it is the whole discount, and on the
+  // document discount's tip when it is that one.
+  if (const auto dado = documento.PorcentajeDescuento(calculados)) {
+    const QString porcentaje = TextoPorcentajeDado(dado->Porcentaje);
+    if (dado->SobreRenglones ? t.DescuentoGlobal.esCero() : t.TotalDescuento.esCero())
+      x.Descuento = porcentaje + FormatoValores::formatear(t.DescuentoTotal, mascara);
+    if (!dado->SobreRenglones && !t.DescuentoGlobal.esCero()) x.AyudaDescuento = AyudaDescuento(t, mascara, porcentaje);
+  }
   return x;
 }
 

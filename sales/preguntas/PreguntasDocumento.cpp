@@ -63,6 +63,7 @@ PreguntasDocumento::DescuentoGlobal PreguntasDocumento::EvaluarDescuentoGlobal(
   try {
     if (porcentajeTecleado) {
       r.EsPorcentaje = true;
+      r.Porcentaje = tecleado;
       r.Valido = true;
       r.Descuento = base * tecleado / 100;
       return r;
@@ -85,7 +86,7 @@ PreguntasDocumento::DescuentoGlobal PreguntasDocumento::EvaluarDescuentoGlobal(
 bool PreguntasDocumento::PedirDescuentoGlobal(const Monto& base, Monto& descuento, bool& esPorcentaje,
                                               const Monto& predeterminado, bool permitirTotal, bool& esTotal,
                                               const TasaImpuesto& alicuota, const Monto& deduccion,
-                                              bool totalRedondeado) {
+                                              bool totalRedondeado, Monto* porcentajeTecleado) {
   const QString prompt = totalRedondeado ? Cadena(36787)
                                          : Cadena(35544) + QStringLiteral("\n\n") + Cadena(35545);
   Monto tecleado;
@@ -97,5 +98,6 @@ bool PreguntasDocumento::PedirDescuentoGlobal(const Monto& base, Monto& descuent
   descuento = r.Descuento;
   esPorcentaje = r.EsPorcentaje;
   esTotal = r.EsTotal;
+  if (porcentajeTecleado) *porcentajeTecleado = r.Porcentaje;
   return r.Valido;
 }

@@ -30,6 +30,8 @@ class PreguntasDocumento {
     Monto Descuento;
     bool EsPorcentaje = false;
     bool EsTotal = false;
+    // The percentage as typed, when it is one.
+    Monto Porcentaje;
   };
   static DescuentoGlobal EvaluarDescuentoGlobal(const Monto& base, const Monto& tecleado, bool porcentajeTecleado,
                                                 bool totalTecleado, const TasaImpuesto& alicuota,
@@ -37,8 +39,9 @@ class PreguntasDocumento {
 
   // Asks the global discount and evaluates it; an invalid value beeps and
   // answers False with the out flags written, a cancel answers False and
-  // touches nothing.
+  // touches nothing. `porcentajeTecleado`, when given, gets the percentage as
+  // typed.
   bool PedirDescuentoGlobal(const Monto& base, Monto& descuento, bool& esPorcentaje, const Monto& predeterminado,
                             bool permitirTotal, bool& esTotal, const TasaImpuesto& alicuota, const Monto& deduccion,
-                            bool totalRedondeado);
+                            bool totalRedondeado, Monto* porcentajeTecleado = nullptr);
 };

@@ -70,6 +70,7 @@ const PermisosVenta& clsRegistroVenta::permisos() const {
 
 void clsRegistroVenta::Limpiar() {
   descuentoGlobal_ = Monto();
+  porcentajeDescuento_.reset();
   descuentoDevuelta_.reset();
   restoDevuelta_.reset();
   retencionIVA_ = Monto();
@@ -135,6 +136,7 @@ bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
     // The discount the sale was stored with, as stored: the lines total
     // again what was charged.
     descuentoGlobal_ = encabezado_.OtroDescuento;
+    porcentajeDescuento_.reset();
     if (seriales)
       seriales->SetSoloLectura(RenglonesComoSoloLectura || encabezado_.VentaRealizada || encabezado_.Anulado);
     if (AlRenovarRenglones) AlRenovarRenglones();
@@ -244,6 +246,23 @@ void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {
     return;
   }
   AplicarDescuentoGlobal(TotalesDocumentoVenta::DescuentoEnCentimos(*renglones_, descuento));
+}
+
+void clsRegistroVenta::RecordarPorcentajeDescuento(const Monto& porcentaje, bool sobreRenglones) {
+  // A return keeps its sale's document discount, not the one given.
+  if (!sobreRenglones && (descuentoDevuelta_ || ClasesDevolucion())) return;
+  const TotalesVenta t = TotalesVentaParaRepintar();
+  porcentajeDescuento_ = PorcentajeRecordado{{porcentaje, sobreRenglones}, t.TotalImporte, t.TotalDescuento,
+                                             t.DescuentoGlobal};
+}
+
+std::optional<clsRegistroVenta::PorcentajeDescuentoDado> clsRegistroVenta::PorcentajeDescuento(
+    const TotalesVenta& t) const {
+  if (!porcentajeDescuento_ || porcentajeDescuento_->Importe != t.TotalImporte ||
+      porcentajeDescuento_->DescuentoRenglones != t.TotalDescuento ||
+      porcentajeDescuento_->DescuentoGlobal != t.DescuentoGlobal)
+    return std::nullopt;
+  return porcentajeDescuento_->Dado;
 }
 
 void clsRegistroVenta::AplicarDescuentoGlobal(const Monto& descuento) {

@@ -141,6 +141,16 @@ class clsRegistroVenta {
   // they are changed, and takes no other: what is refunded is what was paid.
   Monto DescuentoGlobal() const;
   void DescuentoGlobal(const Monto& descuento);
+  // The percentage the user gave the whole sale, as given: on the document
+  // discount just set, or (sobreRenglones) on every line's. The totals show
+  // it for as long as the lines and the discounts are the ones it gave;
+  // any change to them forgets it.
+  void RecordarPorcentajeDescuento(const Monto& porcentaje, bool sobreRenglones);
+  struct PorcentajeDescuentoDado {
+    Monto Porcentaje;
+    bool SobreRenglones = false;
+  };
+  std::optional<PorcentajeDescuentoDado> PorcentajeDescuento(const TotalesVenta& totales) const;
 
   // ---- validation and save
   // Checks the sale, settles how it is paid, stores and validates it, then
@@ -292,6 +302,14 @@ class clsRegistroVenta {
   mutable QString usuarioPermisos_;
   OpcionesVenta opciones_;
   Monto descuentoGlobal_;
+  // The percentage given and the totals it left.
+  struct PorcentajeRecordado {
+    PorcentajeDescuentoDado Dado;
+    Monto Importe;
+    Monto DescuentoRenglones;
+    Monto DescuentoGlobal;
+  };
+  std::optional<PorcentajeRecordado> porcentajeDescuento_;
   // The returned sale's document discount and its lines' net amount, while
   // a return prepared from it is composed.
   struct DescuentoVentaDevuelta {

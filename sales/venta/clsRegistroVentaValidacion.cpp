@@ -197,9 +197,10 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     }
     if (reintegro && !PermisoDevolverPorCaja()) {
       if (!PermisoCreditoCuenta()) {
+        // The refusal says why; nothing after it, which would blame the
+        // sale's total instead of the cashier's rights.
         ServicioMensajes::MsgBox(DestinoDevolucionVenta::TextoSinDerechos(entorno_->Usuario()), vb::Exclamation,
                                  DestinoDevolucionVenta::TituloSinDerechos());
-        AvisarUsuario(DestinoDevolucionVenta::TextoNoValidada(), vb::Exclamation);
         return false;
       }
       Contado = false;

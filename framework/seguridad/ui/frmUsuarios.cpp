@@ -193,8 +193,14 @@ bool frmUsuarios::Local_LlenarForm(ArgumentosLlenarForm& a) {
   grupo_->clear();
   grupo_->addItems(grupos);
   grupo_->setCurrentIndex(grupos.isEmpty() ? -1 : 0);
-  // An administrator's group is not offered; the first group stays shown
-  // and the store keeps him an administrator.
+  // A stored user is shown under his own group even where the list does
+  // not offer it (the administrators'): showing another would have a save
+  // that changes nothing else put him in that one. It is offered to him
+  // alone; a new user is never given it.
+  grupoPropio_.clear();
+  if (!a.vAgregar && !d.idGrupo.isEmpty() && grupo_->findText(d.idGrupo, Qt::MatchFixedString) < 0)
+    grupoPropio_ = d.idGrupo;
+  ofrecerGrupoPropio();
   if (!d.idGrupo.isEmpty()) SeleccionTextoCombo::Seleccionar(grupo_, d.idGrupo, true, false);
   administrador_ = !a.vAgregar && d.idGrupo.compare(AlmacenUsuarios::kGrupoAdministradores, Qt::CaseInsensitive) == 0;
   revisarPermisosGrupo();
@@ -253,6 +259,9 @@ void frmUsuarios::local_MostrarCampos(bool mostrar) {
     if (lista) lista->setEnabled(PermitirEdicion());
   // The group card can be looked at by anyone who may see this one.
   if (abrirGrupo_) abrirGrupo_->setEnabled(true);
+  // The card neither makes nor unmakes administrators (the store keeps an
+  // administrator one): his group is shown, not offered to change.
+  if (grupo_ && administrador_) grupo_->setEnabled(false);
   if (cmbCodigo()) cmbCodigo()->setFocusPolicy(mostrar ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
@@ -379,13 +388,24 @@ void frmUsuarios::revisarPermisosGrupo() {
   sinPermisos_->setVisible(sin.value_or(false));
 }
 
+void frmUsuarios::ofrecerGrupoPropio() {
+  if (grupoPropio_.isEmpty() || grupo_->findText(grupoPropio_, Qt::MatchFixedString) >= 0) return;
+  const QString elegido = grupo_->currentText();
+  grupo_->insertItem(0, grupoPropio_);
+  if (!elegido.isEmpty()) SeleccionTextoCombo::Seleccionar(grupo_, elegido, true, false);
+}
+
 void frmUsuarios::bAbrirGrupo_Click() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
   const QString llenar = QStringLiteral("SELECT idGrupo FROM Grupos WHERE idGrupo <> ") +
                          db->Sintaxis().Strg(AlmacenUsuarios::kGrupoAdministradores);
   if (grupo_->count() > 0) {
+    const QString antes = grupo_->currentText();
     CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos, llenar, QStringLiteral("idGrupo"));
+    // The list read again leaves out the user's own group once more.
+    ofrecerGrupoPropio();
+    if (administrador_) SeleccionTextoCombo::Seleccionar(grupo_, antes, true, false);
     // Its rights may have been given there.
     revisarPermisosGrupo();
     return;

@@ -64,6 +64,9 @@ class frmUsuarios : public FichaEstandar {
   void asegurarTodos();
   // Reads whether the group chosen holds any right.
   void revisarPermisosGrupo();
+  // The user's own group, when the list does not offer it, put back at
+  // its head: he is shown under the group he is in.
+  void ofrecerGrupoPropio();
 
   QLineEdit* descripcion_ = nullptr;
   QLineEdit* email_ = nullptr;
@@ -86,4 +89,7 @@ class frmUsuarios : public FichaEstandar {
   QLabel* sinPermisos_ = nullptr;
   // The user on the card is an administrator.
   bool administrador_ = false;
+  // The group of the user on the card that the list does not offer to
+  // others (the administrators'); empty otherwise.
+  QString grupoPropio_;
 };

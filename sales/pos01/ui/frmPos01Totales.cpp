@@ -89,9 +89,10 @@ void frmPos01::AccionDescuento(qint32 Tipo) {
     return PreciosVenta(mVenta->Renglones(), *db).DescuentoGlobal(porcentaje, pedir, false);
   };
   p.DescuentoGlobal = [](const Monto& base, Monto& d, bool& esPorcentaje, const Monto& ofrecido, bool permitirTotal,
-                         bool& esTotal, const TasaImpuesto& alicuota, const Monto& deduccion, bool redondeo) {
+                         bool& esTotal, const TasaImpuesto& alicuota, const Monto& deduccion, bool redondeo,
+                         Monto& porcentaje) {
     return PreguntasDocumento().PedirDescuentoGlobal(base, d, esPorcentaje, ofrecido, permitirTotal, esTotal,
-                                                     alicuota, deduccion, redondeo);
+                                                     alicuota, deduccion, redondeo, &porcentaje);
   };
   p.Avisar = [this](qint32 n) { ServicioMensajes::MsgBox(cadena(n), vb::Exclamation, entorno_->NombreProducto()); };
   if (!AccionDescuentoPos::Ejecutar(*mVenta, static_cast<AccionDescuentoPos::Tipo>(Tipo), Agregar(), p)) return;

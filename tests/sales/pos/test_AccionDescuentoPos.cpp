@@ -8,6 +8,7 @@
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/clsRenglonFactura.h"
 #include "pos/AccionDescuentoPos.h"
+#include "pos/PanelTotalesPos.h"
 #include "venta/EntornoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -108,7 +109,7 @@ TEST_P(AccionDescuentoPosTabla, Descuento) {
     return true;
   };
   p.DescuentoGlobal = [&](const Monto&, Monto& d, bool& pct, const Monto& ofrecido, bool, bool& total,
-                          const TasaImpuesto& r, const Monto&, bool) {
+                          const TasaImpuesto& r, const Monto&, bool, Monto&) {
     g.ofrecidos.push_back(ofrecido);
     g.alicuotas.push_back(r.aMonto());
     d = g.descuento;
@@ -138,7 +139,7 @@ TEST(AccionDescuentoPos, SoloAbiertaYConDerecho) {
   AccionDescuentoPos::Preguntas p;
   p.PorcentajeRenglones = [&](Monto&, bool) { return ++preguntas > 0; };
   p.DescuentoGlobal = [&](const Monto&, Monto&, bool&, const Monto&, bool, bool&, const TasaImpuesto&,
-                          const Monto&, bool) { return ++preguntas > 0; };
+                          const Monto&, bool, Monto&) { return ++preguntas > 0; };
   p.Avisar = [&](qint32) { ++preguntas; };
   const struct {
     std::set<qint32> derechos;
@@ -161,6 +162,67 @@ TEST(AccionDescuentoPos, SoloAbiertaYConDerecho) {
     EXPECT_EQ(venta.DescuentoGlobal(), M("5"));
   }
   EXPECT_EQ(preguntas, 0);
+}
+
+// A percentage given to the whole sale reads on the totals as it was given
+// (7,5 stays 7,5, in the company's decimals), on the sale's document
+// discount or on every line's, for as long as the sale is what it gave;
+// an amount, or a sale changed since, reads as its figures do.
+TEST(AccionDescuentoPos, ElPorcentajeDadoSeMuestraComoSeDio) {
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  const struct {
+    const char* nombre;
+    const char* descuentoDeLinea;
+    T::Tipo tipo;
+    const char* tecleado;
+    bool esPorcentaje;
+    bool otraLinea;  // a line added after the discount
+    const char* caja;
+    const char* ayuda;
+  } casos[] = {
+      {"porcentaje sobre el total", "0", T::kGlobal, "7.5", true, false, "(7,5%) 15,61",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (7,5%) 15,61"},
+      {"porcentaje sobre el total y descuento de linea", "8.13", T::kGlobal, "7.5", true, false, "(11%) 23,13",
+       "Descuento de los renglones: 8,13 / Descuento sobre el total: (7,5%) 15,00"},
+      {"porcentaje en cada renglon", "0", T::kPorRenglones, "7.5", true, false, "(7,5%) 15,61", ""},
+      {"monto tecleado", "0", T::kGlobal, "15.61", false, false, "(8%) 15,61",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (8%) 15,61"},
+      {"venta cambiada despues", "0", T::kGlobal, "7.5", true, true, "(5%) 15,61",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (5%) 15,61"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto entorno = std::make_shared<EntornoDerechos>();
+    entorno->concedidos = {266, 257, 258};
+    clsRegistroVenta venta(entorno, [] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M("0.12"), M("0.08"), M("0.31")));
+    });
+    venta.TipoVentanaVenta(1);
+    venta.Limpiar();
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(LineaPos("1", "208.13", c.descuentoDeLinea), condensar);
+    AccionDescuentoPos::Preguntas p;
+    p.PorcentajeRenglones = [&](Monto& porcentaje, bool) {
+      porcentaje = M(c.tecleado);
+      venta.Renglones().LineaEditable(1) = LineaPos("1", "208.13", "15.60975");
+      return true;
+    };
+    p.DescuentoGlobal = [&](const Monto& base, Monto& d, bool& pct, const Monto&, bool, bool& total,
+                            const TasaImpuesto&, const Monto&, bool, Monto& porcentaje) {
+      pct = c.esPorcentaje;
+      total = false;
+      d = c.esPorcentaje ? base * M(c.tecleado) / 100 : M(c.tecleado);
+      porcentaje = c.esPorcentaje ? M(c.tecleado) : Monto();
+      return true;
+    };
+    ASSERT_TRUE(AccionDescuentoPos::Ejecutar(venta, c.tipo, true, p));
+    if (c.otraLinea) venta.Renglones().AgregarLinea(LineaPos("1", "100"), condensar);
+    const TextosTotalesPos t = PanelTotalesPos::Textos(venta, QStringLiteral("#,##0.00"), QStringLiteral("ISLR"));
+    EXPECT_EQ(t.Descuento, QString::fromUtf8(c.caja));
+    EXPECT_EQ(t.AyudaDescuento, QString::fromUtf8(c.ayuda));
+  }
+  RegionalVelmora::restablecer();
 }
 
 }  // namespace

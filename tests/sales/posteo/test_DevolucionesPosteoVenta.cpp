@@ -583,8 +583,8 @@ TEST_P(DevolucionesPosteo, LoQueDevuelveUnaVentaACreditoVuelvePorCajaOQuedaComoC
        "Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
       {"only the customer's account", 8, {cuentaCliente}, 0, false, true, false, 0, 8, "Crédito", ""},
       {"only the box", 8, {cajaPago}, 0, false, true, true, -8, 0, "Contado", ""},
-      {"neither", 8, {}, 0, false, false, false, 0, 0, "",
-       "Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+      // The refusal of the rights is all the cashier is told.
+      {"neither", 8, {}, 0, false, false, false, 0, 0, "", ""},
       {"nothing paid: nothing to give back", 0, {}, 0, false, true, false, 0, 0, "Crédito", ""},
   };
   DialogosInstalados::InstalarOpciones(&DestinoGuionado::Responder);
@@ -625,6 +625,7 @@ TEST_P(DevolucionesPosteo, LoQueDevuelveUnaVentaACreditoVuelvePorCajaOQuedaComoC
                                                  "crear cuenta crédito cliente."));
       });
       EXPECT_EQ(sinDerechos, c.derechos.empty());
+      if (sinDerechos) EXPECT_EQ(mensajes.preguntas().size(), 1u);
       continue;
     }
     const qint32 dev = r.Encabezado.idVenta;

@@ -394,12 +394,22 @@ const CasoOrden kCasosOrden[] = {
      },
      {"costo", "ventana.ActualizarVisor", QStringLiteral("msg ") + CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("DEF"))},
      false},
+    // A cashier with neither right is told that refusal alone, whoever's
+    // the return.
+    {"devolucion_del_consumidor_final_sin_derecho_a_la_caja_ni_a_la_cuenta",
+     [](ValidarVenta& t) {
+       DevolverB(t, {20059, 168});
+       t.ventana.cliente = QStringLiteral("DEF");
+     },
+     {"costo", "ventana.ActualizarVisor",
+      "msg El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\n"
+      "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar"},
+     false},
     {"devolucion_sin_derecho_a_la_caja_ni_a_la_cuenta",
      [](ValidarVenta& t) { DevolverB(t, {20059}); },
      {"costo", "ventana.ActualizarVisor",
       "msg El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta crédito cliente.\r\n\r\n"
-      "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar",
-      "msg Solo se permite validar venta cuyo Gran Total sea mayor o igual a 0."},
+      "Debe habilitarse a este usuario al menos uno de estos dos permisos para continuar"},
      false},
     // A refund the drawer cannot give is refused before its payment is
     // asked for: the quick cash takes only cash, the payment window goes

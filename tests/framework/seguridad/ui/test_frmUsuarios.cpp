@@ -188,15 +188,55 @@ TEST_P(FichaUsuariosPrueba, UnCodigoQueYaExisteSeAvisaUnaSolaVez) {
   EXPECT_TRUE(f.Agregar());
 }
 
-TEST_P(FichaUsuariosPrueba, UnAdministradorSigueSiendoloAunqueLaCajaMuestreOtroGrupo) {
+// A user whose group the list does not offer (an administrator) is shown
+// under his own group, which stays his through a save that changes
+// nothing else and through the groups card; nobody else is offered it.
+TEST_P(FichaUsuariosPrueba, UnAdministradorSeMuestraEnSuGrupoYLoConservaAlGuardar) {
+  struct FichasDeGrupos : ServiciosCombosFicha {
+    QList<AperturaFicha> abiertas;
+    bool AbrirFicha(const AperturaFicha& a, QString& devuelta) override {
+      abiertas << a;
+      devuelta = QStringLiteral("CAJA");
+      return true;
+    }
+  } fichas;
+  {
+    frmUsuarios f;
+    ASSERT_TRUE(cargar(f, QStringLiteral("JEFE")));
+    EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("ADMIN"));
+    EXPECT_FALSE(f.cmbGrupo()->isEnabled());
+    EXPECT_TRUE(f.lblSinPermisos()->isHidden());
+    // Looking at the groups card leaves him shown where he is.
+    PrestarServicio<ServiciosCombosFicha>(&fichas);
+    f.bAbrirGrupo_Click();
+    PrestarServicio<ServiciosCombosFicha>(nullptr);
+    ASSERT_EQ(fichas.abiertas.size(), 1);
+    EXPECT_EQ(fichas.abiertas[0].Clave, QStringLiteral("ADMIN"));
+    EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(f.cmbGrupo()->findText(QStringLiteral("CAJA")), 1);
+    f.bGuardar_Click();
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+    EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("ADMIN"));
+
+    ASSERT_TRUE(cargar(f, QStringLiteral("JEFE")));
+    f.txtDescripcion()->setText(QStringLiteral("el jefe"));
+    f.bGuardar_Click();
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+    EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("ADMIN"));
+    EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("EL JEFE"));
+
+    // The next user on the same card is offered the list as it is.
+    ASSERT_TRUE(cargar(f, QStringLiteral("LUIS")));
+    EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("VENTAS"));
+    EXPECT_EQ(f.cmbGrupo()->findText(QStringLiteral("ADMIN")), -1);
+    EXPECT_TRUE(f.cmbGrupo()->isEnabled());
+  }
+  // DEF, an administrator too, is shown in his group.
   frmUsuarios f;
-  ASSERT_TRUE(cargar(f, QStringLiteral("JEFE")));
-  EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("CAJA"));
-  f.txtDescripcion()->setText(QStringLiteral("el jefe"));
-  f.bGuardar_Click();
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
-  EXPECT_EQ(texto("SELECT idGrupo FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("ADMIN"));
-  EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='JEFE'"), QStringLiteral("EL JEFE"));
+  ASSERT_TRUE(cargar(f, QStringLiteral("DEF")));
+  EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("ADMIN"));
+  ASSERT_TRUE(cargar(f, QStringLiteral("NUEVO"), true));
+  EXPECT_EQ(f.cmbGrupo()->findText(QStringLiteral("ADMIN")), -1);
 }
 
 // Where a user is put in a group, the card says when that group holds no

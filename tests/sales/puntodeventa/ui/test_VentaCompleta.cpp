@@ -34,6 +34,7 @@
 #include "caja/SesionCaja.h"
 #include "clsZelVuzazir.h"
 #include "dialogos/DialogosInstalados.h"
+#include "cobros/DestinoDevolucionVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "formato/FormatoValores.h"
@@ -725,6 +726,9 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
     frmPuntoDeVenta& h = hub();
     bool pagoVisto = false;
     std::size_t avisosAlPagar = 0;
+    // What the window still holds once the key is done with.
+    qint32 lineasDespues = -1;
+    Monto totalDespues;
     auto guion = enLaRanura([&](frmPos01& f) {
       devolverB(f);
       if (HasFatalFailure()) return;
@@ -736,6 +740,8 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
           [&] { return !c.guardada; });
       if (c.pregunta) mensajes_.responder(vb::OK);
       tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, c.tecla);
+      lineasDespues = f.Venta().Renglones().Renglones();
+      totalDespues = f.Venta().TotalesVentaParaRepintar().Total;
     });
     h.mMostrarFicha(1);
     guion.reset();
@@ -751,6 +757,14 @@ TEST_P(VentaCompleta, AReturnWithoutAnInvoiceRefundsByTheBoxWithItsRightWithinTh
     EXPECT_EQ(dicho(QStringLiteral("El usuario ANA no tiene acceso a devolver monto por caja ni a crear cuenta "
                                    "crédito cliente.")),
               c.aviso == SinDerechos);
+    // The refusal is all a cashier without the rights is told: nothing
+    // after it blames the sale's total, and the return stays on screen.
+    if (c.aviso == SinDerechos) {
+      EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(lineasDespues, 1);
+      EXPECT_EQ(totalDespues, totalMostrado_);
+    }
+    EXPECT_FALSE(dicho(DestinoDevolucionVenta::TextoNoValidada()));
     EXPECT_EQ(dicho(corto + QStringLiteral(" Esta caja no ofrece otra forma de pago para devolverlo")),
               c.aviso == SinEfectivo);
     EXPECT_EQ(dicho(corto + QStringLiteral(" Devuelva el monto con otra forma de pago: CHQ.")),

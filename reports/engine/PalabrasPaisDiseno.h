@@ -28,7 +28,7 @@ class PalabrasPaisDiseno {
     // voucher's NCF); empty where the designs' boxes take every number.
     QString numeroMasLargo;
     // The country's three rate classes as a sentence names them ("tasa
-    // general", "tasa región fronteriza", "tasa 0 %"), where the designs
+    // general", "tasa región fronteriza", "tasa cero"), where the designs
     // say "alícuota general", "alícuota reducida" and "alícuota general
     // más adicional"; empty where those are the country's own.
     std::array<QString, 3> clases;

@@ -372,7 +372,7 @@ TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
        "Compras internas gravadas por alícuota reducida: crédito fiscal", true},
       {"DO", "Ventas internas gravadas por tasa adicional: base imponible",
        "Compras internas gravadas por tasa reducida: crédito fiscal", false},
-      {"MX", "Ventas internas gravadas por tasa 0 %: base imponible",
+      {"MX", "Ventas internas gravadas por tasa cero: base imponible",
        "Compras internas gravadas por tasa región fronteriza: crédito fiscal", false},
       {"CO", "Ventas internas gravadas por tarifa adicional: base imponible",
        "Compras internas gravadas por tarifa diferencial: crédito fiscal", false},

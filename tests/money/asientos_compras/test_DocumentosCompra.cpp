@@ -349,6 +349,7 @@ TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
       {"MERCANCIA CARA", 0, "1000", "0", false, {{"ARROZ", "1100"}}, {}},
       {"IMPUESTO REDONDEADO", 0, "1000", "0", false, {}, {}, true},
       {"IMPUESTO EN FRACCIONES", 0, "115.37", "0", true, {}, {}, false, true},
+      {"NOTA EN FRACCIONES", 6, "-115.37", "0", true, {}, {}, false, true},
   };
   const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
   PaisDePrueba compania;

@@ -276,11 +276,14 @@ class GeneradorPreAsientos {
   // advances and taxes
   bool siglasImpuesto(QString& siglas);
   QString siglasImpuesto_;
-  // The query of the tax sums of Condicion; with ColumnaClave, one row of
-  // sums per key (as Clave), in key order.
+  // The query of the tax rows of Condicion; with ColumnaClave, that column
+  // comes first as Clave and in the order.
   static QString sqlImpuestos(bool EsVenta, const QString& Condicion, const QString& ColumnaClave);
-  // The sums of the current row of rs; none (no row) counts as 0.
-  static void leerSumasImpuestos(const clsRecordset& rs, Monto& Impuesto, Monto& Completo, Monto& Retencion);
+  // The sums of the rows of rs for the item clave (every row when null),
+  // read past them: Impuesto the tax as printed, Completo the tax as the
+  // program rounds each class, Retencion the VAT withheld; none counts as 0.
+  static void leerSumasImpuestos(clsRecordset& rs, const qint64* clave, Monto& Impuesto, Monto& Completo,
+                                 Monto& Retencion);
   // The tax line of the sums and, when the rounded tax differs, its
   // rounding line.
   bool escribirImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento, qint32& NumeroSubAsiento,

@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "taxes/ImpuestoEnCentimos.h"
 
 namespace {
 
@@ -32,22 +33,30 @@ bool GeneradorPreAsientos::siglasImpuesto(QString& siglas) {
 
 QString GeneradorPreAsientos::sqlImpuestos(bool EsVenta, const QString& Condicion, const QString& ColumnaClave) {
   const QString tabla = EsVenta ? QStringLiteral("Ventas_Impuestos") : QStringLiteral("Compras_Impuestos");
-  const QString sumas = QStringLiteral(
-      "SUM(Impuesto + RedImpuesto) AS SumaImpuesto, SUM(Impuesto) AS SumaImpuestoCompleto, SUM(MontoRetencion) AS "
-      "SumaRetencion FROM ");
-  if (ColumnaClave.isEmpty()) return QStringLiteral("SELECT ") + sumas + tabla + QStringLiteral(" WHERE ") + Condicion;
-  return QStringLiteral("SELECT ") + ColumnaClave + QStringLiteral(" AS Clave, ") + sumas + tabla +
-         QStringLiteral(" WHERE ") + Condicion + QStringLiteral(" GROUP BY ") + ColumnaClave +
-         QStringLiteral(" ORDER BY ") + ColumnaClave;
+  // One row per class: each class's own cents are told from what a fiscal
+  // printer changed only row by row (see leerSumasImpuestos).
+  const QString columnas = QStringLiteral("Impuesto, RedImpuesto, MontoRetencion FROM ");
+  if (ColumnaClave.isEmpty())
+    return QStringLiteral("SELECT ") + columnas + tabla + QStringLiteral(" WHERE ") + Condicion;
+  return QStringLiteral("SELECT ") + ColumnaClave + QStringLiteral(" AS Clave, ") + columnas + tabla +
+         QStringLiteral(" WHERE ") + Condicion + QStringLiteral(" ORDER BY ") + ColumnaClave;
 }
 
-void GeneradorPreAsientos::leerSumasImpuestos(const clsRecordset& rs, Monto& Impuesto, Monto& Completo,
-                                              Monto& Retencion) {
+void GeneradorPreAsientos::leerSumasImpuestos(clsRecordset& rs, const qint64* clave, Monto& Impuesto,
+                                              Monto& Completo, Monto& Retencion) {
   Impuesto = Completo = Retencion = Monto();
-  if (rs.Eof()) return;
-  Impuesto = rs.MontoCampo(QStringLiteral("SumaImpuesto"));
-  Completo = rs.MontoCampo(QStringLiteral("SumaImpuestoCompleto"));
-  Retencion = rs.MontoCampo(QStringLiteral("SumaRetencion"));
+  // A class's row keeps its exact tax and, as its rounding, what takes it
+  // to the tax the document printed and the book shows: the class's own
+  // cents, and what a fiscal printer added or took off, if one printed it.
+  // Only the printer's part is a rounding of the entry's; the class's own
+  // cents are the tax the document charged, as the sales book has it.
+  const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
+  for (; enClave(rs, clave); rs.MoveNext()) {
+    const Monto exacto = rs.MontoCampo(QStringLiteral("Impuesto"));
+    Impuesto += exacto + rs.MontoCampo(QStringLiteral("RedImpuesto"));
+    Completo += ImpuestoEnCentimos::Redondear(exacto, decimales);
+    Retencion += rs.MontoCampo(QStringLiteral("MontoRetencion"));
+  }
 }
 
 bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento,
@@ -59,9 +68,9 @@ bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha
   if (!abrirFuente(rs, sqlImpuestos(EsVenta, Condicion, QString()), {},
                    QStringLiteral("los impuestos del documento")))
     return false;
-  // One row of sums; none of them (no tax rows) counts as 0.
+  // No tax rows count as 0.
   Monto impuesto, completo, retencion;
-  leerSumasImpuestos(rs, impuesto, completo, retencion);
+  leerSumasImpuestos(rs, nullptr, impuesto, completo, retencion);
   return escribirImpuestos(EsVenta, Fecha, NumeroAsiento, NumeroSubAsiento, Invertir, EsReverso, DireccionFlujo,
                            Concepto, documento, idCliente, idProveedor, impuesto, completo, retencion);
 }
@@ -75,10 +84,12 @@ bool GeneradorPreAsientos::escribirImpuestos(bool EsVenta, const QDateTime& Fech
   QString siglas;
   if (!siglasImpuesto(siglas)) return false;
 
-  // A sale's tax line carries the tax the fiscal printer printed (its
-  // rounding included), the one the sales book holds; the rounding line
-  // tells what the printer added (credit) or took off (debit), and the
-  // balancing of the entry takes up what it leaves on its revenue. A
+  // A sale's tax line carries the tax the document printed (a fiscal
+  // printer's rounding included), the one the sales book holds; the
+  // rounding line, only where a printer's rounding made that tax differ
+  // from the classes' own cents, tells what the printer took off (credit)
+  // or added (debit), and the balancing of the entry takes up what it
+  // leaves on its revenue. A
   // purchase's entry has no line that could take it up, and what is owed
   // is the printed tax: its tax line (a debit) carries the tax before the
   // rounding, and the rounding line, on the same sides, takes it to the

@@ -214,7 +214,7 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     if (fiscal) {
       Monto impuesto, completo, retencion;
       if (!aClave(impuestos, clave)) return fallo();
-      if (enClave(impuestos.rs, &clave)) leerSumasImpuestos(impuestos.rs, impuesto, completo, retencion);
+      leerSumasImpuestos(impuestos.rs, &clave, impuesto, completo, retencion);
       if (!escribirImpuestos(false, fecha, NumeroAsiento, NumeroSubAsiento, notaCredito, notaCredito, 0,
                              concepto.isEmpty() ? QStringLiteral("CREDITO FISCAL")
                                                 : QStringLiteral("CREDITO FISCAL ") + concepto,

@@ -117,7 +117,7 @@ bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, co
                                QStringLiteral("los impuestos del documento")))
     return false;
   Monto impuesto, completo, retencion;
-  leerSumasImpuestos(rs, impuesto, completo, retencion);
+  leerSumasImpuestos(rs, nullptr, impuesto, completo, retencion);
   return escribirImpuestos(true, Dia, NumeroAsiento, NumeroSubAsiento, EsReverso, EsReverso, 1, Concepto,
                            typeDocumentoAsiento{}, QString(), QString(), impuesto, completo, retencion);
 }

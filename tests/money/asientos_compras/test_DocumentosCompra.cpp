@@ -9,6 +9,7 @@
 #include "numeros/TasaImpuesto.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -18,15 +19,20 @@ namespace {
 class ImpuestosCompraFijos : public IImpuestosCompra {
  public:
   Monto base, impuesto, retenido;
+  // The exact tax of the base where it ends on a fraction of a cent: the
+  // row keeps it and, as its rounding, what takes it to impuesto.
+  std::optional<Monto> exacto;
   TasaImpuesto alicuota;
   Monto TotalImpuestoGlobal() const override { return impuesto; }
   Monto TotalRetenciones() const override { return retenido; }
   bool AgregarEnCompra(clsDB& db, qint32 idCompra) override {
+    const Monto propio = exacto.value_or(impuesto);
     return db.EjecutarSQLParam(QStringLiteral("INSERT INTO Compras_Impuestos (idCompra, idImpuesto, BaseImponible, "
-                                              "Impuesto, MontoRetencion, Alicuota) VALUES (?, 'IVA', ?, ?, ?, ?)"),
+                                              "Impuesto, RedImpuesto, MontoRetencion, Alicuota) VALUES (?, 'IVA', ?, "
+                                              "?, ?, ?, ?)"),
                                nullptr,
-                               {idCompra, base.toStringFijo(), impuesto.toStringFijo(), retenido.toStringFijo(),
-                                alicuota.aVariant()});
+                               {idCompra, base.toStringFijo(), propio.toStringFijo(),
+                                (impuesto - propio).toStringFijo(), retenido.toStringFijo(), alicuota.aVariant()});
   }
   bool AgregarEnMovimiento(clsDB&, qint32) override { return true; }
 };
@@ -320,7 +326,8 @@ TEST_P(DocumentosCompra, CadaCompraTomaSoloSuDineroYSusCuentas) {
 // returned goods, its cash brought back and its payable stand each once on
 // the side they go to; goods that cost more than the document leave the
 // rest on the other side; a printed tax's rounding takes the tax to what
-// is owed.
+// is owed; a tax that ends on a fraction of a cent is booked at its own
+// cents, with no printer's rounding line.
 TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
   struct Documento {
     const char* descripcion;
@@ -330,6 +337,7 @@ TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
     bool efectivo;
     std::vector<std::pair<const char*, const char*>> entradas, salidas;
     bool redondeo = false;  // the document printed its tax 0.01 lower, and 75 % of it is withheld
+    bool fraccion = false;  // its tax ends on a fraction of a cent, which no printer rounded
   };
   const std::vector<Documento> documentos = {
       {"FACTURA CON DESCUENTO", 0, "1000", "50", false, {{"ARROZ", "600"}, {"JABON", "400"}}, {}},
@@ -340,6 +348,8 @@ TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
       {"NOTA DE DEBITO", 5, "30", "0", false, {}, {}},
       {"MERCANCIA CARA", 0, "1000", "0", false, {{"ARROZ", "1100"}}, {}},
       {"IMPUESTO REDONDEADO", 0, "1000", "0", false, {}, {}, true},
+      {"IMPUESTO EN FRACCIONES", 0, "115.37", "0", true, {}, {}, false, true},
+      {"NOTA EN FRACCIONES", 6, "-115.37", "0", true, {}, {}, false, true},
   };
   const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
   PaisDePrueba compania;
@@ -371,6 +381,7 @@ TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
       impuestos.base = subTotal;
       impuestos.alicuota = tasa;
       impuestos.impuesto = *tasa.aplicar(subTotal, 2);
+      if (d.fraccion) impuestos.exacto = *tasa.aplicar(subTotal);
       const Monto impresoMenos = d.redondeo ? Monto::desdeDiezmilesimas(100) : Monto();
       if (d.redondeo)
         impuestos.retenido = *TasaImpuesto::desdeMonto(Monto::desdeDiezmilesimas(7500)).aplicar(impuestos.impuesto, 2);

@@ -11,10 +11,16 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "EsquemaDePrueba.h"
+#include "ImpuestosDelPais.h"
 #include "asientos/GeneradorPreAsientos.h"
 #include "clsDB.h"
 #include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
 
 namespace {
 
@@ -575,6 +581,146 @@ TEST_P(AsientosVentas, ANoteForWantOfCFDIBooksOnlyInMexico) {
     EXPECT_EQ(ingresos, c.ingresos);
     for (qint32 n = 1; n <= c.entradas; ++n) balance << QString::number(n) + QStringLiteral("|0.00");
     EXPECT_EQ(diferencias(), balance);
+  }
+}
+
+// A day's sales whose classes' taxes end on fractions of a cent (a
+// discount on the total spread over two classes), in a company of each
+// country with the rates its wizard gives it: each tax row keeps its exact
+// tax and, as its rounding, what takes it to its own cents, as the posting
+// stores it. After the balancing of the run, the tax line is the tax the
+// sales book shows, the revenue less its discount is the book's net to the
+// cent, no fiscal printer's rounding line appears where no printer rounded
+// anything, also for the credit note; a printer that printed a cent more
+// still gets its rounding line, and every entry balances to the last
+// decimal.
+TEST_P(AsientosVentas, TheTaxAndRevenueOfEachEntryAreTheSalesBooksToTheCent) {
+  const auto M = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
+  const auto cent = [](const Monto& m) { return *m.redondearComprobado(2); };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    for (const char* t : {"PreAsientosContablesDetalle", "MovimientoCaja", "Ventas_Impuestos",
+                          "MovimientoInventario_A", "Documentos", "MovimientoCuenta", "Ventas", "Impuestos"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    const auto tasas = impuestos_pais::Tasas(pais);
+    // The reduced class where the country has one.
+    const qint32 segunda = tasas.count(1) ? 1 : 0;
+    const auto clase = [&](qint32 c) {
+      QSqlQuery q(db());
+      EXPECT_TRUE(q.exec(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE IndiceClase = ") + QString::number(c)) &&
+                  q.next());
+      return q.value(0).toString();
+    };
+    // One tax row per class; `impreso` the tax a fiscal printer printed
+    // instead of the class's own cents.
+    struct Fila {
+      qint32 clase;
+      Monto base;
+      std::optional<Monto> impreso = std::nullopt;
+    };
+    Monto impuestoLibro;
+    const auto impuestos = [&](int idVenta, const std::vector<Fila>& filas) {
+      Monto total;
+      std::map<QString, std::pair<Monto, Monto>> porClase;
+      for (const Fila& f : filas) {
+        const Monto exacto = *tasas.at(f.clase).aplicar(f.base);
+        const Monto impreso = f.impreso.value_or(cent(exacto));
+        auto& [base, impuesto] = porClase[clase(f.clase)];
+        base += f.base;
+        impuesto += exacto;
+        total += f.base + impreso;
+        impuestoLibro += impreso;
+        // A printer's rounding is stored on the row, on top of the cents.
+        porClase[clase(f.clase) + QStringLiteral("|red")].second += impreso - exacto;
+      }
+      for (const auto& [id, montos] : porClase) {
+        if (id.endsWith(QLatin1String("|red"))) continue;
+        sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedImpuesto) "
+                           "VALUES (") +
+            QString::number(idVenta) + QStringLiteral(", '") + id + QStringLiteral("', ") +
+            montos.first.toStringFijo() + QStringLiteral(", ") + montos.second.toStringFijo() +
+            QStringLiteral(", ") + porClase[id + QStringLiteral("|red")].second.toStringFijo() + QStringLiteral(")"));
+      }
+      return total;
+    };
+    impuestoLibro = Monto();
+    // 125.00 and 83.33 with 15.87 off the total: bases 115.37 and 77.09.
+    venta({50, "DEF", "2027-01-07 09:00:00", 0, {"A1:125:0:60", "B1:83.33:0:40"}, "0", "0", false, false, "15.87"});
+    sql("DELETE FROM Ventas_Impuestos WHERE idVenta = 50");
+    const Monto total50 = impuestos(50, {{0, M("115.37")}, {segunda, M("77.09")}});
+    caja(50, "EFECTIVO", total50.toStringFijo().toLatin1().constData(), "2027-01-07 09:01:00", 0);
+    venta({51, "DEF", "2027-01-07 10:00:00", 0, {"S1:333.33:0:0"}, "0"});
+    sql("DELETE FROM Ventas_Impuestos WHERE idVenta = 51");
+    const Monto total51 = impuestos(51, {{0, M("333.33")}});
+    caja(51, "EFECTIVO", total51.toStringFijo().toLatin1().constData(), "2027-01-07 10:01:00", 0);
+    const Monto impuestoVentas = impuestoLibro;
+    // Its return, refunded in cash.
+    impuestoLibro = Monto();
+    venta({52, "DEF", "2027-01-07 12:00:00", 6, {"S1:-333.33:0:0"}, "0"});
+    sql("DELETE FROM Ventas_Impuestos WHERE idVenta = 52");
+    const Monto total52 = impuestos(52, {{0, M("-333.33")}});
+    caja(52, "EFECTIVO", total52.toStringFijo().toLatin1().constData(), "2027-01-07 12:01:00", 0);
+    const Monto impuestoNota = impuestoLibro;
+    // On credit, printed by a fiscal printer one cent above its class's.
+    impuestoLibro = Monto();
+    venta({53, "DEF", "2027-01-07 11:00:00", 0, {"B1:100.03:0:50"}, "0"});
+    sql("DELETE FROM Ventas_Impuestos WHERE idVenta = 53");
+    const Monto propio53 = cent(*tasas.at(0).aplicar(M("100.03")));
+    const Monto total53 = impuestos(53, {{0, M("100.03"), propio53 + M("0.01")}});
+    cuentaPorCobrar(53, "VENTA", (-total53).toStringFijo().toLatin1().constData(), "2027-01-07 11:00:00");
+    const Monto impuestoImpresora = impuestoLibro;
+
+    qint32 numero = 0;
+    ASSERT_TRUE(generar(numero));
+    ASSERT_EQ(numero, 3);
+    {
+      GeneradorPreAsientos g(db_, periodo_);
+      ASSERT_TRUE(g.AjustarDecimales()) << g.Motivo().toStdString();
+    }
+    // Per entry: the revenue less its discount, the tax, the printer's
+    // rounding (credit positive) and debits less credits, to the last
+    // decimal.
+    struct Asiento {
+      Monto ingreso, impuesto, redondeo, diferencia;
+    };
+    std::map<int, Asiento> asientos;
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, idTipoHecho, DireccionFlujo, TotalMonto FROM "
+                                      "PreAsientosContablesDetalleAsientos")));
+    while (q.next()) {
+      Asiento& a = asientos[q.value(0).toInt()];
+      const Monto m = Monto::desdeVariant(q.value(3)).value_or(Monto());
+      const Monto haber = q.value(2).toInt() == 1 ? m : -m;
+      const QString tipo = q.value(1).toString();
+      if (tipo.startsWith(QLatin1String("VC"))) a.ingreso += haber;
+      if (tipo == QLatin1String("IDF")) a.impuesto += haber;
+      if (tipo == QLatin1String("ARIF")) a.redondeo += haber;
+      a.diferencia -= haber;
+    }
+    const auto fijo = [](const Monto& m) { return m.toStringFijo().toStdString(); };
+    const Monto neto = M("115.37") + M("77.09") + M("333.33");
+    ASSERT_EQ(asientos.size(), 3u);
+    // The sales: the book's net and tax, no rounding line.
+    EXPECT_EQ(fijo(asientos[1].ingreso), fijo(neto));
+    EXPECT_EQ(fijo(asientos[1].impuesto), fijo(impuestoVentas));
+    EXPECT_EQ(fijo(asientos[1].redondeo), fijo(Monto()));
+    EXPECT_EQ(fijo(total50 + total51), fijo(neto + impuestoVentas));
+    // The credit note, reversed: the same, turned round.
+    EXPECT_EQ(fijo(asientos[2].ingreso), fijo(M("333.33")));
+    EXPECT_EQ(fijo(asientos[2].impuesto), fijo(-impuestoNota));
+    EXPECT_EQ(fijo(asientos[2].redondeo), fijo(Monto()));
+    // The printer's cent: the tax as printed, the cent it added on the
+    // debit side, and the revenue with it the book's net.
+    EXPECT_EQ(fijo(asientos[3].impuesto), fijo(impuestoImpresora));
+    EXPECT_EQ(fijo(asientos[3].redondeo), fijo(M("-0.01")));
+    EXPECT_EQ(fijo(asientos[3].ingreso + asientos[3].redondeo), fijo(M("100.03")));
+    for (const auto& [n, a] : asientos) EXPECT_EQ(fijo(a.diferencia), fijo(Monto())) << "entry " << n;
+    // No line of a fortnight without a fiscal printer speaks of one.
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento < 3 AND "
+                    "Concepto LIKE 'AJUSTE POR REDONDEO%'")
+                  .toInt(),
+              0);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
 #include "companias/ImpuestosPais.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -240,6 +241,9 @@ void frmCompras::construir() {
   fechaFactura_ = fecha("dtFechaFactura", "Introduzca fecha que aparece en el documento de venta");
   fechaVence_ = fecha("dtFechaVence", "Introduzca fecha de vencimiento de la compra");
   lblControl_ = etiqueta("lblControl", "Num. Control:");
+  // A Dominican supplier's document carries its NCF there.
+  if (const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania()); !ncf.isEmpty())
+    lblControl_->setText(ncf + u':');
   lblAfectada_ = etiqueta("lblFacturaAfectada", "Factura Afectada:");
   lblPedido_ = etiqueta("lblPedido", "Ord. de Compra:");
   lblFechaFactura_ = etiqueta("lblFechaFactura", "Fecha Emisión Documento:");
@@ -1060,6 +1064,8 @@ bool frmCompras::validarTotal() {
 
 bool frmCompras::validarDescuento() {
   totalizacion().montos().DescuentoDeCompra = leerMonto(descuento_);
+  // The amount as every other amount box shows it.
+  CamposFormulario::Valor_CampoMoneda(descuento_, totalizacion().montos().DescuentoDeCompra);
   MostrarNetoDescuento();
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "IInfoFiscalCliente.h"
 #include "SeccionesPlantilla.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
@@ -28,12 +29,13 @@ bool esEtiquetaPersona(const QString& t) {
   return e.match(t).hasMatch();
 }
 
-// The columns that print a sale's or a purchase's document number.
+// The columns that print a sale's or a purchase's document number (a
+// supplier's NCF too).
 bool muestraNumeroDocumento(const QString& campo) {
   static const QStringList kCampos{QStringLiteral("cpoNUMEROFACTURA"),         QStringLiteral("cpoNUMEROND"),
                                    QStringLiteral("cpoNUMERONC"),              QStringLiteral("cpoNUMEROFACTURAAFECTADA"),
                                    QStringLiteral("cpoDOCUMENTO"),             QStringLiteral("cpoDOCUMENTO_TEXTO"),
-                                   QStringLiteral("cpoDOCFACTURANUMERO")};
+                                   QStringLiteral("cpoDOCFACTURANUMERO"),      QStringLiteral("cpoNUMEROCONTROL")};
   return kCampos.contains(campo, Qt::CaseInsensitive);
 }
 
@@ -61,6 +63,30 @@ bool lineaVenezolana(const QString& campo) {
 bool columnaVenezolana(const QString& campo) {
   return campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0 ||
          campo.compare(QLatin1String("cpoTIPOTRANSACCION"), Qt::CaseInsensitive) == 0;
+}
+
+// The columns of a book that only a VAT withholding fills: the amount
+// withheld and its voucher.
+bool columnaRetencion(const QString& campo) {
+  static const QStringList kCampos{QStringLiteral("cpoMONTORETENCION"), QStringLiteral("cpoMONTORETENCIONGENERAL"),
+                                   QStringLiteral("cpoMONTORETENCIONTERCEROS"),
+                                   QStringLiteral("cpoCOMPROBANTERETENCIONIVA")};
+  return kCampos.contains(campo, Qt::CaseInsensitive);
+}
+// The return's lines of the withholdings suffered and carried.
+bool lineaRetencion(const QString& campo) {
+  static const QStringList kCampos{QStringLiteral("cpoRetencionesAcumuladasPorDescontar"),
+                                   QStringLiteral("cpoRetencionesDelPeriodo"), QStringLiteral("cpoTotalRetenciones"),
+                                   QStringLiteral("cpoRetencionesSoportadasYDescontadas"),
+                                   QStringLiteral("cpoSaldoRetencionesNoAplicado")};
+  return kCampos.contains(campo, Qt::CaseInsensitive);
+}
+// A caption of withheld tax not named after its field: a grouped book's
+// "IVA RETENIDO", the return's "RETENCIONES IVA" block.
+bool esRotuloRetencion(const ControlReporte& c) {
+  static const QRegularExpression e(QStringLiteral("^\\s*(IVA\\s+RETENIDO|RETENCIONES\\s+IVA)\\s*$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+  return e.match(c.texto).hasMatch();
 }
 
 // A word in the case of the text it replaces.
@@ -148,6 +174,9 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   if (FormatoNumeroDocumento::Digitos(serieNCF, p) > FormatoNumeroDocumento::kDigitos)
     r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
   r.formasVenezolanas = ImpuestosPais::PalabrasVenezolanas(p);
+  r.numeroControlProveedor = CorrelativosSede::NombreNumeroComprobante(p);
+  // Without an identity nothing is known of the country: its designs stay.
+  r.retencionIVA = !identidad || identidad->UtilizaRetencionIVA();
   if (!r.formasVenezolanas) {
     const auto clases = ImpuestosPais::Clases(p);
     for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
@@ -206,7 +235,7 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
 }
 
 void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
-  if (!p.formasVenezolanas) QuitarLoVenezolano(r);
+  if (!p.formasVenezolanas || !p.retencionIVA) QuitarLoAjeno(r, p);
   // The design as it stands now, copied: a report that already has a design
   // of its own changes it in place as each caption is written, and what is
   // compared below is the caption as the design had it.
@@ -240,10 +269,29 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
   }
 }
 
-void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
+void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
   // What goes and what moves is read first, then written: a write may give
   // the report a design of its own.
   std::vector<QString> ocultos;
+  // A design that lists suppliers' documents keeps their control number
+  // where the country names it (a Dominican supplier's NCF), under that name.
+  bool deProveedores = false;
+  for (const SeccionReporte& s : r.Diseno().secciones)
+    for (const ControlReporte& c : s.controles)
+      if (c.tipo == TipoControl::TextBox && c.campo.compare(QLatin1String("cpoPROVEEDORRIF"), Qt::CaseInsensitive) == 0)
+        deProveedores = true;
+  const bool conControlProveedor = deProveedores && !p.numeroControlProveedor.isEmpty();
+  // The books and the return say nothing of a withholding the country has
+  // not (a withholding voucher is another matter: it is only ever issued
+  // where there is one).
+  const QString& diseno = r.Diseno().nombre;
+  const bool sinRetencion = !p.retencionIVA && (diseno.startsWith(QLatin1String("arpt1FiscalLibroDe")) ||
+                                                diseno.startsWith(QLatin1String("arpt1SUBResumenFiscal")) ||
+                                                diseno.startsWith(QLatin1String("arpt1DeclaracionIVA")));
+  const auto quitaLinea = [&](const QString& campo) {
+    return (!p.formasVenezolanas && lineaVenezolana(campo)) || (sinRetencion && lineaRetencion(campo));
+  };
+  std::vector<QString> rotulosControl;
   std::vector<std::tuple<QString, QString, double>> movidos;
   for (const SeccionReporte& s : r.Diseno().secciones) {
     // The rows of the return that go, top to bottom: each takes its label
@@ -251,17 +299,35 @@ void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
     std::vector<std::pair<double, double>> filas;
     for (const ControlReporte& c : s.controles) {
       if (c.tipo != TipoControl::TextBox) continue;
-      if (columnaVenezolana(c.campo)) {
-        // The column and its heading ("N° CONTROL", "TIPO TRANS.").
+      if (conControlProveedor && c.campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0) {
+        rotulosControl.push_back(QStringLiteral("lbl") + c.campo);
+      } else if ((!p.formasVenezolanas && columnaVenezolana(c.campo)) || (sinRetencion && columnaRetencion(c.campo))) {
+        // The column and its heading ("N° CONTROL", "TIPO TRANS.", "IVA
+        // RETENIDO"), its totals with it.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
-      } else if (lineaVenezolana(c.campo) && c.visible) {
+      } else if (quitaLinea(c.campo) && c.visible) {
         // Once: a design given the country's words again keeps its lines.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
         filas.emplace_back(c.arriba, c.alto);
       }
     }
+    if (sinRetencion)
+      for (const ControlReporte& c : s.controles)
+        if (c.tipo == TipoControl::Label && c.visible && esRotuloRetencion(c)) {
+          // A block's heading ("RETENCIONES IVA") goes with its lines, the
+          // rule under it too, and takes their room down to the first.
+          ocultos.push_back(c.nombre);
+          if (c.nombre.startsWith(QLatin1String("lblBloque"))) {
+            double primera = -1;
+            for (const ControlReporte& f : s.controles)
+              if (f.tipo == TipoControl::TextBox && f.arriba > c.arriba && (primera < 0 || f.arriba < primera))
+                primera = f.arriba;
+            if (primera > c.arriba) filas.emplace_back(c.arriba, primera - c.arriba);
+            ocultos.push_back(QStringLiteral("lin") + c.nombre.mid(3));
+          }
+        }
     if (filas.empty()) continue;
     const auto arriba = [](const ControlReporte& c) { return c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba; };
     for (const ControlReporte& c : s.controles) {
@@ -278,5 +344,6 @@ void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
     }
   }
   for (const QString& n : ocultos) r.FijarVisible(n, false);
+  for (const QString& n : rotulosControl) r.FijarTexto(n, p.numeroControlProveedor);
   for (const auto& [n, propiedad, valor] : movidos) r.FijarPropiedad(n, propiedad, valor);
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -463,9 +464,14 @@ void frmCompras::construir() {
   raiz->addWidget(barra_);
 
   // Amount boxes.
+  // Wide enough for a grouped amount whatever shows beside them (the net
+  // after the discount takes a column of its own).
+  const int anchoMonto = fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")) +
+                         4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
   for (QLineEdit* c : {exento_, total_, descuento_, bi_[0], bi_[1], bi_[2], imp_[0], imp_[1], imp_[2]}) {
     filtro_->moneda(c, 2);
     filtro_->resaltarAlEntrar(c);
+    c->setMinimumWidth(anchoMonto);
   }
   filtro_->limitesMoneda(total_, true, Monto());
   filtro_->limitesMoneda(descuento_, true, Monto());

@@ -65,30 +65,6 @@ bool columnaVenezolana(const QString& campo) {
          campo.compare(QLatin1String("cpoTIPOTRANSACCION"), Qt::CaseInsensitive) == 0;
 }
 
-// The columns of a book that only a VAT withholding fills: the amount
-// withheld and its voucher.
-bool columnaRetencion(const QString& campo) {
-  static const QStringList kCampos{QStringLiteral("cpoMONTORETENCION"), QStringLiteral("cpoMONTORETENCIONGENERAL"),
-                                   QStringLiteral("cpoMONTORETENCIONTERCEROS"),
-                                   QStringLiteral("cpoCOMPROBANTERETENCIONIVA")};
-  return kCampos.contains(campo, Qt::CaseInsensitive);
-}
-// The return's lines of the withholdings suffered and carried.
-bool lineaRetencion(const QString& campo) {
-  static const QStringList kCampos{QStringLiteral("cpoRetencionesAcumuladasPorDescontar"),
-                                   QStringLiteral("cpoRetencionesDelPeriodo"), QStringLiteral("cpoTotalRetenciones"),
-                                   QStringLiteral("cpoRetencionesSoportadasYDescontadas"),
-                                   QStringLiteral("cpoSaldoRetencionesNoAplicado")};
-  return kCampos.contains(campo, Qt::CaseInsensitive);
-}
-// A caption of withheld tax not named after its field: a grouped book's
-// "IVA RETENIDO", the return's "RETENCIONES IVA" block.
-bool esRotuloRetencion(const ControlReporte& c) {
-  static const QRegularExpression e(QStringLiteral("^\\s*(IVA\\s+RETENIDO|RETENCIONES\\s+IVA)\\s*$"),
-                                    QRegularExpression::CaseInsensitiveOption);
-  return e.match(c.texto).hasMatch();
-}
-
 // A word in the case of the text it replaces.
 QString enCaso(const QString& hallado, const QString& nuevo) {
   if (hallado == hallado.toUpper()) return nuevo.toUpper();
@@ -175,8 +151,6 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
     r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
   r.formasVenezolanas = ImpuestosPais::PalabrasVenezolanas(p);
   r.numeroControlProveedor = CorrelativosSede::NombreNumeroComprobante(p);
-  // Without an identity nothing is known of the country: its designs stay.
-  r.retencionIVA = !identidad || identidad->UtilizaRetencionIVA();
   if (!r.formasVenezolanas) {
     const auto clases = ImpuestosPais::Clases(p);
     for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
@@ -235,7 +209,7 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
 }
 
 void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
-  if (!p.formasVenezolanas || !p.retencionIVA) QuitarLoAjeno(r, p);
+  if (!p.formasVenezolanas) QuitarLoAjeno(r, p);
   // The design as it stands now, copied: a report that already has a design
   // of its own changes it in place as each caption is written, and what is
   // compared below is the caption as the design had it.
@@ -281,16 +255,7 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
       if (c.tipo == TipoControl::TextBox && c.campo.compare(QLatin1String("cpoPROVEEDORRIF"), Qt::CaseInsensitive) == 0)
         deProveedores = true;
   const bool conControlProveedor = deProveedores && !p.numeroControlProveedor.isEmpty();
-  // The books and the return say nothing of a withholding the country has
-  // not (a withholding voucher is another matter: it is only ever issued
-  // where there is one).
-  const QString& diseno = r.Diseno().nombre;
-  const bool sinRetencion = !p.retencionIVA && (diseno.startsWith(QLatin1String("arpt1FiscalLibroDe")) ||
-                                                diseno.startsWith(QLatin1String("arpt1SUBResumenFiscal")) ||
-                                                diseno.startsWith(QLatin1String("arpt1DeclaracionIVA")));
-  const auto quitaLinea = [&](const QString& campo) {
-    return (!p.formasVenezolanas && lineaVenezolana(campo)) || (sinRetencion && lineaRetencion(campo));
-  };
+  const auto quitaLinea = [&](const QString& campo) { return lineaVenezolana(campo); };
   std::vector<QString> rotulosControl;
   std::vector<std::tuple<QString, QString, double>> movidos;
   for (const SeccionReporte& s : r.Diseno().secciones) {
@@ -301,9 +266,9 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
       if (c.tipo != TipoControl::TextBox) continue;
       if (conControlProveedor && c.campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0) {
         rotulosControl.push_back(QStringLiteral("lbl") + c.campo);
-      } else if ((!p.formasVenezolanas && columnaVenezolana(c.campo)) || (sinRetencion && columnaRetencion(c.campo))) {
-        // The column and its heading ("N° CONTROL", "TIPO TRANS.", "IVA
-        // RETENIDO"), its totals with it.
+      } else if (columnaVenezolana(c.campo)) {
+        // The column and its heading ("N° CONTROL", "TIPO TRANS."), its
+        // totals with it.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
       } else if (quitaLinea(c.campo) && c.visible) {
@@ -313,21 +278,6 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
         filas.emplace_back(c.arriba, c.alto);
       }
     }
-    if (sinRetencion)
-      for (const ControlReporte& c : s.controles)
-        if (c.tipo == TipoControl::Label && c.visible && esRotuloRetencion(c)) {
-          // A block's heading ("RETENCIONES IVA") goes with its lines, the
-          // rule under it too, and takes their room down to the first.
-          ocultos.push_back(c.nombre);
-          if (c.nombre.startsWith(QLatin1String("lblBloque"))) {
-            double primera = -1;
-            for (const ControlReporte& f : s.controles)
-              if (f.tipo == TipoControl::TextBox && f.arriba > c.arriba && (primera < 0 || f.arriba < primera))
-                primera = f.arriba;
-            if (primera > c.arriba) filas.emplace_back(c.arriba, primera - c.arriba);
-            ocultos.push_back(QStringLiteral("lin") + c.nombre.mid(3));
-          }
-        }
     if (filas.empty()) continue;
     const auto arriba = [](const ControlReporte& c) { return c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba; };
     for (const ControlReporte& c : s.controles) {

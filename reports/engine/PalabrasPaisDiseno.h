@@ -41,9 +41,6 @@ class PalabrasPaisDiseno {
     // besides its own ("NCF"): where it has a name, a purchase book shows
     // that column under it, wherever Venezuela's forms are left out.
     QString numeroControlProveedor;
-    // The country's tax identity withholds VAT: the books' withheld
-    // columns and the return's withholding lines are its own.
-    bool retencionIVA = true;
   };
 
   // The words of a country (code in any case; empty: the current company's).
@@ -77,7 +74,7 @@ class PalabrasPaisDiseno {
  private:
   // Outside Venezuela: the book columns and the return's lines only its
   // documents and form carry are hidden, the return's lines below a hidden
-  // one closing up; where the country withholds no VAT, the books' withheld
-  // columns and the return's withholding block likewise.
+  // one closing up; a supplier's control number the country names is
+  // shown under that name.
   static void QuitarLoAjeno(ReporteGrafico& r, const Palabras& p);
 };

@@ -64,13 +64,6 @@ frmDeclaracionManual::frmDeclaracionManual(QWidget* parent, const QString& pais)
   todo->addLayout(rejilla);
   todo->addSpacing(8);
   todo->addLayout(botones);
-  // A country that withholds no VAT carries no withholding from one month
-  // to the next: nothing is asked of it, and nothing is carried.
-  if (!palabras.retencionIVA) {
-    txtInfo_[1]->setText(QStringLiteral("0"));
-    lbInfo_[1]->hide();
-    txtInfo_[1]->hide();
-  }
   setTabOrder(txtInfo_[0], txtInfo_[1]);
   setTabOrder(txtInfo_[1], bAceptar_);
   setTabOrder(bAceptar_, command1_);

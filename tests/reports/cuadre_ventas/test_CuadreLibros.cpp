@@ -520,9 +520,9 @@ TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
               c.venezolano ? QStringList{QStringLiteral("N° CONTROL")}
               : dominicana ? QStringList{QStringLiteral("NCF")}
                            : QStringList{});
-    // Where the country withholds no VAT (only Venezuela's does), neither
-    // the books nor the return speak of a withholding, nor is the month
-    // before asked for one.
+    // A withholding may be recorded in every country (a customer that
+    // withholds, a shop that is a withholding agent): every country's books
+    // and return keep its columns and lines.
     for (const auto& [d, columna] : {std::pair{&*ventas, "lblcpoMONTORETENCION"},
                                      std::pair{&*ventas, "fldTotcpoMONTORETENCION"},
                                      std::pair{&*compras, "lblcpoMONTORETENCIONGENERAL"},
@@ -532,7 +532,7 @@ TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
                                      std::pair{&*iva, "lblcpoRetencionesDelPeriodo"},
                                      std::pair{&*iva, "fldcpoSaldoRetencionesNoAplicado"}}) {
       SCOPED_TRACE(columna);
-      EXPECT_EQ(Textos(*d, QString::fromLatin1(columna)).isEmpty(), !c.venezolano);
+      EXPECT_FALSE(Textos(*d, QString::fromLatin1(columna)).isEmpty());
     }
     // "TIPO DOC." names the document's kind, in both books.
     for (const DocumentoReporte* d : {&*ventas, &*compras}) {

@@ -79,34 +79,21 @@ TEST(frmDeclaracionManual, ControlesYTextos) {
 
 // The withholdings' caption names the tax as the company's country does:
 // Venezuela keeps "IVA", the Dominican Republic says "ITBIS", Panama
-// "ITBMS"; the other caption speaks of no tax by name. Only a country that
-// withholds VAT (Venezuela) is asked for the withholdings carried; the
-// others carry none and accept with the excess alone.
+// "ITBMS"; the other caption speaks of no tax by name.
 TEST(frmDeclaracionManual, CadaPaisNombraSuImpuesto) {
   PaisDePrueba compania;
   const struct {
     const char* pais;
     const char* retenciones;
-    bool retiene;
-  } casos[] = {{"VE", "Saldo de Retenciones de IVA no aplicado:", true},
-               {"DO", "Saldo de Retenciones de ITBIS no aplicado:", false},
-               {"MX", "Saldo de Retenciones de IVA no aplicado:", false},
-               {"CO", "Saldo de Retenciones de IVA no aplicado:", false},
-               {"PA", "Saldo de Retenciones de ITBMS no aplicado:", false}};
+  } casos[] = {{"VE", "Saldo de Retenciones de IVA no aplicado:"},
+               {"DO", "Saldo de Retenciones de ITBIS no aplicado:"},
+               {"MX", "Saldo de Retenciones de IVA no aplicado:"},
+               {"CO", "Saldo de Retenciones de IVA no aplicado:"},
+               {"PA", "Saldo de Retenciones de ITBMS no aplicado:"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pais);
     frmDeclaracionManual f(nullptr, QString::fromLatin1(c.pais));
     EXPECT_EQ(f.lbInfo(1)->text(), QString::fromLatin1(c.retenciones));
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    EXPECT_EQ(f.lbInfo(1)->isVisible(), c.retiene);
-    EXPECT_EQ(f.txtInfo(1)->isVisible(), c.retiene);
-    teclear(f.txtInfo(0), QStringLiteral("7"));
-    if (c.retiene) teclear(f.txtInfo(1), QStringLiteral("3"));
-    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
-    ASSERT_TRUE(f.Aceptado);
-    EXPECT_EQ(f.Excedente(), m("7"));
-    EXPECT_EQ(f.Retencion(), c.retiene ? m("3") : m("0"));
     EXPECT_EQ(f.lbInfo(0)->text(), QStringLiteral("Excedente Crédito Fiscal Mes Anterior:"));
     // Without a country of its own the window takes the current company's.
     compania.pais = QString::fromLatin1(c.pais);

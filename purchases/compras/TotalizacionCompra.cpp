@@ -1,8 +1,10 @@
 #include "compras/TotalizacionCompra.h"
 
+#include "campos/ReglasCampos.h"
 #include "compras/RedondeoBaseCompra.h"
 #include "companias/ImpuestosPais.h"
 #include "entorno/RegionalVelmora.h"
+#include "formato/FormatoValores.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
@@ -137,7 +139,8 @@ QString TotalizacionCompra::TextoRetenido(int clase) const {
 
 QString TotalizacionCompra::TextoNetoDescuento() const {
   if (m_.DescuentoDeCompra == Monto()) return QString();
-  return (m_.TotalDeCompra - m_.DescuentoDeCompra).aTextoLocal(RegionalVelmora::locale());
+  // Money as the window's amount boxes show it: two decimals, grouped.
+  return FormatoValores::formatear(m_.TotalDeCompra - m_.DescuentoDeCompra, ReglasCampos::mascaraMoneda(2));
 }
 
 TotalesCompra TotalizacionCompra::TotalesConImpuesto(bool notaCredito) const {

@@ -90,7 +90,8 @@ class TotalizacionCompra {
   QString TextoBase(int clase) const;
   QString TextoImpuesto(int clase) const;
   QString TextoRetenido(int clase) const;
-  // The net after the discount, empty without a discount.
+  // The net after the discount as money is shown (two decimals, grouped),
+  // empty without a discount.
   QString TextoNetoDescuento() const;
 
   // The totals posting takes; every amount negated for a credit note.

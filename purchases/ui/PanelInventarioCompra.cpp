@@ -19,11 +19,20 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsZelVuzazir.h"
+#include "companias/CorrelativosSede.h"
+#include "companias/TextosPais.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/DialogoOpciones.h"
 
 namespace {
+
+// The column of a supplier document's control number: a Dominican
+// supplier's NCF.
+QString RotuloControlSeleccion() {
+  const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania());
+  return ncf.isEmpty() ? QStringLiteral("Control") : ncf;
+}
 
 // The list of documents to choose one from, as the search window shows
 // them.
@@ -36,7 +45,7 @@ qint32 ElegirDeLista(QWidget* dueno, const QString& titulo, const QList<EnlacesC
   lista->setRootIsDecorated(false);
   lista->setAllColumnsShowFocus(true);
   lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Documento"),
-                          QStringLiteral("Pedido"), QStringLiteral("Control"), QStringLiteral("Monto")});
+                          QStringLiteral("Pedido"), RotuloControlSeleccion(), QStringLiteral("Monto")});
   lista->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
   for (const auto& doc : docs) {
     auto* it = new QTreeWidgetItem(lista);

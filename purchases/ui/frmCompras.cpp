@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include "CompraAfectadaNota.h"
 #include "ServicioVecino.h"
 #include "companias/ImpuestosPais.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -242,6 +244,9 @@ void frmCompras::construir() {
   fechaFactura_ = fecha("dtFechaFactura", "Introduzca fecha que aparece en el documento de venta");
   fechaVence_ = fecha("dtFechaVence", "Introduzca fecha de vencimiento de la compra");
   lblControl_ = etiqueta("lblControl", "Num. Control:");
+  // A Dominican supplier's document carries its NCF there.
+  if (const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania()); !ncf.isEmpty())
+    lblControl_->setText(ncf + u':');
   lblAfectada_ = etiqueta("lblFacturaAfectada", "Factura Afectada:");
   lblPedido_ = etiqueta("lblPedido", "Ord. de Compra:");
   lblFechaFactura_ = etiqueta("lblFechaFactura", "Fecha Emisión Documento:");
@@ -461,9 +466,14 @@ void frmCompras::construir() {
   raiz->addWidget(barra_);
 
   // Amount boxes.
+  // Wide enough for a grouped amount whatever shows beside them (the net
+  // after the discount takes a column of its own).
+  const int anchoMonto = fontMetrics().horizontalAdvance(QStringLiteral("99.999.999,99")) +
+                         4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
   for (QLineEdit* c : {exento_, total_, descuento_, bi_[0], bi_[1], bi_[2], imp_[0], imp_[1], imp_[2]}) {
     filtro_->moneda(c, 2);
     filtro_->resaltarAlEntrar(c);
+    c->setMinimumWidth(anchoMonto);
   }
   filtro_->limitesMoneda(total_, true, Monto());
   filtro_->limitesMoneda(descuento_, true, Monto());
@@ -1088,6 +1098,8 @@ bool frmCompras::validarTotal() {
 
 bool frmCompras::validarDescuento() {
   totalizacion().montos().DescuentoDeCompra = leerMonto(descuento_);
+  // The amount as every other amount box shows it.
+  CamposFormulario::Valor_CampoMoneda(descuento_, totalizacion().montos().DescuentoDeCompra);
   MostrarNetoDescuento();
   return true;
 }

@@ -15,11 +15,20 @@
 #include "campos/AjustesCampos.h"
 #include "clientes/ClientesVenta.h"
 #include "clsZelVuzazir.h"
+#include "companias/CorrelativosSede.h"
+#include "companias/TextosPais.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/clsCaptionFormProgreso.h"
 
 namespace {
+
+// The column of a supplier document's control number: a Dominican
+// supplier's NCF.
+QString RotuloControlPendiente() {
+  const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania());
+  return ncf.isEmpty() ? QStringLiteral("Control") : ncf;
+}
 
 // The columns' default widths in twips, at 15 a pixel.
 const QList<int> kAnchos = {1140 / 15, 1214 / 15, 3344 / 15, 1574 / 15, 1200 / 15, 1379 / 15};
@@ -62,7 +71,7 @@ frmEntradaACompras::frmEntradaACompras(clsDB& db, SesionCaja sesion, QWidget* pa
   lista_->setRootIsDecorated(false);
   lista_->setAllColumnsShowFocus(true);
   lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Proveedor"),
-                           QStringLiteral("Documento"), QStringLiteral("Control"), QStringLiteral("Monto")});
+                           QStringLiteral("Documento"), RotuloControlPendiente(), QStringLiteral("Monto")});
   for (int i = 0; i < kAnchos.size(); ++i) lista_->setColumnWidth(i, kAnchos[i]);
   lista_->headerItem()->setTextAlignment(cMonto, Qt::AlignRight | Qt::AlignVCenter);
 

@@ -76,18 +76,23 @@ Monto CalculoDeclaracionIVA::SaldoAPagar(const typeDatosDeclaracionIVA& d) {
                     ImpuestoRetenidoPorElCliente(d));
 }
 Monto CalculoDeclaracionIVA::ProrrateoVentasGravadas(const typeDatosDeclaracionIVA& d) {
+  // The share of the month's sales that bear tax: taxed over every sale
+  // the return counts (taxed, exempt and exported).
   const Monto gravadas = TotalVentasInternasGravadas(d);
-  if (gravadas.esCero()) return Monto();
-  // More exempt than taxed sales is no share of credit at all.
-  return noNegativo((gravadas - TotalVentasInternasExentas(d)) / gravadas);
+  const Monto ventas = TotalVentasParaDeterminacion(d);
+  if (gravadas.esCero() || gravadas.esNegativo() || ventas.esCero()) return Monto();
+  return std::min(Monto(1), noNegativo(gravadas / ventas));
 }
 Monto CalculoDeclaracionIVA::CreditoFiscalTotalmenteDeducible(const typeDatosDeclaracionIVA& d) {
   return comprasDe(d, [](const typeTotalesClaseIVA& r) { return r.CreditoTotalmenteDeducible; });
 }
 Monto CalculoDeclaracionIVA::CreditoFiscalDeducibleProrrateo(const typeDatosDeclaracionIVA& d) {
+  // Of the credit not wholly deductible, the share the taxed sales carry:
+  // all of it when every sale bore tax, none when none did.
   const Monto ratio = ProrrateoVentasGravadas(d);
-  if (ratio.esCero() || ratio == Monto(1)) return Monto();
-  return (TotalCreditoFiscalParaDeterminacion(d) - CreditoFiscalTotalmenteDeducible(d)) * ratio;
+  if (ratio.esCero()) return Monto();
+  const Monto resto = TotalCreditoFiscalParaDeterminacion(d) - CreditoFiscalTotalmenteDeducible(d);
+  return ratio == Monto(1) ? resto : resto * ratio;
 }
 Monto CalculoDeclaracionIVA::TotalCreditosFiscalesDeducibles(const typeDatosDeclaracionIVA& d) {
   return CreditoFiscalDeducibleProrrateo(d) + CreditoFiscalTotalmenteDeducible(d);

@@ -29,10 +29,11 @@ class CalculoDeclaracionIVA {
   static Monto TotalCreditoFiscalParaDeterminacion(const typeDatosDeclaracionIVA& d);
   static Monto ImpuestoRetenidoPorElCliente(const typeDatosDeclaracionIVA& d);
   static Monto SaldoAPagar(const typeDatosDeclaracionIVA& d);
-  // (taxed - exempt) / taxed, 0 without taxed sales and never below 0.
+  // taxed / (taxed + exempt + exported) sales, 0 without taxed sales.
   static Monto ProrrateoVentasGravadas(const typeDatosDeclaracionIVA& d);
   static Monto CreditoFiscalTotalmenteDeducible(const typeDatosDeclaracionIVA& d);
-  // The credit not wholly deductible times the ratio; 0 for a ratio of 0 or 1.
+  // The credit not wholly deductible times the ratio: all of it for a
+  // ratio of 1, nothing for a ratio of 0.
   static Monto CreditoFiscalDeducibleProrrateo(const typeDatosDeclaracionIVA& d);
   static Monto TotalCreditosFiscalesDeducibles(const typeDatosDeclaracionIVA& d);
   static Monto AjusteCreditosFiscalesPeriodosAnteriores(const typeDatosDeclaracionIVA& d);

@@ -8,6 +8,7 @@
 
 #include "IInfoFiscalCliente.h"
 #include "SeccionesPlantilla.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
@@ -28,12 +29,13 @@ bool esEtiquetaPersona(const QString& t) {
   return e.match(t).hasMatch();
 }
 
-// The columns that print a sale's or a purchase's document number.
+// The columns that print a sale's or a purchase's document number (a
+// supplier's NCF too).
 bool muestraNumeroDocumento(const QString& campo) {
   static const QStringList kCampos{QStringLiteral("cpoNUMEROFACTURA"),         QStringLiteral("cpoNUMEROND"),
                                    QStringLiteral("cpoNUMERONC"),              QStringLiteral("cpoNUMEROFACTURAAFECTADA"),
                                    QStringLiteral("cpoDOCUMENTO"),             QStringLiteral("cpoDOCUMENTO_TEXTO"),
-                                   QStringLiteral("cpoDOCFACTURANUMERO")};
+                                   QStringLiteral("cpoDOCFACTURANUMERO"),      QStringLiteral("cpoNUMEROCONTROL")};
   return kCampos.contains(campo, Qt::CaseInsensitive);
 }
 
@@ -148,6 +150,7 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   if (FormatoNumeroDocumento::Digitos(serieNCF, p) > FormatoNumeroDocumento::kDigitos)
     r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
   r.formasVenezolanas = ImpuestosPais::PalabrasVenezolanas(p);
+  r.numeroControlProveedor = CorrelativosSede::NombreNumeroComprobante(p);
   if (!r.formasVenezolanas) {
     const auto clases = ImpuestosPais::Clases(p);
     for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
@@ -206,7 +209,7 @@ QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
 }
 
 void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
-  if (!p.formasVenezolanas) QuitarLoVenezolano(r);
+  if (!p.formasVenezolanas) QuitarLoAjeno(r, p);
   // The design as it stands now, copied: a report that already has a design
   // of its own changes it in place as each caption is written, and what is
   // compared below is the caption as the design had it.
@@ -240,10 +243,20 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
   }
 }
 
-void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
+void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
   // What goes and what moves is read first, then written: a write may give
   // the report a design of its own.
   std::vector<QString> ocultos;
+  // A design that lists suppliers' documents keeps their control number
+  // where the country names it (a Dominican supplier's NCF), under that name.
+  bool deProveedores = false;
+  for (const SeccionReporte& s : r.Diseno().secciones)
+    for (const ControlReporte& c : s.controles)
+      if (c.tipo == TipoControl::TextBox && c.campo.compare(QLatin1String("cpoPROVEEDORRIF"), Qt::CaseInsensitive) == 0)
+        deProveedores = true;
+  const bool conControlProveedor = deProveedores && !p.numeroControlProveedor.isEmpty();
+  const auto quitaLinea = [&](const QString& campo) { return lineaVenezolana(campo); };
+  std::vector<QString> rotulosControl;
   std::vector<std::tuple<QString, QString, double>> movidos;
   for (const SeccionReporte& s : r.Diseno().secciones) {
     // The rows of the return that go, top to bottom: each takes its label
@@ -251,11 +264,14 @@ void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
     std::vector<std::pair<double, double>> filas;
     for (const ControlReporte& c : s.controles) {
       if (c.tipo != TipoControl::TextBox) continue;
-      if (columnaVenezolana(c.campo)) {
-        // The column and its heading ("N° CONTROL", "TIPO TRANS.").
+      if (conControlProveedor && c.campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0) {
+        rotulosControl.push_back(QStringLiteral("lbl") + c.campo);
+      } else if (columnaVenezolana(c.campo)) {
+        // The column and its heading ("N° CONTROL", "TIPO TRANS."), its
+        // totals with it.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
-      } else if (lineaVenezolana(c.campo) && c.visible) {
+      } else if (quitaLinea(c.campo) && c.visible) {
         // Once: a design given the country's words again keeps its lines.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
@@ -278,5 +294,6 @@ void PalabrasPaisDiseno::QuitarLoVenezolano(ReporteGrafico& r) {
     }
   }
   for (const QString& n : ocultos) r.FijarVisible(n, false);
+  for (const QString& n : rotulosControl) r.FijarTexto(n, p.numeroControlProveedor);
   for (const auto& [n, propiedad, valor] : movidos) r.FijarPropiedad(n, propiedad, valor);
 }

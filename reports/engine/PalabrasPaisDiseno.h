@@ -37,6 +37,10 @@ class PalabrasPaisDiseno {
     // return's refunds and exonerated debit certificates, and the article of
     // its income-tax regulation in a report's name.
     bool formasVenezolanas = true;
+    // What the country calls the number a supplier's document carries
+    // besides its own ("NCF"): where it has a name, a purchase book shows
+    // that column under it, wherever Venezuela's forms are left out.
+    QString numeroControlProveedor;
   };
 
   // The words of a country (code in any case; empty: the current company's).
@@ -70,6 +74,7 @@ class PalabrasPaisDiseno {
  private:
   // Outside Venezuela: the book columns and the return's lines only its
   // documents and form carry are hidden, the return's lines below a hidden
-  // one closing up.
-  static void QuitarLoVenezolano(ReporteGrafico& r);
+  // one closing up; a supplier's control number the country names is
+  // shown under that name.
+  static void QuitarLoAjeno(ReporteGrafico& r, const Palabras& p);
 };

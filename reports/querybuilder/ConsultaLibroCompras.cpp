@@ -27,6 +27,14 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
   const QString impuesto = QStringLiteral("COALESCE(CI.Impuesto + CI.RedImpuesto, C.Impuesto)");
   // The rate's class in the words of the book's company.
   const QString clase = ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I"));
+  // The discount on the purchase's total is owed off the whole document,
+  // not off one tax: its first line carries it (the book lists a
+  // purchase's tax rows in their key's order), so its lines add up to what
+  // the purchase owes; the tax each line shows stays the supplier's.
+  const QString descuento = s.sIIF(QStringLiteral("CI.idImpuesto IS NULL OR CI.idImpuesto = (SELECT "
+                                                  "MIN(CX.idImpuesto) FROM Compras_Impuestos CX WHERE CX.idCompra = "
+                                                  "C.idCompra)"),
+                                   QStringLiteral("COALESCE(C.DescuentoAlTotal, 0)"), QStringLiteral("0"));
   const QString todo = u'(' + exento + QStringLiteral(" + ") + base + QStringLiteral(" + ") + impuesto + u')';
 
   ConsultaListadoReporte q;
@@ -36,6 +44,10 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
            QStringLiteral(" cpoPROVEEDORRIF, C.Imp_NumeroPlanilla cpoPLANILLAIMPORTACION, ") +
            numero(0, "cpoNUMEROFACTURA") + numero(6, "cpoNUMERONC") + numero(5, "cpoNUMEROND") +
            numero(1, "cpoNUMERONE") +
+           // The kind of the document in its short name (FAC, NC, ND, NE),
+           // the book's "TIPO DOC." column.
+           QStringLiteral("(SELECT TDF.Abreviatura FROM TiposDocumentosFiscales TDF WHERE TDF.Codigo = "
+                          "C.TipoDocumento) cpoABREVIATURADOCUMENTO, ") +
            // Purchases keep no fiscal nature of their own: every one in
            // the book is a registration, as the sales documents record.
            s.Strg(QStringLiteral("01-Reg.")) +
@@ -44,9 +56,11 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
                "cpoNUMEROCONTROL, ") +
            s.sIIF(conCredito, base, QStringLiteral("0")) + QStringLiteral(" cpoBASEIMPONIBLE, ") +
            s.sIIF(conCredito, impuesto, QStringLiteral("0")) + QStringLiteral(" cpoIMPUESTO, ") +
-           // Each line's total is what its columns add to: its share of the
-           // purchase, which its lines add up to.
-           todo + QStringLiteral(" cpoGRANTOTAL, ") + exento +
+           // Each line's total is what its columns add to, less the
+           // discount it carries: its share of what the purchase owes,
+           // which its lines add up to.
+           u'(' + todo + QStringLiteral(" - ") + descuento +
+           QStringLiteral(") cpoGRANTOTAL, ") + exento +
            QStringLiteral(
                " cpoEXENTO, (CI.Alicuota * 100) cpoALICUOTA, CI.idImpuesto "
                "cpoCODIGOIMPUESTO, P.TipoFiscalProveedor cpoTIPOFISCALPROVEEDOR, CI.MontoRetencion "
@@ -58,9 +72,12 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
                retenido, nulo) +
            QStringLiteral(" cpoMONTORETENCION, ") +
            // A purchase without a right to fiscal credit is all of it one
-           // without it, its tax included: what its line's total is.
+           // without it, its tax included: what its line adds to before
+           // the discount it carries.
            s.sIIF(conCredito, s.sIIF(exento + QStringLiteral(" = 0"), nulo, exento), todo) +
            QStringLiteral(" cpoSDCF, ") +
+           descuento +
+           QStringLiteral(" cpoDESCUENTO, ") +
            // The figures of the row whatever the credit, the purchase's own
            // and what the return reads (CuadreLibroFiscal).
            base + QStringLiteral(" cpoBASECOMPRA, ") + impuesto + QStringLiteral(" cpoIMPUESTOCOMPRA, ") +

@@ -83,7 +83,9 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
     sel += s.sIIF(anulado, rotulo, QStringLiteral("C.Descripcion")) + QStringLiteral(" AS cpoCLIENTEDESCRIPCION, ") +
            s.sIIF(anulado, rotulo, QStringLiteral("C.RIF")) + QStringLiteral(" AS cpoCLIENTERIF, ");
   }
-  sel += num + QStringLiteral(" AS cpoDOCUMENTO, ") + s.sIIF(anulado, s.Strg(QStringLiteral("ANUL")), kNulo) +
+  // The kind of the document in its short name (FAC, NC, ND), the book's
+  // "TIPO DOC." column; its number has columns of its own.
+  sel += num + QStringLiteral(" AS cpoDOCUMENTO, TDF.Abreviatura AS cpoABREVIATURADOCUMENTO, ") + s.sIIF(anulado, s.Strg(QStringLiteral("ANUL")), kNulo) +
          QStringLiteral(" AS cpoANULADO, ") + s.sIIF(anulado, QStringLiteral("1"), QStringLiteral("0")) +
          QStringLiteral(" AS cpoANULADOCUENTA, ") + porTipo(0, "cpoNUMEROFACTURA") + porTipo(5, "cpoNUMEROND") +
          porTipo(6, "cpoNUMERONC") +

@@ -164,7 +164,12 @@ void CuadreLibroFiscal::CuadrarCompras(clsRecordset& rs) {
     for (const char* c : {"cpoMONTORETENCIONGENERAL", "cpoMONTORETENCIONTERCEROS", "cpoMONTORETENCION"})
       RedondearSiHay(rs, QString::fromLatin1(c));
     if (!l.conMontos) continue;
-    const Monto total = l.exento + l.base + l.impuesto;
+    // The discount on the purchase's total, on the line that carries it,
+    // comes off the line's total: the purchase's lines add up to what it
+    // owes, the tax the supplier charged untouched.
+    const Monto descuento = Redondeado(Leido(rs, QStringLiteral("cpoDESCUENTO")).value_or(Monto()));
+    Escribir(rs, QStringLiteral("cpoDESCUENTO"), descuento);
+    const Monto total = l.exento + l.base + l.impuesto - descuento;
     Escribir(rs, exento, l.exento);
     Escribir(rs, base, l.base);
     Escribir(rs, impuesto, l.impuesto);
@@ -173,7 +178,8 @@ void CuadreLibroFiscal::CuadrarCompras(clsRecordset& rs) {
     Escribir(rs, QStringLiteral("cpoBASEIMPONIBLE"), credito ? l.base : Monto());
     Escribir(rs, QStringLiteral("cpoIMPUESTO"), credito ? l.impuesto : Monto());
     Escribir(rs, QStringLiteral("cpoSDCF"),
-             credito ? (l.exento.esCero() ? std::nullopt : std::optional<Monto>(l.exento)) : std::optional<Monto>(total));
+             credito ? (l.exento.esCero() ? std::nullopt : std::optional<Monto>(l.exento))
+                     : std::optional<Monto>(l.exento + l.base + l.impuesto));
     Escribir(rs, QStringLiteral("cpoGRANTOTAL"), total);
   }
   rs.MoveFirst();

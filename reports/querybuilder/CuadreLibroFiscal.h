@@ -33,6 +33,8 @@ class CuadreLibroFiscal {
   // purchase (cpoCODIGOCOMPRA) against its total and tax: the figures of
   // each tax row (cpoEXENTO, cpoBASECOMPRA, cpoIMPUESTOCOMPRA) and, from
   // them, what the book prints: base and tax with a right to fiscal credit,
-  // the rest as purchases without it (cpoSDCF), withheld amounts, total.
+  // the rest as purchases without it (cpoSDCF), withheld amounts, the
+  // discount on the purchase's total on the line that carries it
+  // (cpoDESCUENTO) and the total, less that discount.
   static void CuadrarCompras(clsRecordset& rs);
 };

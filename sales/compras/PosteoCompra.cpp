@@ -9,6 +9,8 @@
 #include "clsSentenciaPreparada.h"
 #include "CompraAfectadaNota.h"
 #include "compras/IImpuestosCompra.h"
+#include "companias/CorrelativosSede.h"
+#include "companias/TextosPais.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "pagos/clsRenglonFormaDePago.h"
 #include "stock/CostosImportacion.h"
@@ -69,7 +71,11 @@ QString PosteoCompra::concepto(const RegistroCompra& c) const {
     t += QLatin1Char(' ') +
          (o_.nombreTipoDocumento ? o_.nombreTipoDocumento(c.TipoDocumento) : QString::number(c.TipoDocumento)) +
          QLatin1Char(' ') + c.Documento;
-  if (!c.NumeroControl.isEmpty()) t += QStringLiteral(" Control: ") + c.NumeroControl;
+  // A Dominican supplier's control number is its NCF, and says so.
+  if (!c.NumeroControl.isEmpty()) {
+    const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania());
+    t += (ncf.isEmpty() ? QStringLiteral(" Control: ") : u' ' + ncf + QStringLiteral(": ")) + c.NumeroControl;
+  }
   return t;
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "companias/CorrelativosSede.h"
+#include "companias/TextosPais.h"
 #include "mercancia/LecturaEncabezadoMercancia.h"
 
 DialogoCorreccionNumerosMercancia::DialogoCorreccionNumerosMercancia(clsDB& db, bool entrada, qint32 id, bool modoWeb,
@@ -21,7 +23,9 @@ DialogoCorreccionNumerosMercancia::DialogoCorreccionNumerosMercancia(clsDB& db, 
   for (int i = 0; i < 3; ++i) {
     campos_[i] = new QLineEdit(this);
     campos_[i]->setMaxLength(50);
-    f->addRow(QString::fromUtf8(rotulos[i]), campos_[i]);
+    // A Dominican supplier's document carries its NCF as its control number.
+    const QString ncf = i == 1 ? CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania()) : QString();
+    f->addRow(ncf.isEmpty() ? QString::fromUtf8(rotulos[i]) : ncf + u':', campos_[i]);
   }
   v->addLayout(f);
   aviso_ = new QLabel(this);

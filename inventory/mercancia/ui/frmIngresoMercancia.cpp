@@ -1,6 +1,7 @@
 #include "frmIngresoMercancia.h"
 
 #include "diseno/ui/MemoriaVentana.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/TextosPais.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 
@@ -212,6 +213,10 @@ void frmIngresoMercancia::construir() {
   for (int i = 0; i < 20; ++i) {
     auto* l = new QLabel(texto(kLbl[i]), reservados_);
     l->setObjectName(QStringLiteral("lbl_%1").arg(i));
+    // A Dominican supplier's document carries its NCF as its control number.
+    if (i == 17)
+      if (const QString ncf = CorrelativosSede::NombreNumeroComprobante(TextosPais::PaisCompania()); !ncf.isEmpty())
+        l->setText(ncf + u':');
     lbl_ << l;
   }
 

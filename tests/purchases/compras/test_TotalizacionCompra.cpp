@@ -190,8 +190,12 @@ TEST_F(Totalizacion, NetoDelDescuento) {
   teclearBase(0, "100");
   EXPECT_TRUE(t.TextoNetoDescuento().isEmpty());
   t.montos().DescuentoDeCompra = M("16");
-  EXPECT_EQ(t.TextoNetoDescuento(), M("100").aTextoLocal(RegionalVelmora::locale()));
+  // Money with two decimals, as the amount boxes show it.
+  EXPECT_EQ(t.TextoNetoDescuento(), QStringLiteral("100,00"));
   EXPECT_EQ(t.TotalesConImpuesto(true).descuento, M("-16"));
+  teclearBase(0, "1000");
+  t.montos().DescuentoDeCompra = M("80.5");
+  EXPECT_EQ(t.TextoNetoDescuento(), QStringLiteral("1.079,50"));
 }
 
 TEST_F(Totalizacion, RedondeosPorClaseConElSignoDeLaNota) {

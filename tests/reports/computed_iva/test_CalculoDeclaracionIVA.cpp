@@ -78,9 +78,15 @@ TEST(CalculoDeclaracionIVA, LineasDeLaDeclaracion) {
       {"exempt sales share the credit; carried excess and withholdings applied",
        datos({r("1000", "160", "250", "60")}, {r("500", "80", "20", "0", "10", "30")}), "10", "5",
        {{"Gravadas", "1000"}, {"Exentas", "250"}, {"VentasDet", "1250"}, {"Debitos", "160"}, {"ComprasDet", "500"},
-        {"ComprasExSDCF", "30"}, {"CreditoDet", "80"}, {"SaldoAPagar", "20"}, {"Ratio", "0.75"},
-        {"Prorrateo", "37.5"}, {"Creditos", "77.5"}, {"Cuota", "82.5"}, {"ExcSiguiente", "0"},
-        {"Retenciones", "65"}, {"Descontadas", "65"}, {"RetNoAplicado", "0"}, {"APagar", "17.5"}}},
+        {"ComprasExSDCF", "30"}, {"CreditoDet", "80"}, {"SaldoAPagar", "20"}, {"Ratio", "0.8"},
+        {"Prorrateo", "40"}, {"Creditos", "80"}, {"Cuota", "80"}, {"ExcSiguiente", "0"},
+        {"Retenciones", "65"}, {"Descontadas", "65"}, {"RetNoAplicado", "0"}, {"APagar", "15"}}},
+      {"no exempt sales: the whole credit not wholly deductible is credited",
+       datos({r("1000", "160")}, {r("500", "80", "0", "0", "0", "30")}), "0", "0",
+       {{"Gravadas", "1000"}, {"Exentas", "0"}, {"VentasDet", "1000"}, {"Debitos", "160"}, {"ComprasDet", "500"},
+        {"ComprasExSDCF", "0"}, {"CreditoDet", "80"}, {"SaldoAPagar", "80"}, {"Ratio", "1"},
+        {"Prorrateo", "50"}, {"Creditos", "80"}, {"Cuota", "80"}, {"ExcSiguiente", "0"},
+        {"Retenciones", "0"}, {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "80"}}},
       {"credits exceed debits: the excess and every withholding carried",
        datos({r("100", "16", "0", "5")}, {r("1000", "160", "0", "0", "0", "160")}), "0", "0",
        {{"Gravadas", "100"}, {"Exentas", "0"}, {"VentasDet", "100"}, {"Debitos", "16"}, {"ComprasDet", "1000"},
@@ -93,34 +99,34 @@ TEST(CalculoDeclaracionIVA, LineasDeLaDeclaracion) {
         {"ComprasExSDCF", "0"}, {"CreditoDet", "80"}, {"SaldoAPagar", "0"}, {"Ratio", "1"}, {"Prorrateo", "0"},
         {"Creditos", "80"}, {"Cuota", "80"}, {"ExcSiguiente", "0"}, {"Retenciones", "120"}, {"Descontadas", "80"},
         {"RetNoAplicado", "40"}, {"APagar", "0"}}},
-      {"more exempt than taxed sales: no ratio, no shared credit",
+      {"more exempt than taxed sales: the taxed share of the credit",
        datos({r("100", "16", "300")}, {r("200", "50")}), "0", "0",
        {{"Gravadas", "100"}, {"Exentas", "300"}, {"VentasDet", "400"}, {"Debitos", "16"}, {"ComprasDet", "200"},
-        {"ComprasExSDCF", "0"}, {"CreditoDet", "50"}, {"SaldoAPagar", "0"}, {"Ratio", "0"}, {"Prorrateo", "0"},
-        {"Creditos", "0"}, {"Cuota", "16"}, {"ExcSiguiente", "0"}, {"Retenciones", "0"}, {"Descontadas", "0"},
-        {"RetNoAplicado", "0"}, {"APagar", "16"}}},
+        {"ComprasExSDCF", "0"}, {"CreditoDet", "50"}, {"SaldoAPagar", "0"}, {"Ratio", "0.25"},
+        {"Prorrateo", "12.5"}, {"Creditos", "12.5"}, {"Cuota", "3.5"}, {"ExcSiguiente", "0"}, {"Retenciones", "0"},
+        {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "3.5"}}},
       {"only exempt sales: no ratio",
        datos({r("0", "0", "300")}, {r("200", "50")}), "0", "0",
        {{"Gravadas", "0"}, {"Exentas", "300"}, {"VentasDet", "300"}, {"Debitos", "0"}, {"ComprasDet", "200"},
         {"ComprasExSDCF", "0"}, {"CreditoDet", "50"}, {"SaldoAPagar", "0"}, {"Ratio", "0"}, {"Prorrateo", "0"},
         {"Creditos", "0"}, {"Cuota", "0"}, {"ExcSiguiente", "0"}, {"Retenciones", "0"}, {"Descontadas", "0"},
         {"RetNoAplicado", "0"}, {"APagar", "0"}}},
-      {"ratio 1/32 rounds half to even, down",
+      {"ratio 32/63 rounded at four decimals",
        datos({r("32", "0", "31")}, {r("0", "100")}), "0", "0",
        {{"Gravadas", "32"}, {"Exentas", "31"}, {"VentasDet", "63"}, {"Debitos", "0"}, {"ComprasDet", "0"},
-        {"ComprasExSDCF", "0"}, {"CreditoDet", "100"}, {"SaldoAPagar", "0"}, {"Ratio", "0.0312"},
-        {"Prorrateo", "3.12"}, {"Creditos", "3.12"}, {"Cuota", "0"}, {"ExcSiguiente", "3.12"},
+        {"ComprasExSDCF", "0"}, {"CreditoDet", "100"}, {"SaldoAPagar", "0"}, {"Ratio", "0.5079"},
+        {"Prorrateo", "50.79"}, {"Creditos", "50.79"}, {"Cuota", "0"}, {"ExcSiguiente", "50.79"},
         {"Retenciones", "0"}, {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "0"}}},
-      {"ratio 3/32 rounds half to even, up; imports count as purchases",
+      {"ratio 32/61; imports count as purchases",
        datos({r("32", "5", "29")}, {r("0", "60")}, typeGrupoClasesIVA{typeTotalesClaseIVA{}, r("10", "40", "1", "0", "2")}), "0", "0",
        {{"Gravadas", "32"}, {"Exentas", "29"}, {"VentasDet", "61"}, {"Debitos", "5"}, {"ComprasDet", "10"},
-        {"ComprasExSDCF", "3"}, {"CreditoDet", "100"}, {"SaldoAPagar", "0"}, {"Ratio", "0.0938"},
-        {"Prorrateo", "9.38"}, {"Creditos", "9.38"}, {"Cuota", "0"}, {"ExcSiguiente", "4.38"},
+        {"ComprasExSDCF", "3"}, {"CreditoDet", "100"}, {"SaldoAPagar", "0"}, {"Ratio", "0.5246"},
+        {"Prorrateo", "52.46"}, {"Creditos", "52.46"}, {"Cuota", "0"}, {"ExcSiguiente", "47.46"},
         {"Retenciones", "0"}, {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "0"}}},
       {"a product of the ratio rounded half to even at four decimals",
        datos({r("3", "1", "1")}, {r("0", "0.0001")}), "0", "0",
        {{"Gravadas", "3"}, {"Exentas", "1"}, {"VentasDet", "4"}, {"Debitos", "1"}, {"ComprasDet", "0"},
-        {"ComprasExSDCF", "0"}, {"CreditoDet", "0.0001"}, {"SaldoAPagar", "0.9999"}, {"Ratio", "0.6667"},
+        {"ComprasExSDCF", "0"}, {"CreditoDet", "0.0001"}, {"SaldoAPagar", "0.9999"}, {"Ratio", "0.75"},
         {"Prorrateo", "0.0001"}, {"Creditos", "0.0001"}, {"Cuota", "0.9999"}, {"ExcSiguiente", "0"},
         {"Retenciones", "0"}, {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "0.9999"}}},
   };
@@ -201,29 +207,36 @@ TEST(CalculoDeclaracionIVA, PeriodoEsElMesEntero) {
   EXPECT_EQ(C::TituloCompra(1, QStringLiteral("LUJO")), QStringLiteral("COMPRAS IMPORTACION LUJO:"));
 }
 
-// The ratio is the exact quotient rounded once, half to even, at four
-// decimals (a double would put 5/20000 above the half); the shared credit
-// is 0 for a ratio that rounds to 0 or to exactly 1.
+// The ratio is the exact quotient of taxed over all sales rounded once,
+// half to even, at four decimals (a double would put 5/20000 above the
+// half); a ratio of 1 credits the whole credit not wholly deductible, one of
+// 0 (no taxed sales) none of it.
 TEST(CalculoDeclaracionIVA, ProrrateoExacto) {
   struct Caso {
     const char* gravadas;
     const char* exentas;
+    const char* exportadas;
     const char* ratio;
     const char* prorrateo;  // of 100 of credit not wholly deductible
   };
   const Caso casos[] = {
-      {"20000", "19995", "0.0002", "0.02"},
-      {"20000", "19997", "0.0002", "0.02"},
-      {"20000", "19993", "0.0004", "0.04"},
-      {"100000", "99999.9999", "0", "0"},
-      {"3", "0.0001", "1", "0"},
-      {"900000000000", "300000000000.0001", "0.6667", "66.67"},
-      {"0.0003", "0.0001", "0.6667", "66.67"},
+      {"5", "19995", "0", "0.0002", "0.02"},
+      {"3", "19997", "0", "0.0002", "0.02"},
+      {"7", "19993", "0", "0.0004", "0.04"},
+      {"1", "19999", "0", "0", "0"},
+      {"3", "0", "0", "1", "100"},
+      {"3", "0.0001", "0", "1", "100"},
+      {"0", "500", "0", "0", "0"},
+      {"0", "0", "0", "0", "0"},
+      {"600000000000", "200000000000", "100000000000", "0.6667", "66.67"},
+      {"200", "100", "100", "0.5", "50"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.gravadas) + " / " + c.exentas);
+    SCOPED_TRACE(std::string(c.gravadas) + " / " + c.exentas + " / " + c.exportadas);
     typeDatosDeclaracionIVA d;
     d.VentasInternas[0] = r(c.gravadas, "0", c.exentas);
+    // An export's amount is carried in its row's tax column.
+    d.Exportaciones[0] = r("0", c.exportadas);
     d.ComprasInternas[0] = r("0", "100");
     EXPECT_EQ(C::ProrrateoVentasGravadas(d), m(c.ratio));
     EXPECT_EQ(C::CreditoFiscalDeducibleProrrateo(d), m(c.prorrateo));

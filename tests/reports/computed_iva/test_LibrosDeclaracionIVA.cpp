@@ -172,12 +172,12 @@ TEST_P(LibrosDeclaracionIVA, TotalesPorClaseDelMes) {
   EXPECT_EQ(textos(d.Datos().Importaciones),
             (std::array<std::string, 3>{"0 [] 0 0 0 0 0 0", "0 [] 0 0 0 0 0 0",
                                         "2 [COMPRAS IMPORTACION LUJO:] 20 6.2 0 0 0 6.2"}));
-  EXPECT_EQ(d.ProrrateoVentasGravadas(), m("0.9565"));
-  EXPECT_EQ(d.CreditoFiscalDeducibleProrrateo(), m("15.304"));
-  EXPECT_EQ(d.TotalCreditosFiscales(), m("79.504"));
-  EXPECT_EQ(d.TotalCuotaTributaria(), m("96.396"));
-  EXPECT_EQ(d.RetencionesSoportadasYDescontadas(), m("96.396"));
-  EXPECT_EQ(d.SaldoRetencionesNoAplicado(), m("28.604"));
+  EXPECT_EQ(d.ProrrateoVentasGravadas(), m("0.9583"));
+  EXPECT_EQ(d.CreditoFiscalDeducibleProrrateo(), m("15.3328"));
+  EXPECT_EQ(d.TotalCreditosFiscales(), m("79.5328"));
+  EXPECT_EQ(d.TotalCuotaTributaria(), m("96.3672"));
+  EXPECT_EQ(d.RetencionesSoportadasYDescontadas(), m("96.3672"));
+  EXPECT_EQ(d.SaldoRetencionesNoAplicado(), m("28.6328"));
   EXPECT_EQ(d.TotalImpuestoAPagar(), m("0"));
   EXPECT_EQ(d.ExcedenteCreditoFiscalMesSiguiente(), m("0"));
 
@@ -192,10 +192,10 @@ TEST_P(LibrosDeclaracionIVA, TotalesPorClaseDelMes) {
   for (const Columna& c : {Columna{"diBI_General", "1040"}, {"diI_Reducida", "8"}, {"diBI_Lujo", "10"},
                            {"ciBI_General", "400"}, {"ciI_Lujo", "0"}, {"ceI_Lujo", "6.2"},
                            {"cpoTotalVentasInternasExentas", "50"}, {"cpoTotalDebitosFiscales", "175.9"},
-                           {"cpoCreditoFiscalDeducibleProrrateo", "15.304"},
+                           {"cpoCreditoFiscalDeducibleProrrateo", "15.3328"},
                            {"cpoExcedenteCreditosFiscalesMesAnterior", "10"}, {"cpoCertificadosDebitosExonerados", "0"},
-                           {"cpoTotalCuotaTributaria", "96.396"}, {"cpoRetencionesAcumuladasPorDescontar", "5"},
-                           {"cpoSaldoRetencionesNoAplicado", "28.604"}, {"cpoTotalImpuestoAPagar", "0"}}) {
+                           {"cpoTotalCuotaTributaria", "96.3672"}, {"cpoRetencionesAcumuladasPorDescontar", "5"},
+                           {"cpoSaldoRetencionesNoAplicado", "28.6328"}, {"cpoTotalImpuestoAPagar", "0"}}) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(rs.MontoCampo(QString::fromLatin1(c.nombre)), m(c.monto));
   }
@@ -227,9 +227,9 @@ TEST_P(LibrosDeclaracionIVA, ExcedenteDelMesAnteriorArrastrado) {
   mayo.EstablecerPeriodoAnterior(abril.ExcedenteCreditoFiscalMesSiguiente(), abril.SaldoRetencionesNoAplicado());
   ASSERT_TRUE(mayo.Calcular());
   EXPECT_EQ(mayo.ExcedenteCreditosFiscalesMesAnterior(), m("200"));
-  EXPECT_EQ(mayo.TotalCreditosFiscales(), m("269.504"));
+  EXPECT_EQ(mayo.TotalCreditosFiscales(), m("269.5328"));
   EXPECT_EQ(mayo.TotalCuotaTributaria(), m("0"));
-  EXPECT_EQ(mayo.ExcedenteCreditoFiscalMesSiguiente(), m("93.604"));
+  EXPECT_EQ(mayo.ExcedenteCreditoFiscalMesSiguiente(), m("93.6328"));
   EXPECT_EQ(mayo.RetencionesSoportadasYDescontadas(), m("0"));
   EXPECT_EQ(mayo.SaldoRetencionesNoAplicado(), m("125"));
   EXPECT_EQ(mayo.TotalImpuestoAPagar(), m("0"));

@@ -45,6 +45,10 @@ struct DisenoLibro {
   const char* pieTotal;
   std::vector<const char*> piePartes;
   std::vector<const char*> numeros;
+  // Columns the line's total takes away (a discount on the total), and
+  // their footers.
+  std::vector<const char*> restas{};
+  std::vector<const char*> pieRestas{};
 };
 
 const DisenoLibro kLibrosVentas[] = {
@@ -120,8 +124,10 @@ class CuadreLibros : public PruebaCuadreVentas {
   }
   // A purchase of this month with the country's rate of each class: base
   // of classes 0 and 1 and an exempt amount, its tax to four decimals, as
-  // the purchase window keeps them; sign -1 for a credit note.
-  void Comprar(int id, bool credito, const char* base0, const char* base1, const char* exento, int signo = 1) {
+  // the purchase window keeps them, and a discount on its total; sign -1
+  // for a credit note.
+  void Comprar(int id, bool credito, const char* base0, const char* base1, const char* exento, int signo = 1,
+               const char* descuento = "0") {
     const auto tasas = impuestos_pais::Tasas(pais_.pais);
     sql(QStringLiteral("INSERT INTO Compras (idCompra, Descripcion, idProveedor, idCompania, idSedeCompania, Fiscal, "
                        "CreditoFiscal, OrigenCompra, FechaCreacion, FechaFactura, TipoDocumento, Documento) VALUES "
@@ -148,8 +154,8 @@ class CuadreLibros : public PruebaCuadreVentas {
       total += b + i;
       impuesto += i;
     }
-    sql(QStringLiteral("UPDATE Compras SET Impuesto = %1, Total = %2 WHERE idCompra = %3")
-            .arg(impuesto.toString(), total.toString())
+    sql(QStringLiteral("UPDATE Compras SET Impuesto = %1, Total = %2, DescuentoAlTotal = %3 WHERE idCompra = %4")
+            .arg(impuesto.toString(), total.toString(), (Cifra(descuento) * signo).toString())
             .arg(id));
   }
   QVariant valor(const QString& consulta) {
@@ -184,12 +190,24 @@ class CuadreLibros : public PruebaCuadreVentas {
       if (columna.size() != r.totales.size()) return r;
       r.partes.push_back(columna);
     }
+    std::vector<std::vector<Monto>> restas;
+    for (const char* p : l.restas) {
+      std::vector<Monto> columna;
+      for (const QString& t : Textos(d, QString::fromLatin1(p))) columna.push_back(Leido(t));
+      EXPECT_EQ(columna.size(), r.totales.size()) << p;
+      if (columna.size() != r.totales.size()) return r;
+      restas.push_back(columna);
+    }
     for (size_t i = 0; i < r.totales.size(); ++i) {
       Monto suma;
       QStringList partes;
       for (const auto& c : r.partes) {
         suma += c[i];
         partes << Cent(c[i]);
+      }
+      for (const auto& c : restas) {
+        suma -= c[i];
+        partes << u'-' + Cent(c[i]);
       }
       EXPECT_EQ(Cent(suma), Cent(r.totales[i])) << "line " << i << ": " << partes.join(u'+').toStdString();
     }
@@ -203,6 +221,13 @@ class CuadreLibros : public PruebaCuadreVentas {
       EXPECT_FALSE(impresos.isEmpty()) << pies[k];
       for (const QString& t : impresos) EXPECT_EQ(Cent(Leido(t)), Cent(suma)) << pies[k];
       r.pie.push_back(impresos.isEmpty() ? Monto() : Leido(impresos.front()));
+    }
+    for (size_t k = 0; k < l.pieRestas.size() && k < restas.size(); ++k) {
+      Monto suma;
+      for (const Monto& m : restas[k]) suma += m;
+      const QStringList impresos = Textos(d, QString::fromLatin1(l.pieRestas[k]));
+      EXPECT_FALSE(impresos.isEmpty()) << l.pieRestas[k];
+      for (const QString& t : impresos) EXPECT_EQ(Cent(Leido(t)), Cent(suma)) << l.pieRestas[k];
     }
     return r;
   }
@@ -355,6 +380,70 @@ TEST_P(CuadreLibros, CadaLineaSumaSuTotalCadaTotalSusLineasYCadaDocumentoLoQueIm
   }
 }
 
+// A purchase with a discount on its total, of every class (exempt, two
+// rates), its credit note and a purchase without a right to credit, in each
+// country: every line of the purchases book adds across to its total, the
+// discount on the total once on its document's first line; a document's
+// lines add up to what it owes (its total less that discount), the tax the
+// supplier charged untouched; the footers add the lines and the VAT
+// return's purchase lines are the book's.
+TEST_P(CuadreLibros, UnaCompraConDescuentoAlTotalSumaEnElLibroLoQueSeDebe) {
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion, RIF) VALUES ('P1', 'PROVEEDOR', 'J-1')");
+  DisenoLibro libro = kLibroCompras;
+  libro.restas = {"fldcpoDESCUENTO"};
+  libro.pieRestas = {"fldTotcpoDESCUENTO"};
+  for (const QString& codigo : impuestos_pais::Paises()) {
+    SCOPED_TRACE(codigo.toStdString());
+    Pais(codigo);
+    if (HasFatalFailure()) return;
+    Comprar(1, true, "100", "50", "10", 1, "10");
+    Comprar(2, true, "100", "50", "10", -1, "10");
+    Comprar(3, false, "20", "0", "5", 1, "2.5");
+
+    const std::optional<DocumentoReporte> compras =
+        Imprimir(37, {EleccionDisenoReporte::DisenoFijo(37), QStringLiteral("arpt1SUBResumenFiscalVentas")});
+    ASSERT_TRUE(compras);
+    const Lineas c = Revisar(*compras, libro);
+    if (HasFailure()) return;
+    const QStringList descuentos = Textos(*compras, QStringLiteral("fldcpoDESCUENTO"));
+    // Each document's lines: what it owes, and its tax as invoiced.
+    std::map<QString, std::pair<Monto, Monto>> porCompra = PorDocumento(*compras, libro, c, 2);
+    Monto descuentoLibro;
+    for (const QString& t : descuentos) descuentoLibro += Leido(t);
+    EXPECT_EQ(Cent(descuentoLibro), Cent(Cifra("2.5")));
+    for (int id = 1; id <= 3; ++id) {
+      const QString clave = QString::number(id == 2 ? 1 : 0) + QStringLiteral("|F-") + QString::number(id);
+      SCOPED_TRACE(clave.toStdString());
+      ASSERT_TRUE(porCompra.count(clave));
+      clsRecordset rs;
+      ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT Total, DescuentoAlTotal, Impuesto, CreditoFiscal FROM Compras "
+                                                 "WHERE idCompra = %1")
+                                      .arg(id)));
+      EXPECT_EQ(Cent(porCompra.at(clave).first),
+                Cent(rs.MontoCampo(QStringLiteral("Total")) - rs.MontoCampo(QStringLiteral("DescuentoAlTotal"))));
+      if (rs.Entero(QStringLiteral("CreditoFiscal")) != 0)
+        EXPECT_EQ(Cent(porCompra.at(clave).second), Cent(rs.MontoCampo(QStringLiteral("Impuesto"))));
+    }
+
+    // The return's purchases are what the book prints.
+    const std::optional<DocumentoReporte> iva = Imprimir(123);
+    ASSERT_TRUE(iva);
+    const auto uno = [&](const char* campo) {
+      const QStringList t = Textos(*iva, QStringLiteral("fld") + QLatin1String(campo));
+      EXPECT_EQ(t.size(), 1) << campo;
+      return t.isEmpty() ? Monto::desdeDiezmilesimas(-1) : Leido(t.front());
+    };
+    Monto bases, impuestos;
+    for (const char* k : {"General", "Reducida", "Lujo"}) {
+      bases += uno((QByteArray("ciBI_") + k).constData()) + uno((QByteArray("ceBI_") + k).constData());
+      impuestos += uno((QByteArray("ciI_") + k).constData()) + uno((QByteArray("ceI_") + k).constData());
+    }
+    EXPECT_EQ(Cent(uno("cpoTotalComprasExentasOSDCF")), Cent(c.pie[1]));
+    EXPECT_EQ(Cent(bases), Cent(c.pie[2]));
+    EXPECT_EQ(Cent(impuestos), Cent(c.pie[3]));
+  }
+}
+
 // Each country reads its own return, books and report list: the return's
 // lines name the country's rate classes, the lines and columns only
 // Venezuela's law has are not printed elsewhere, the report list names a
@@ -421,11 +510,36 @@ TEST_P(CuadreLibros, CadaPaisLeeSuDeclaracionSusLibrosYSusReportes) {
     const std::optional<DocumentoReporte> compras =
         Imprimir(37, {EleccionDisenoReporte::DisenoFijo(37), QStringLiteral("arpt1SUBResumenFiscalVentas")});
     ASSERT_TRUE(compras);
+    EXPECT_EQ(Textos(*ventas, QStringLiteral("lblcpoNUMEROCONTROL")).isEmpty(), !c.venezolano);
     for (const DocumentoReporte* d : {&*ventas, &*compras})
-      for (const char* columna : {"lblcpoNUMEROCONTROL", "lblcpoTIPOTRANSACCION"}) {
-        SCOPED_TRACE(columna);
-        EXPECT_EQ(Textos(*d, QString::fromLatin1(columna)).isEmpty(), !c.venezolano);
-      }
+      EXPECT_EQ(Textos(*d, QStringLiteral("lblcpoTIPOTRANSACCION")).isEmpty(), !c.venezolano);
+    // A Dominican supplier's control number is its NCF, and the purchases
+    // book shows it under that name; elsewhere only Venezuela's has one.
+    const bool dominicana = codigo == u"DO";
+    EXPECT_EQ(Textos(*compras, QStringLiteral("lblcpoNUMEROCONTROL")),
+              c.venezolano ? QStringList{QStringLiteral("N° CONTROL")}
+              : dominicana ? QStringList{QStringLiteral("NCF")}
+                           : QStringList{});
+    // A withholding may be recorded in every country (a customer that
+    // withholds, a shop that is a withholding agent): every country's books
+    // and return keep its columns and lines.
+    for (const auto& [d, columna] : {std::pair{&*ventas, "lblcpoMONTORETENCION"},
+                                     std::pair{&*ventas, "fldTotcpoMONTORETENCION"},
+                                     std::pair{&*compras, "lblcpoMONTORETENCIONGENERAL"},
+                                     std::pair{&*compras, "fldTotcpoMONTORETENCIONGENERAL"},
+                                     std::pair{&*compras, "lblcpoCOMPROBANTERETENCIONIVA"},
+                                     std::pair{&*iva, "lblBloque4"},
+                                     std::pair{&*iva, "lblcpoRetencionesDelPeriodo"},
+                                     std::pair{&*iva, "fldcpoSaldoRetencionesNoAplicado"}}) {
+      SCOPED_TRACE(columna);
+      EXPECT_FALSE(Textos(*d, QString::fromLatin1(columna)).isEmpty());
+    }
+    // "TIPO DOC." names the document's kind, in both books.
+    for (const DocumentoReporte* d : {&*ventas, &*compras}) {
+      const QStringList tipos = Textos(*d, QStringLiteral("fldcpoABREVIATURADOCUMENTO"));
+      EXPECT_FALSE(tipos.isEmpty());
+      for (const QString& t : tipos) EXPECT_EQ(t, QStringLiteral("FAC"));
+    }
 
     // The report list.
     CatalogoLanzador catalogo;

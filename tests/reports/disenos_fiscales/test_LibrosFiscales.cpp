@@ -129,7 +129,7 @@ TEST_P(DisenosFiscales, LaFilaDeTotalesDeCadaLibroSumaCadaColumnaDeMontos) {
     QStringList montos;
   } libros[] = {
       {"arpt1FiscalLibroDeComprasComprobanteImportacion", "Detail",
-       L({"cpoGRANTOTAL", "cpoSDCF", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoMONTORETENCIONGENERAL"})},
+       L({"cpoGRANTOTAL", "cpoSDCF", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoDESCUENTO", "cpoMONTORETENCIONGENERAL"})},
       {"arpt1FiscalLibroDeVentas", "Detail",
        L({"cpoGRANTOTAL", "cpoEXENTO", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoMONTORETENCION"})},
       {"arpt1FiscalLibroDeVentas1_2", "Detail",

@@ -82,27 +82,29 @@ class LibroCompras : public PruebaFiscal {
                              "cpoMONTORETENCIONTERCEROS",
                              "cpoMONTORETENCION",
                              "cpoSDCF",
-                             "cpoALICUOTADESC"};
-  // The rows of the fixture, by purchase and tax.
+                             "cpoALICUOTADESC",
+                             "cpoDESCUENTO"};
+  // The rows of the fixture, by purchase and tax. Every purchase has 4 off
+  // its total: its first line carries it, and its total is less that.
   const QString c1g = QStringLiteral(
-      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50.01|8|58.01|0|16|TG|6|NULL|6|NULL|COMPRAS INTERNAS GENERAL:");
+      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50.01|8|54.01|0|16|TG|6|NULL|6|NULL|COMPRAS INTERNAS GENERAL:|4");
   // Its second tax line repeats the header and totals its own figures.
   const QString c1r = QStringLiteral(
-      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50|4|54|0|8|TR|0|NULL|NULL|NULL|COMPRAS INTERNAS REDUCIDA:");
+      "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50|4|54|0|8|TR|0|NULL|NULL|NULL|COMPRAS INTERNAS REDUCIDA:|0");
   // A credit note of an import without fiscal credit from a supplier of
   // fiscal type "N.D." without a tax number: all of it, exempt part and
   // tax included, is without credit.
   const QString c2 = QStringLiteral(
-      "2026-02-20 00:00|N/D|NULL|F-2|NULL|NULL|01-Reg.|0|0|39.8|5|16|TG|2|2|NULL|39.8|COMPRAS IMPORTACION GENERAL:");
+      "2026-02-20 00:00|N/D|NULL|F-2|NULL|NULL|01-Reg.|0|0|35.8|5|16|TG|2|2|NULL|39.8|COMPRAS IMPORTACION GENERAL:|4");
   // A debit note, only exempt, from a supplier without a fiscal type.
   const QString c3 = QStringLiteral(
-      "2026-03-19 00:00|J-3|NULL|NULL|F-3|NULL|01-Reg.|0|0|10|10|8|TR|0|NULL|NULL|10|COMPRAS INTERNAS REDUCIDA:");
+      "2026-03-19 00:00|J-3|NULL|NULL|F-3|NULL|01-Reg.|0|0|6|10|8|TR|0|NULL|NULL|10|COMPRAS INTERNAS REDUCIDA:|4");
   // A delivery note without tax lines: one row of its own amount, exempt,
   // its tax columns empty.
   const QString c4 = QStringLiteral(
-      "2026-03-25 00:00|J-1|NULL|NULL|NULL|F-4|01-Reg.|0|0|120|120|NULL|NULL|NULL|NULL|NULL|120|NULL");
+      "2026-03-25 00:00|J-1|NULL|NULL|NULL|F-4|01-Reg.|0|0|116|120|NULL|NULL|NULL|NULL|NULL|120|NULL|4");
   const QString c6 = QStringLiteral(
-      "2026-03-07 00:00|J-1|F-6|NULL|NULL|NULL|01-Reg.|10|1.6|11.6|0|16|TG|0|NULL|NULL|NULL|COMPRAS INTERNAS GENERAL:");
+      "2026-03-07 00:00|J-1|F-6|NULL|NULL|NULL|01-Reg.|10|1.6|7.6|0|16|TG|0|NULL|NULL|NULL|COMPRAS INTERNAS GENERAL:|4");
 };
 
 // The summary, as the book hands it its period.

@@ -65,9 +65,12 @@ std::vector<RepartoRenglonesVenta::Figuras> RepartoRenglonesVenta::Repartir(cons
   }
   const std::vector<Monto> ninguno(n);
   // The amount and the line discounts are each line's own, the document's
-  // sum rounded once.
+  // sum rounded once; the discounts add up to what the rounded amount keeps
+  // over the net rounded once, as the document stores them.
+  const auto centimos = [decimales](const Monto& m) { return m.redondearComprobado(decimales).value_or(m); };
   const std::vector<Monto> partesImporte = Distribuir(importe, importes, absolutos(importes), decimales);
-  const std::vector<Monto> partesDescuento = Distribuir(descuento, descuentos, absolutos(descuentos), decimales);
+  const std::vector<Monto> partesDescuento =
+      Distribuir(centimos(importe) - centimos(importe - descuento), descuentos, absolutos(descuentos), decimales);
   // The document's discount is no line's: it goes by each line's net.
   const std::vector<Monto> partesOtro = Distribuir(d.otroDescuento, ninguno, absolutos(netos), decimales);
   // The tax rows carry the discount and the rounding; what they differ from

@@ -680,8 +680,12 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
     const QString importe = figuras.isEmpty() ? QStringLiteral("MI.PrecioTotalNeto")
                                               : RenglonesVentaTemporal::Importe(QStringLiteral("MI"),
                                                                                 QStringLiteral("RRV"));
+    // A note's line gives its unit back (a quantity of -1): its price is
+    // the one its invoice printed, the amount's cents without the sign.
     q << (figuras.isEmpty() ? QStringLiteral("MI.PrecioUnitario")
-                            : s.sIIF(QStringLiteral("MI.Cant = 1"), importe, QStringLiteral("MI.PrecioUnitario")))
+                            : s.sIIF(QStringLiteral("MI.Cant = 1"), importe,
+                                     s.sIIF(QStringLiteral("MI.Cant = -1"), QStringLiteral("(0 - ") + importe + u')',
+                                            QStringLiteral("MI.PrecioUnitario"))))
       << QStringLiteral(" cpoDETALLE_PRECIOUNITARIO, ") << importe
       << QStringLiteral(
              " cpoDETALLE_PRECIOTOTALNETO, MI.Impuesto as cpoDETALLE_IMPUESTO, MI.DescuentoUnitario "

@@ -99,6 +99,5 @@ std::optional<ClasesDevolucionVenta::Resultado> ClasesDevolucionVenta::Calcular(
 
 Monto ClasesDevolucionVenta::Descuento(const Resultado& r, const Monto& importe, const Monto& descuentos,
                                        int decimales) {
-  return ImpuestoEnCentimos::Redondear(importe, decimales) - ImpuestoEnCentimos::Redondear(descuentos, decimales) -
-         r.Neto;
+  return ImpuestoEnCentimos::Redondear(importe - descuentos, decimales) - r.Neto;
 }

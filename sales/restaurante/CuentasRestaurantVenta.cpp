@@ -203,8 +203,10 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
   if (!guardar(db, cuenta, false, nada, razon)) return false;
   // The row of the part moved is the target's last line of its own: the
   // save writes the lines in their order with the service, recomputed on
-  // them, after them, and that service line is the target waiter's.
-  if (vendedor != otra.Encabezado().idUsuario) {
+  // them, after them, and that service line is the target waiter's. The
+  // part names its waiter on its own row whatever account it went to (a new
+  // account's waiter is whoever opens it next), as a whole line moved does.
+  if (!vendedor.isEmpty()) {
     clsRecordset rs;
     if (!db.AbrirRsParam(rs,
                          QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A WHERE idVenta = "
@@ -212,7 +214,7 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
                          {destino}, {.soloAvance = true, .avisarError = false}) ||
         rs.Eof() || rs.Valor(0).isNull() ||
         !db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_A SET idVendedor = ? WHERE idMovimientoInventario = ?"),
-                             nullptr, {vendedor.isEmpty() ? QVariant() : QVariant(vendedor), rs.Valor(0)},
+                             nullptr, {vendedor, rs.Valor(0)},
                              {.avisarError = false})) {
       razon = QStringLiteral("No se pudo guardar el vendedor del renglón movido");
       return false;

@@ -91,8 +91,7 @@ std::optional<Monto> ImpuestoPorClases(const clsRenglonFactura& lineas, const Mo
     // Each class on its base as the document prints it, the net's rounding
     // on the largest, as the stored rows keep them.
     const clsRenglonFactura::Sumas s = lineas.SumasParaRepintar();
-    const Monto neto = ImpuestoEnCentimos::Redondear(s.Importe, decimales) -
-                       ImpuestoEnCentimos::Redondear(s.Descuento, decimales) - descuentoGlobal;
+    const Monto neto = ImpuestoEnCentimos::Redondear(s.Importe - s.Descuento, decimales) - descuentoGlobal;
     return ImpuestoEnCentimos::Suma(ImpuestoEnCentimos::Clases(*motor, decimales, true, neto));
   }
   // Without one, each class is its lines' taxes as they stand (a stored
@@ -164,7 +163,7 @@ TotalesVenta TotalesDocumentoVenta::Calcular(const clsRenglonFactura& lineas, co
     t.TextoPorcentajeDescuento = TextoPorcentaje(t.PorcentajeDescuento);
     t.TextoPorcentajePrP = TextoPorcentaje(t.PorcentajePrP);
   }
-  t.Total = porClases ? centimos(t.TotalImporte) - centimos(t.TotalDescuento) - descuentoGlobal + t.Impuesto
+  t.Total = porClases ? centimos(t.TotalImporte - t.TotalDescuento) - descuentoGlobal + t.Impuesto
                       : t.BaseImponible + t.Impuesto;
   t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
   t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
@@ -208,7 +207,11 @@ Monto TotalesDocumentoVenta::DescuentoEnCentimos(const clsRenglonFactura& lineas
 TotalesVenta TotalesDocumentoVenta::Redondeados(const TotalesVenta& t) {
   TotalesVenta r = t;
   r.TotalImporte = EnCentimos(t.TotalImporte);
-  r.TotalDescuento = EnCentimos(t.TotalDescuento);
+  // The net is rounded once from the exact figures; the lines' discounts
+  // are what the rounded sub-total keeps over it. Rounding the sub-total
+  // and the discounts each on its own could move the net by a cent (half
+  // cents rounding in opposite directions).
+  r.TotalDescuento = r.TotalImporte - EnCentimos(t.TotalImporte - t.TotalDescuento);
   r.DescuentoGlobal = EnCentimos(t.DescuentoGlobal);
   r.DescuentoTotal = r.TotalDescuento + r.DescuentoGlobal;
   r.BaseImponible = r.TotalImporte - r.DescuentoTotal;
@@ -260,7 +263,7 @@ Monto TotalesDocumentoVenta::DescuentoAlResto(const Monto& parte, const Monto& r
 
 void TotalesDocumentoVenta::AjustarAlResto(TotalesVenta& t, const RestoDevolucionVenta::Montos& resto, bool ultima) {
   const auto tope = [](const Monto& m) { return m.esNegativo() ? Monto() : Monto() - m; };
-  const Monto base = EnCentimos(t.TotalImporte) - EnCentimos(t.TotalDescuento) - EnCentimos(t.DescuentoGlobal);
+  const Monto base = EnCentimos(t.TotalImporte - t.TotalDescuento) - EnCentimos(t.DescuentoGlobal);
   Monto total = EnCentimos(t.Total);
   if (ultima) {
     total = tope(resto.GranTotal);

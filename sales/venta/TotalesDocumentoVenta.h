@@ -49,9 +49,10 @@ class TotalesDocumentoVenta {
   static void RedondearEncabezado(EncabezadoVenta& e);
 
   // The totals in the currency's cents as the header stores them: the
-  // sub-total, the discounts and the total each rounded once, the base
-  // what the sub-total keeps after its rounded discounts and the tax what
-  // the rounded total leaves over that base. The windows show these, so
+  // sub-total, the net after the lines' discounts and the total each
+  // rounded once from the exact figures, the lines' discounts what the
+  // sub-total keeps over that net, the base that net less the document's
+  // discount and the tax what the rounded total leaves over that base. The windows show these, so
   // the tax on screen is the one the rows and the printed invoice carry.
   static TotalesVenta Redondeados(const TotalesVenta& t);
 

@@ -22,8 +22,7 @@ TotalesVenta clsRegistroVenta::TotalesVentaParaRepintar() const {
   if (devolucion && e.VentaRealizada && e.idVenta > 0 && e.GranTotal.esNegativo()) {
     // A stored return shows what it refunded: the return that took the
     // last of its sale was held to what the sale had left.
-    const Monto base = TotalesDocumentoVenta::EnCentimos(t.TotalImporte) -
-                       TotalesDocumentoVenta::EnCentimos(t.TotalDescuento) -
+    const Monto base = TotalesDocumentoVenta::EnCentimos(t.TotalImporte - t.TotalDescuento) -
                        TotalesDocumentoVenta::EnCentimos(t.DescuentoGlobal);
     if (base == e.SubTotal - e.Descuentos - e.OtroDescuento &&
         TotalesDocumentoVenta::EnCentimos(t.Total) != e.GranTotal) {

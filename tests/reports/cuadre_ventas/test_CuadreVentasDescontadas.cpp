@@ -143,6 +143,60 @@ TEST_P(CuadreVentas, CadaReporteSumaLoQueImprimeYCuadraConElLibro) {
   }
 }
 
+// A table's bill: 20,25 and 20,20 less 10 % each (2,025 and 2,02) and its
+// service of 4,045 on them before the discount, then given back whole.
+// The net is rounded once (40,45, never 44,50 less 4,04): the book, the
+// invoice's and the note's rows, and the reports of their lines all say
+// 40,45 and 46,92.
+class CuadreMediosCentimos : public PruebaCuadreVentas {
+ protected:
+  void SetUp() override {
+    PruebaCuadreVentas::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    LineaVenta a = Renglon("X", "1", "20.25"), b = Renglon("X", "1", "20.20");
+    a.DescuentoUnitario = *Monto::leerInvariante(QStringLiteral("2.025"));
+    b.DescuentoUnitario = *Monto::leerInvariante(QStringLiteral("2.02"));
+    for (LineaVenta* l : {&a, &b}) l->CalcularTotales();
+    venta = Vender("V1", {a, b, Renglon("X", "1", "4.045")});
+    ASSERT_GT(venta, 0);
+    nota = Devolver(venta);
+    ASSERT_GT(nota, 0);
+  }
+  qint32 venta = 0, nota = 0;
+};
+
+TEST_P(CuadreMediosCentimos, TheNetOfHalfCentsIsRoundedOnceEverywhere) {
+  const Monto neto = *Monto::leerInvariante(QStringLiteral("40.45"));
+  const Monto total = *Monto::leerInvariante(QStringLiteral("46.92"));
+  for (const auto& [id, signo] : {std::pair{venta, 1}, std::pair{nota, -1}}) {
+    SCOPED_TRACE(id);
+    const auto columna = [&](const char* expresion) {
+      return MontoDe(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(expresion)).arg(id))
+          .toString();
+    };
+    EXPECT_EQ(columna("SubTotal - Descuentos - OtroDescuento"), (neto * signo).toString());
+    EXPECT_EQ(columna("GranTotal"), (total * signo).toString());
+    EXPECT_EQ(MontoDe(QStringLiteral("SELECT SUM(BaseImponible + RedBI + Exento + RedExento) FROM Ventas_Impuestos "
+                                     "WHERE idVenta = %1")
+                          .arg(id))
+                  .toString(),
+              (neto * signo).toString());
+  }
+  const Libro libro = LibroDelMes();
+  EXPECT_EQ(libro.neto.toString(), Monto().toString());
+  EXPECT_EQ(libro.total.toString(), Monto().toString());
+  // The lines' report: what it prints of the invoice is the invoice.
+  consultas_prueba::OpcionesGuionadas::respuestas = {1};
+  const std::optional<DocumentoReporte> d = Imprimir(11);
+  ASSERT_TRUE(d);
+  Monto positivos;
+  for (const QString& t : Textos(*d, QStringLiteral("fldcpoTOTALNETO")))
+    if (!MontoImpreso(t).esNegativo()) positivos += MontoImpreso(t);
+  EXPECT_EQ(positivos.toString(), neto.toString());
+}
+
+VELMORA_EN_CADA_MOTOR(CuadreMediosCentimos);
+
 // Sales by salesperson: each salesperson's totals are what that
 // salesperson's documents say, each document rounded once (two sales of
 // 3,48 at 16 % charged 0,56 of tax each, 1,12 together).

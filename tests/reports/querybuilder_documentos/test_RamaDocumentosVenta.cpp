@@ -754,6 +754,40 @@ TEST_P(RamaDocumentosVentaDB, LinesWorthFractionsOfACentAddUpToTheSubTotal) {
   EXPECT_EQ(Texto(filas.front(), "cpoSUBTOTAL"), QStringLiteral("40,10"));
 }
 
+// An invoice with two dishes less 10 % and the service of 4.045, and its
+// credit note giving everything back: each prints the service as 4,05,
+// price and amount (the note's amount negative), as the invoice did.
+TEST_P(RamaDocumentosVentaDB, ANoteMirrorsTheInvoicesLineOfFractionsOfACent) {
+  const struct {
+    int venta;
+    const char* cant;
+    const char* signo;
+  } documentos[] = {{104, "1", ""}, {105, "-1", "-"}};
+  for (const auto& d : documentos) {
+    SCOPED_TRACE(d.venta);
+    const QString sg = QString::fromLatin1(d.signo);
+    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, idSede, idUsuario, RealizadoPor, VentaRealizada, "
+                       "SubTotal, Descuentos, OtroDescuento, DescuentoPrP, Impuestos, GranTotal, "
+                       "FactorDeCambioUtilizado) VALUES (") +
+        QString::number(d.venta) + QStringLiteral(", 'C1', 'S1', 'V01', 'CAJERO', 1, ") + sg +
+        QStringLiteral("44.5, ") + sg + QStringLiteral("4.05, 0, 0, ") + sg + QStringLiteral("6.47, ") + sg +
+        QStringLiteral("46.92, 1)"));
+    for (const auto& [precio, descuento] : {std::pair{"20.25", "2.025"}, std::pair{"20.2", "2.02"},
+                                             std::pair{"4.045", "0"}}) {
+      const qint32 id = linea("QUE", "KGR", d.cant, "", d.venta);
+      sql(QStringLiteral("UPDATE MovimientoInventario_A SET PrecioUnitario = %1, PrecioTotalNeto = %3%1, "
+                         "DescuentoUnitario = %2, DescuentoTotalNeto = %3%2 WHERE idMovimientoInventario = %4")
+              .arg(QLatin1String(precio), QLatin1String(descuento), sg)
+              .arg(id));
+    }
+    ASSERT_TRUE(Preparar(19, Valores(d.venta, 0)));
+    const std::vector<Fila> filas = Filas();
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_EQ(Numero(filas.back(), "cpoDETALLE_PRECIOUNITARIO"), QStringLiteral("4.05"));
+    EXPECT_EQ(Numero(filas.back(), "cpoDETALLE_PRECIOTOTALNETO"), sg + QStringLiteral("4.05"));
+  }
+}
+
 // Every payment is in the slots, so they add up to what was paid (216):
 // the shop's own form under its description, the payments past the last
 // slot summed into it, every cash row in slot 1.

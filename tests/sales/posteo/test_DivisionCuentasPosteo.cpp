@@ -235,6 +235,41 @@ TEST_P(DivisionPosteo, PartOfALineGoesToANewOrAnotherAccountWithItsKitchenStateA
   }
 }
 
+// The part moved names on its own row the waiter who took it, whichever
+// account it went to: a new account's row is no one's until someone opens
+// it, and the waiters' figures read the line's waiter.
+TEST_P(DivisionPosteo, TheRowMovedNamesItsWaiter) {
+  struct Caso {
+    const char* nombre;
+    bool nueva;
+    const char* cantidad;
+  };
+  const Caso casos[] = {{"all 5 to a new account", true, "5"},
+                        {"3 of 5 to a new account", true, "3"},
+                        {"3 of 5 to another account of the same waiter", false, "3"},
+                        {"all 5 to another account of the same waiter", false, "5"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int origen = abierta("M1");
+    const int otra = c.nueva ? 0 : abierta("M1", "1");
+    clsRenglonFactura r = lineasDe(origen);
+    qint32 destino = otra;
+    QString razon;
+    const bool todo = QLatin1String(c.cantidad) == QLatin1String("5");
+    if (todo && !c.nueva)
+      ASSERT_TRUE(LineasRestaurante::MoverRenglonACuenta(r, db_, origen, 1, destino, razon)) << razon.toStdString();
+    else
+      ASSERT_TRUE(LineasRestaurante::DividirRenglonACuenta(r, db_, origen, 1, m(c.cantidad), destino, razon))
+          << razon.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT idVendedor FROM MovimientoInventario_A WHERE idVenta = %1 AND idItem = 'A' "
+                                   "AND Cant = %2")
+                        .arg(destino)
+                        .arg(m(c.cantidad).toString()))
+                  .toString(),
+              "M1");
+  }
+}
+
 // A whole line moved (the plain move) or accounts combined keep the
 // waiter of each line, also after the target is saved again.
 TEST_P(DivisionPosteo, MovedAndCombinedLinesKeepTheirWaiter) {

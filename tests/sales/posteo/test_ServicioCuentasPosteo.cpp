@@ -7,6 +7,8 @@
 // was.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
@@ -441,6 +443,97 @@ TEST_P(ServicioCuentasPosteo, AServiceOfFourDecimalsIsChargedOnceRoundedInEachCo
     EXPECT_EQ(linea(QStringLiteral("SUBTOTAL")), QStringLiteral("SUBTOTAL: 44,50"));
     EXPECT_EQ(linea(QStringLiteral("MONTO A PAGAR")),
               QStringLiteral("MONTO A PAGAR: ") + FormatoValores::formatear(m(c.total), QStringLiteral("#,##0.00")));
+  }
+}
+
+// Two dishes of 20.25 and 20.20 less 10 % each (2.025 and 2.02) and the
+// service on the amount before the discount (4.045): the net is 40.45,
+// rounded once from the exact figures, never the sub-total and the
+// discount each rounded on its own (44.50 - 4.04 would charge a cent
+// more). The window, the header, the tax rows, the pro-forma and the
+// invoice's lines agree, in each country.
+TEST_P(ServicioCuentasPosteo, ADiscountOfHalfCentsLeavesTheNetRoundedOnceInEachCountry) {
+  const struct {
+    const char* pais;
+    const char* impuestos;
+  } casos[] = {{"VE", "6.47"}, {"DO", "7.28"}, {"MX", "6.47"}, {"CO", "7.69"}, {"PA", "2.83"}};
+  sql(QStringLiteral("UPDATE Items SET Exento = 0, ClaseI = 0 WHERE idItem IN ('A', 'N')"));
+  if (cuantos(QStringLiteral("ItemsUnidades WHERE idItem = 'N' AND idUnidad = 'DEF'")) == 0)
+    sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('N', 'DEF', 0)"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, QString::fromLatin1(c.pais)));
+    auto motor = std::make_shared<clsImpuesto>();
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, *motor));
+    clsRenglonFactura lineas(std::make_shared<ImpuestoLineasMotor>(motor));
+    for (const auto& [item, precio, descuento] :
+         {std::tuple{"A", "20.25", "2.025"}, std::tuple{"A", "20.20", "2.02"}}) {
+      LineaVenta l = linea(item, "1");
+      l.PrecioUnitario = m(precio);
+      l.DescuentoUnitario = m(descuento);
+      l.CalcularTotales();
+      bool condensar = false;
+      lineas.AgregarLinea(l, condensar);
+    }
+    ASSERT_TRUE(TipVenta(lineas, db_).RefrescarTipOK(m("0.10")));
+    const Monto neto = m("40.45"), impuesto = m(c.impuestos), total = neto + impuesto;
+    const TotalesVenta exactos = TotalesDocumentoVenta::Calcular(lineas, {}, {}, {});
+    const TotalesVenta t = TotalesDocumentoVenta::Redondeados(exactos);
+    EXPECT_EQ(t.TotalImporte.toString(), m("44.50").toString());
+    EXPECT_EQ(t.TotalDescuento.toString(), m("4.05").toString());
+    EXPECT_EQ(t.BaseImponible.toString(), neto.toString());
+    EXPECT_EQ(t.Impuesto.toString(), impuesto.toString());
+    EXPECT_EQ(t.Total.toString(), total.toString());
+
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.Contado = true;
+    EncabezadoVenta& e = s.Encabezado;
+    e.idCliente = e.idUsuario = QStringLiteral("DEF");
+    e.Ambiente = QStringLiteral("SALON");
+    // As the windows send it: the exact figures, the save rounds them.
+    e.SubTotal = exactos.TotalImporte;
+    e.Descuentos = exactos.TotalDescuento;
+    e.Impuestos = exactos.Impuesto;
+    e.GranTotal = exactos.Total;
+    for (qint32 i = 1; i <= lineas.Renglones(); ++i) s.Lineas.push_back(lineas.Linea(i));
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = total;
+    s.Pagos.AgregarLinea(p);
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int v = r.Encabezado.idVenta;
+    const auto columna = [&](const char* nombre) {
+      return monto(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(nombre)).arg(v))
+          .toString();
+    };
+    EXPECT_EQ(columna("SubTotal"), m("44.50").toString());
+    EXPECT_EQ(columna("Descuentos"), m("4.05").toString());
+    EXPECT_EQ(columna("SubTotal - Descuentos - OtroDescuento"), neto.toString());
+    EXPECT_EQ(columna("Impuestos"), impuesto.toString());
+    EXPECT_EQ(columna("GranTotal"), total.toString());
+    // The tax row is its base at its rate, rounded once.
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(BaseImponible + RedBI) FROM Ventas_Impuestos WHERE idVenta = %1").arg(v))
+                  .toString(),
+              neto.toString());
+    filasSuman(v, total);
+
+    DatosProforma d;
+    QString razon;
+    ASSERT_TRUE(ProformaVenta::Leer(db_, v, ProformaVenta::Documento::Proforma, true, d, razon))
+        << razon.toStdString();
+    const QStringList impresas = ProformaVenta::Componer(d, ProformaVenta::Documento::Proforma, 40, true, false);
+    SCOPED_TRACE(impresas.join(u'\n').toStdString());
+    bool apagar = false;
+    for (const QString& l : impresas)
+      if (l.trimmed().startsWith(QStringLiteral("MONTO A PAGAR"))) {
+        apagar = true;
+        EXPECT_EQ(l.simplified(), QStringLiteral("MONTO A PAGAR: ") +
+                                      FormatoValores::formatear(total, QStringLiteral("#,##0.00")));
+      }
+    EXPECT_TRUE(apagar);
   }
 }
 

@@ -28,8 +28,10 @@ EtiquetaEmisionFiscal Etiqueta(const DatosDocumento& d, const QString& mascaraFe
 
 // A percentage as the user gave it, in the locale's decimals: "(7,5%) ".
 QString TextoPorcentajeDado(const Monto& porcentaje) {
-  return QStringLiteral("(") + FormatoValores::formatear(porcentaje, QStringLiteral("0.####")) +
-         QStringLiteral("%) ");
+  QString texto = FormatoValores::formatear(porcentaje, QStringLiteral("0.####"));
+  // A whole percentage keeps no decimal separator of its own ("10", not "10,").
+  while (!texto.isEmpty() && !texto.back().isDigit()) texto.chop(1);
+  return QStringLiteral("(") + texto + QStringLiteral("%) ");
 }
 
 QString AyudaDescuento(const TotalesVenta& t, const QString& m, const QString& porcentaje) {

@@ -85,7 +85,7 @@ TEST_P(TitulosClasesCompra, CadaClaseDiceLaTasaDeLaEmpresa) {
       {"VE", nullptr, "IVA", {"16", "8", nullptr}, "Alicuota", {"GENERAL", "REDUCIDA", "GENERAL MÁS ADICIONAL"}},
       {"VE", "0.31", "IVA", {"16", "8", "31"}, "Alicuota", {"GENERAL", "REDUCIDA", "GENERAL MÁS ADICIONAL"}},
       {"DO", nullptr, "ITBIS", {"18", "16", nullptr}, "Tasa", {"TASA GENERAL", "TASA REDUCIDA", "TASA ADICIONAL"}},
-      {"MX", nullptr, "IVA", {"16", "8", "0"}, "Tasa", {"TASA GENERAL", "TASA REGIÓN FRONTERIZA", "TASA 0 %"}},
+      {"MX", nullptr, "IVA", {"16", "8", "0"}, "Tasa", {"TASA GENERAL", "TASA REGIÓN FRONTERIZA", "TASA CERO"}},
       {"CO", nullptr, "IVA", {"19", "5", nullptr}, "Tarifa",
        {"TARIFA GENERAL", "TARIFA DIFERENCIAL", "TARIFA ADICIONAL"}},
       {"PA", nullptr, "ITBMS", {"7", "10", "15"}, "Tarifa",

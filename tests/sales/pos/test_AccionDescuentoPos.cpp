@@ -185,6 +185,8 @@ TEST(AccionDescuentoPos, ElPorcentajeDadoSeMuestraComoSeDio) {
       {"porcentaje sobre el total y descuento de linea", "8.13", T::kGlobal, "7.5", true, false, "(11%) 23,13",
        "Descuento de los renglones: 8,13 / Descuento sobre el total: (7,5%) 15,00"},
       {"porcentaje en cada renglon", "0", T::kPorRenglones, "7.5", true, false, "(7,5%) 15,61", ""},
+      {"porcentaje entero", "0", T::kGlobal, "10", true, false, "(10%) 20,81",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (10%) 20,81"},
       {"monto tecleado", "0", T::kGlobal, "15.61", false, false, "(8%) 15,61",
        "Descuento de los renglones: 0,00 / Descuento sobre el total: (8%) 15,61"},
       {"venta cambiada despues", "0", T::kGlobal, "7.5", true, true, "(5%) 15,61",

@@ -27,7 +27,7 @@ bool EmisionDocumentoOficina::Fiscal(const Venta& v, const Servicios& s) {
 }
 
 bool EmisionDocumentoOficina::NotaEnLugarDeFactura(const Venta& v, const Servicios& s) {
-  if (!v.esMexico) return false;
+  if (!v.esMexico || v.esDevolucion) return false;
   return v.variableIDEX || !s.ImpresoraFiscalHabilitada || !s.ImpresoraFiscalHabilitada();
 }
 
@@ -48,7 +48,8 @@ bool EmisionDocumentoOficina::Emitir(qint32 entrada, const Venta& v, const Servi
       localPrimero();
       if (s.ImpresoraFiscalHabilitada && s.ImpresoraFiscalHabilitada()) return Fiscal(v, s);
       Reporte r;
-      if (v.esMexico) {
+      // A return is issued as its credit note: no delivery note, no notice.
+      if (v.esMexico && !v.esDevolucion) {
         if (s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
         r.tipo = 1;
         r.formatoNotaEntrega = true;
@@ -66,7 +67,7 @@ bool EmisionDocumentoOficina::Emitir(qint32 entrada, const Venta& v, const Servi
       localPrimero();
       if (!v.variableIDEX && s.ImpresoraFiscalHabilitada && s.ImpresoraFiscalHabilitada()) return Fiscal(v, s);
       Reporte r;
-      if (v.esMexico) {
+      if (v.esMexico && !v.esDevolucion) {
         // The warning says a delivery note is issued instead: it is.
         if (!v.notaAvisada && s.AvisarCFDINoConfigurado) s.AvisarCFDINoConfigurado();
         r.tipo = 1;

@@ -51,6 +51,8 @@ class EmisionDocumentoOficina {
     // The user was told, before the sale was charged, that a delivery
     // note is issued for want of a CFDI: the issue does not tell it again.
     bool notaAvisada = false;
+    // A return: issued as its credit note, never as a delivery note.
+    bool esDevolucion = false;
   };
 
   // One report issue (the posting engine's ImprimirFacturaReporte).

@@ -4,8 +4,10 @@
 
 #include "IDatosMonedas.h"
 #include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "documentos/IRutasEmisionFactura.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -66,6 +68,22 @@ const QString kTituloCFDINoConfigurado = QStringLiteral("No se ha configurado la
 
 void ConsultasDocumentosVenta::AvisarCFDINoConfigurado() {
   ServicioMensajes::actual().MsgBox(textoCFDINoConfigurado(), vb::Exclamation, kTituloCFDINoConfigurado);
+}
+
+bool ConsultasDocumentosVenta::NotaEnLugarDeCFDI(bool esMexico, bool emisionFiscal, bool esDevolucion) {
+  return esMexico && !emisionFiscal && !esDevolucion;
+}
+
+bool ConsultasDocumentosVenta::AvisarAntesDelCobroEnCaja(bool esDevolucion,
+                                                          std::shared_ptr<IRutasEmisionFactura> rutas) {
+  if (esDevolucion) return true;
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  const bool mexico =
+      compania && compania->DatosCompania().idPais.trimmed().compare(QStringLiteral("mx"), Qt::CaseInsensitive) == 0;
+  if (!mexico) return true;
+  if (!rutas) rutas = RegistroServicios::obtener<IRutasEmisionFactura>();
+  if (!NotaEnLugarDeCFDI(mexico, rutas && rutas->ImpresoraFiscalHabilitada(), esDevolucion)) return true;
+  return ConfirmarCFDINoConfigurado();
 }
 
 bool ConsultasDocumentosVenta::ConfirmarCFDINoConfigurado() {

@@ -2,11 +2,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 #include "numeros/Monto.h"
 
 class clsDB;
 class IDatosMonedas;
 class clsRenglonFactura;
+class IRutasEmisionFactura;
 
 // Small look-ups around issued documents that other windows call: the code
 // for a customer's new branch, the sale behind a document, whether a sale
@@ -36,6 +39,15 @@ class ConsultasDocumentosVenta {
   // The same notice before a sale is charged, with the choice to give up
   // (Cancel): true when the user goes on.
   static bool ConfirmarCFDINoConfigurado();
+  // Whether a sale about to be charged is issued as a delivery note for
+  // want of a CFDI: a Mexican company without the fiscal issue on this
+  // workstation. A return is issued as its credit note, never as a
+  // delivery note, and is not told so.
+  static bool NotaEnLugarDeCFDI(bool esMexico, bool emisionFiscal, bool esDevolucion);
+  // The notice before a till charges a sale, when it applies: true when
+  // the user goes on (or nothing was to be told). rutas: the till's issue
+  // routes (the installed ones when null).
+  static bool AvisarAntesDelCobroEnCaja(bool esDevolucion, std::shared_ptr<IRutasEmisionFactura> rutas = nullptr);
 
  private:
   clsDB& db_;

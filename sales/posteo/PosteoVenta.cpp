@@ -1129,7 +1129,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
     // Paid by card, even in part: the servers bear their share of its fee.
     const bool conTarjeta = ProcedimientosCobro(base).HuboPagoConTarjeta(&s.Pagos);
-    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, conTarjeta, e.Borrador, motivo, &w.sellosOrdenes)) {
+    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, conTarjeta, e.Borrador, motivo, &w.sellosOrdenes,
+                                               !s.SoloGuardar)) {
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
                                   : motivo;
       return deshacer(Fin::Fallo);

@@ -245,15 +245,23 @@ bool ServiciosRenglones::CargarServicioCuota(const ServicioCuotaSolicitud& s) {
 }
 
 bool ServiciosRenglones::MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoTDC, bool ventaEsBorrador,
-                                                  QString& razon, std::vector<qint64>* sellosNuevos) {
+                                                  QString& razon, std::vector<qint64>* sellosNuevos,
+                                                  bool ventaRealizada) {
   if (!ventaEsBorrador) {
     if (!CostearCuotasServicioOK(huboPagoTDC, idVenta, razon)) return false;
     if (!CostearRenglonesServicioOK(huboPagoTDC, idVenta, razon)) return false;
     // The orders of the sale's own service lines were stamped by the
     // posting, before: a second stamp would find them taken.
   }
+  // A sale put on hold (a draft, or only kept) is not yet the orders'
+  // invoice: they stay open and free until it is realised (it keeps which
+  // orders it bills whole, and closes them then); deleting it leaves them
+  // as they were.
+  if (ventaEsBorrador || !ventaRealizada) {
+    if (sellosNuevos) sellosNuevos->clear();
+    return true;
+  }
   if (!MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_)) return false;
-  if (ventaEsBorrador) return true;
   // The supplies the orders invoiced whole consumed leave the stock with
   // the sale, in its transaction.
   auto salida = Servicio<ISalidaInsumosOrdenVenta>();

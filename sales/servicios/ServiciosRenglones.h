@@ -71,11 +71,12 @@ class ServiciosRenglones {
   // ---- in the save's transaction
 
   // Costs the instalment and service lines (unless a draft), stamps the
-  // sale on the service lines it created, then closes the orders invoiced
-  // whole. The new stamps of the closed orders go to sellosNuevos, to be
-  // adopted only after commit (AdoptarSellosOrdenes).
+  // sale on the service lines it created, then, for a sale realised (not
+  // a draft, not only kept), closes the orders invoiced whole. The new
+  // stamps of the closed orders go to sellosNuevos, to be adopted only
+  // after commit (AdoptarSellosOrdenes).
   bool MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoTDC, bool ventaEsBorrador, QString& razon,
-                                std::vector<qint64>* sellosNuevos = nullptr);
+                                std::vector<qint64>* sellosNuevos = nullptr, bool ventaRealizada = true);
   // Closes each order invoiced whole while its row still has the stamp it
   // had when loaded; an order changed or deleted by another station since
   // fails the result (the others are still walked).

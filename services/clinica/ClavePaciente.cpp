@@ -59,3 +59,19 @@ const QStringList& ClavePaciente::TiposEquipo() {
       QStringLiteral("TV")};
   return t;
 }
+
+bool ClavePaciente::EsCURP(const QString& texto) {
+  if (texto.size() != 18) return false;
+  const auto letra = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+  const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  const auto consonante = [&](QChar c) { return letra(c) && !QStringLiteral("AEIOU").contains(c); };
+  for (int i = 0; i < 4; ++i)
+    if (!letra(texto[i])) return false;
+  for (int i = 4; i < 10; ++i)
+    if (!digito(texto[i])) return false;
+  if (texto[10] != u'H' && texto[10] != u'M' && texto[10] != u'X') return false;
+  if (!letra(texto[11]) || !letra(texto[12])) return false;
+  for (int i = 13; i < 16; ++i)
+    if (!consonante(texto[i])) return false;
+  return (letra(texto[16]) || digito(texto[16])) && digito(texto[17]);
+}

@@ -36,6 +36,12 @@ class ClavePaciente {
   // A vehicle's make and colour as they enter the key.
   static QString NormalizarListaVehiculo(const QString& texto);
 
+  // A Mexican CURP as it is written: 18 characters, four letters, the
+  // birth date (six digits), the sex (H, M or X), the state (two letters),
+  // three consonants, the differentiator (a letter or digit) and a check
+  // digit. It is the person's identity as a whole, never an RFC cut short.
+  static bool EsCURP(const QString& texto);
+
   // The key of the kind the data says, from the fields as they stand
   // (normalised first, as leaving each box does).
   static QString Componer(const DatosPaciente& d);

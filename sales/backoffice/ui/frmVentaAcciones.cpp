@@ -514,6 +514,7 @@ EmisionDocumentoOficina::Venta frmVenta::VentaEmision() {
   v.variableIDEX = VariableIDEX;
   v.emitirFacturaAuto = VentaActual->EmitirFacturaAuto();
   v.notaAvisada = notaAvisada_;
+  v.esDevolucion = VentaActual->EsDevolucion();
   return v;
 }
 

@@ -12,6 +12,7 @@
 #include "RegistroServicios.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "nucleo/Core.h"
@@ -163,6 +164,11 @@ bool FichaVenta::PrepararFacturaMaquinaFiscal() {
   if (!rutas || !rutas->ImpresoraFiscalHabilitada()) return false;
   // The printing route releases the printer after each document.
   return rutas->ImprimirVentaFiscal(venta->Encabezado().idVenta);
+}
+
+bool FichaVenta::AvisarEmisionAntesDelCobro() {
+  clsRegistroVenta* venta = DocumentoVenta();
+  return !venta || ConsultasDocumentosVenta::AvisarAntesDelCobroEnCaja(venta->EsDevolucion());
 }
 
 QString FichaVenta::CaptionVentana() { return windowTitle(); }

@@ -91,6 +91,9 @@ class FichaVenta : public FichaRegistro, public IVentanaVenta {
   // With option 70 on and the fiscal printer enabled, the shown sale's
   // invoice goes to the printer; true when it was printed.
   bool PrepararFacturaMaquinaFiscal() override;
+  // A sale issued as a delivery note for want of a CFDI is told before
+  // it is charged; Cancel gives it up.
+  bool AvisarEmisionAntesDelCobro() override;
   QString CaptionVentana() override;
 
   // ---- what every sale window has

@@ -21,4 +21,8 @@ class IVentanaRanuraPos {
   // The window holds a sale on hold that is stored nowhere yet (lines
   // entered, not saved): unloading the window loses it.
   virtual bool VentaEnEspera() const { return false; }
+  // The window holds no sale at all: a new one without lines (the last
+  // sale finished and the window cleared for the next customer). Hidden
+  // so, it is nothing on hold and its slot is free.
+  virtual bool VentanaSinVenta() const { return false; }
 };

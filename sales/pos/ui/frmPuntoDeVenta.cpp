@@ -227,7 +227,12 @@ bool frmPuntoDeVenta::mMostrarFicha(int ranura) {
 
 void frmPuntoDeVenta::RefrescarEstado() {
   for (int r = 1; r <= PuntoDeVenta::kRanuras; ++r) {
-    if (IVentanaRanuraPos* v = VentanaRanura(r); v && !v->Cargado()) liberar(r);
+    // A hidden window that holds no sale (its sale finished and the window
+    // cleared for the next one, then closed) is nothing on hold: the slot
+    // is free again.
+    if (IVentanaRanuraPos* v = VentanaRanura(r);
+        v && (!v->Cargado() || (v->VentanaSinVenta() && !v->VentanaFicha()->isVisible())))
+      liberar(r);
     pintarEstado(r);
   }
   LlenarLista();

@@ -826,6 +826,10 @@ bool frmPos01::VentaEnEspera() const {
   return cargado_ && mVenta && Agregar() && mVenta->Renglones().RenglonesNoQuitados() > 0;
 }
 
+bool frmPos01::VentanaSinVenta() const {
+  return !mVenta || (!mVenta->CargadoDB() && mVenta->Renglones().RenglonesNoQuitados() == 0);
+}
+
 void frmPos01::VisorEnReposo() { entorno_->VisorEnReposo(); }
 
 void frmPos01::Pitar() {

@@ -104,6 +104,7 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   bool Cargado() const override { return cargado_; }
   // A sale being entered with lines: it lives only in this window.
   bool VentaEnEspera() const override;
+  bool VentanaSinVenta() const override;
 
   // ---- what the sale document calls
   void ActualizarVisor() override;

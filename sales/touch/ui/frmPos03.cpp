@@ -759,6 +759,10 @@ void frmPos03::Descargar() {
   done(QDialog::Rejected);
 }
 
+bool frmPos03::VentanaSinVenta() const {
+  return !mVenta || (!mVenta->CargadoDB() && mVenta->Renglones().RenglonesNoQuitados() == 0);
+}
+
 void frmPos03::closeEvent(QCloseEvent* e) {
   // The close box keeps the sale for the hub to show again; an account
   // window closes.

@@ -135,6 +135,7 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // ---- the hub's slot window
   FichaRegistro* VentanaFicha() override { return this; }
   bool Cargado() const override { return cargado_; }
+  bool VentanaSinVenta() const override;
 
   // ---- what the sale document calls
   void SolicitarDatosCliente(bool IgnorarSiTieneDocumentoVenta) override;
@@ -151,6 +152,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void AccionDespuesDeValidarNuevaVenta(bool ResultadoOK) override;
   void AccionDespuesDeValidarNuevaVentaAntesDeAbrir(bool) override {}
   bool PrepararFacturaMaquinaFiscal() override;
+  // A sale issued as a delivery note for want of a CFDI is told before
+  // it is charged; Cancel gives it up.
+  bool AvisarEmisionAntesDelCobro() override;
   qint32 CodigoPlanillaHalvex() override { return 0; }
   void LocalHabilitarCamposGrupo(qint32 = 0, bool = true) override {}
   void RepintarLineaVenta(const LineaVenta& linea, bool Habilitar = true, bool Limpiar = false) override;

@@ -7,6 +7,7 @@
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "comunes/PermisosDocumentoVenta.h"
+#include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/SolicitudDocumentoVenta.h"
 #include "mensajes/ServicioMensajes.h"
@@ -148,6 +149,10 @@ bool frmPos03::EmitirFactura(bool HuboComa) {
   if (!impresa)
     Avisar(cadena(EmisionPos03::kCadenaFalloFiscal).arg(idVenta), vb::Exclamation, QStringLiteral("Punto de Venta"));
   return reposo(impresa);
+}
+
+bool frmPos03::AvisarEmisionAntesDelCobro() {
+  return !mVenta || ConsultasDocumentosVenta::AvisarAntesDelCobroEnCaja(mVenta->EsDevolucion(), Rutas);
 }
 
 bool frmPos03::PrepararFacturaMaquinaFiscal() {

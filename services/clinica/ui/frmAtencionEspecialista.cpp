@@ -3,6 +3,7 @@
 #include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -90,8 +91,12 @@ void frmAtencionEspecialista::construir() {
   lista_->setAllColumnsShowFocus(true);
   lista_->setUniformRowHeights(true);
   raiz->addWidget(lista_, 1);
-  // Activation, not a click: a click only selects.
-  connect(lista_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) { AtenderSeleccionado(); });
+  // A click on a patient takes the visit; from the keyboard, Enter does.
+  // A double click is one click more, not a second visit taken.
+  connect(lista_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { AtenderSeleccionado(); });
+  connect(lista_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) AtenderSeleccionado();
+  });
 
   auto* botones = new QHBoxLayout;
   auto boton = [this, botones](const QString& texto, const QString& nombre) {

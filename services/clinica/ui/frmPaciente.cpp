@@ -187,7 +187,9 @@ void frmPaciente::ValidarNombre() {
 
 void frmPaciente::ValidarIdentidad() {
   QString t = ClavePaciente::NormalizarNombre(txt_[1]->text());
-  if (fiscal_ && !t.isEmpty()) {
+  // A CURP is kept whole: the RFC recogniser would read its first
+  // characters as an RFC and drop the rest.
+  if (fiscal_ && !t.isEmpty() && !ClavePaciente::EsCURP(t)) {
     fiscal_->ReconocerRif(static_cast<const QString&>(t));
     if (fiscal_->EsValido()) t = fiscal_->ValorParaReportes();
   }

@@ -226,6 +226,28 @@ TEST(EmisionDocumentoOficina, ANoteForWantOfCFDIIsKnownBeforeTheChargeAndToldOnc
   EXPECT_EQ(o.reportes[0].tipo, 1);
 }
 
+// A return in Mexico without a CFDI issuer is issued as its credit note
+// (the report of kind 0, which the posting engine makes a credit note): it
+// is no delivery note, and neither before the charge nor at the issue is
+// the user told one will be issued.
+TEST(EmisionDocumentoOficina, AReturnInMexicoIsItsCreditNoteAndNoDeliveryNoteIsTold) {
+  for (const auto entrada : {EmisionDocumentoOficina::kFacturaCaja, EmisionDocumentoOficina::kFactura}) {
+    SCOPED_TRACE(entrada);
+    Salidas o;
+    EmisionDocumentoOficina::Venta v;
+    v.idVenta = 5;
+    v.ventaRealizada = true;
+    v.esMexico = true;
+    v.esDevolucion = true;
+    EXPECT_FALSE(EmisionDocumentoOficina::NotaEnLugarDeFactura(v, o.servicios()));
+    EXPECT_TRUE(EmisionDocumentoOficina::Emitir(entrada, v, o.servicios()));
+    EXPECT_EQ(o.cfdi, 0);
+    ASSERT_EQ(o.reportes.size(), 1u);
+    EXPECT_EQ(o.reportes[0].tipo, 0);
+    EXPECT_FALSE(o.reportes[0].formatoNotaEntrega);
+  }
+}
+
 TEST(GuardadoEnEsperaOficina, EverySaveRunsTheChecksAndAnAdvanceChargeIsNotSaved) {
   struct Caso {
     const char* nombre;

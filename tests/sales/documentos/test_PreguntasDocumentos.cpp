@@ -6,6 +6,7 @@
 #include "MensajesGuionados.h"
 #include "PaisDePrueba.h"
 #include "documentos/ConsultasDocumentosVenta.h"
+#include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
 
 namespace {
@@ -76,6 +77,42 @@ TEST(PreguntasDocumentos, ElAvisoDeCFDINoConfigurado) {
   EXPECT_TRUE(partes[1].isEmpty());
   EXPECT_TRUE(partes[3].isEmpty());
   EXPECT_TRUE(partes[4].startsWith(u'"') && partes[4].endsWith(u'"')) << partes[4].toStdString();
+}
+
+// The tills tell the delivery note before the charge as the office does:
+// only a Mexican company without the fiscal issue here, only for a sale
+// (a return is its credit note), with Cancel giving the sale up.
+TEST(PreguntasDocumentos, LaCajaAvisaLaNotaDeRemisionAntesDelCobroSoloParaUnaVenta) {
+  struct Rutas : IRutasEmisionFactura {
+    bool fiscal = false;
+    bool ImpresoraFiscalHabilitada() override { return fiscal; }
+  };
+  struct Caso {
+    const char* pais;
+    bool fiscal;
+    bool devolucion;
+    bool aviso;
+  };
+  const Caso casos[] = {{"MX", false, false, true}, {"MX", false, true, false}, {"MX", true, false, false},
+                        {"VE", false, false, false}, {"DO", false, false, false}, {"CO", false, false, false},
+                        {"PA", false, false, false}};
+  PaisDePrueba pais;
+  auto rutas = std::make_shared<Rutas>();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + (c.fiscal ? " fiscal" : "") + (c.devolucion ? " return" : ""));
+    pais.pais = QString::fromLatin1(c.pais);
+    rutas->fiscal = c.fiscal;
+    for (const int r : {int(vb::OK), int(vb::Cancel)}) {
+      MensajesGuionados m;
+      m.responder(r);
+      const bool sigue = ConsultasDocumentosVenta::AvisarAntesDelCobroEnCaja(c.devolucion, rutas);
+      ASSERT_EQ(m.preguntas().size(), c.aviso ? 1u : 0u);
+      EXPECT_EQ(sigue, !c.aviso || r == vb::OK);
+      if (!c.aviso) continue;
+      EXPECT_EQ(m.ultima().titulo, QStringLiteral("No se ha configurado la emisión del CFDI en este equipo"));
+      EXPECT_EQ(m.ultima().estilo, int(vb::OKCancel | vb::Exclamation));
+    }
+  }
 }
 
 }  // namespace

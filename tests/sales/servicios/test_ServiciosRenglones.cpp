@@ -367,9 +367,10 @@ TEST_P(ServiciosRenglonesPrueba, AnOrderChangedElsewhereStopsTheSave) {
   ASSERT_TRUE(db_.vCommitTrans());
 }
 
-// A draft only closes its orders; a validated sale first costs its
-// instalment lines, and without the commission engine it is not saved.
-TEST_P(ServiciosRenglonesPrueba, ADraftClosesOrdersAndAValidatedSaleCostsItsLines) {
+// A draft neither costs its lines nor closes its orders; a validated sale
+// first costs its instalment lines, and without the commission engine it
+// is not saved.
+TEST_P(ServiciosRenglonesPrueba, ADraftLeavesItsOrdersOpenAndAValidatedSaleCostsItsLines) {
   const int v = venta();
   auto preparar = [&](clsRenglonFactura& r, ServiciosRenglones& s) {
     ASSERT_TRUE(s.CargarServicioCuota(todaLaOrden(orden_)));
@@ -385,6 +386,11 @@ TEST_P(ServiciosRenglonesPrueba, ADraftClosesOrdersAndAValidatedSaleCostsItsLine
     QString razon;
     ASSERT_TRUE(db_.vBeginTrans());
     EXPECT_TRUE(s.MarcarTablasRelacionadas(v, false, true, razon)) << razon.toStdString();
+    // Nor is its order closed or tied to it: a draft is no invoice yet.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(idVenta, 0) + 10 * Cerrado FROM OrdenServicios WHERE idOrden = %1")
+                        .arg(orden_))
+                  .toInt(),
+              0);
     db_.vRollBackTrans();
     EXPECT_EQ(r.Linea(1).CostoUnitario, m("60"));  // as added: not costed
     razon.clear();
@@ -482,8 +488,9 @@ TEST_P(ServiciosRenglonesPrueba, ASoldServiceItemNeedsItsServiceLine) {
 
 // Two sales load the same order whole at the same time; the first to save
 // closes it, the second finds the order changed and is not saved, so the
-// order is never invoiced twice.
+// order is never invoiced twice. (Realised sales: a draft closes nothing.)
 TEST_P(ServiciosRenglonesPrueba, TwoSalesInvoicingOneOrderOnlyTheFirstSaves) {
+  Instalado<IComisionesServicio, ComisionesFalsas> comisiones;
   const int v1 = venta();
   const int v2 = venta();
   clsRenglonFactura r1, r2;
@@ -492,10 +499,10 @@ TEST_P(ServiciosRenglonesPrueba, TwoSalesInvoicingOneOrderOnlyTheFirstSaves) {
   ASSERT_TRUE(s2.CargarServicioCuota(todaLaOrden(orden_)));
   QString razon;
   ASSERT_TRUE(db_.vBeginTrans());
-  ASSERT_TRUE(s1.MarcarTablasRelacionadas(v1, false, true, razon)) << razon.toStdString();
+  ASSERT_TRUE(s1.MarcarTablasRelacionadas(v1, false, false, razon)) << razon.toStdString();
   ASSERT_TRUE(db_.vCommitTrans());
   ASSERT_TRUE(db_.vBeginTrans());
-  EXPECT_FALSE(s2.MarcarTablasRelacionadas(v2, false, true, razon));
+  EXPECT_FALSE(s2.MarcarTablasRelacionadas(v2, false, false, razon));
   db_.vRollBackTrans();
   EXPECT_FALSE(razon.isEmpty());
   EXPECT_EQ(valor(QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = %1").arg(orden_)).toInt(), v1);

@@ -1,6 +1,6 @@
 // The staff member's window (card 90): its own right, the list of the staff
-// member's patients (or everyone's with "(Todos)"), a click that only
-// selects, an activation that re-reads the attention ("caduco" when the
+// member's patients (or everyone's with "(Todos)"), a click (or Enter)
+// that takes the visit and re-reads the attention first ("caduco" when the
 // reception moved it), and after a referral the window hides, still alive.
 #include <gtest/gtest.h>
 
@@ -85,19 +85,31 @@ TEST_P(FichaProfesional, ElProfesionalSeLlamaEspecialistaEnCualquierEstacion) {
   }
 }
 
-TEST_P(FichaProfesional, UnClicSoloSeleccionaYUnRenglonMovidoEstaCaduco) {
+// A click on the patient takes the visit: its history opens at once (a
+// double click opens it once, not twice); a row the reception moved
+// meanwhile is "caduco".
+TEST_P(FichaProfesional, UnClicAtiendeAlPacienteYUnRenglonMovidoEstaCaduco) {
   const qint32 id = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'DR1'");
   seguridad_.vendedor = QStringLiteral("DR1");
+  // The history is looked at and closed without billing: the window stays.
+  entorno_atencion_->historiaAceptada = false;
   auto f = abrir();
   QTreeWidget* l = f->lvAtencion();
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+  const auto centro = [&] { return l->visualItemRect(l->topLevelItem(0)).center(); };
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro());
   EXPECT_TRUE(l->topLevelItem(0)->isSelected());
-  EXPECT_TRUE(entorno_atencion_->pedidos.isEmpty());
+  EXPECT_EQ(entorno_atencion_->pedidos, QStringList{"historia CLI1/PAC1 facturar"});
   EXPECT_TRUE(mensajes_.preguntas().empty());
+  entorno_atencion_->pedidos.clear();
+  // A double click arrives as a click and then the double click.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro());
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro());
+  EXPECT_EQ(entorno_atencion_->pedidos.size(), 1) << entorno_atencion_->pedidos.join(u',').toStdString();
+  entorno_atencion_->pedidos.clear();
 
   // The reception sent the patient on to be settled meanwhile.
   sql(QStringLiteral("UPDATE AtencionClientePaciente SET Posicion = 2 WHERE idAtencion = %1").arg(id));
-  activar(*f, 0);
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro());
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Este renglón está caduco, se refrescará el listado"));
   EXPECT_TRUE(entorno_atencion_->pedidos.isEmpty());

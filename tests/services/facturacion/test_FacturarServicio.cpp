@@ -170,6 +170,12 @@ TEST_P(FacturarServicio, UnaVentaGuardadaQueFacturaLaOrdenLaSigueFacturandoAlAbr
   const ResultadoPosteoVenta guardada = posteo(estacion_)->GuardarVenta(*s, nullptr);
   ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
   const qint32 idVenta = guardada.Encabezado.idVenta;
+  // Held, the sale is not yet the order's invoice: the order stays open,
+  // neither settled nor tied to it.
+  EXPECT_EQ(filas(QStringLiteral("SELECT COALESCE(idVenta, 0), Cerrado, PuedeReAbrir FROM OrdenServicios WHERE "
+                                 "idOrden = %1")
+                      .arg(idOrden_)),
+            QStringList{QStringLiteral("0|0|1")});
 
   EncabezadoVenta encabezado;
   clsRenglonFactura lineas;
@@ -210,7 +216,7 @@ TEST_P(FacturarServicio, UnaVentaGuardadaQueFacturaLaOrdenLaSigueFacturandoAlAbr
 }
 
 // What a sale that billed the order whole marked on it goes with the sale:
-// a held sale deleted, then a realised one returned (its lines turned
+// a held sale (which marked nothing) deleted, then a realised one returned (its lines turned
 // round, still naming the order), each leave the order open with no
 // schedule end and its staff owed nothing (a row already paid keeps its
 // amount); a station that closes schedules by hand keeps the end.
@@ -249,7 +255,11 @@ TEST_P(FacturarServicio, LaOrdenSoltadaQuedaSinFinYSinComisionPorCobrar) {
   enEspera->SoloGuardar = true;
   const ResultadoPosteoVenta guardada = posteo(estacion_)->GuardarVenta(*enEspera, nullptr);
   ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
-  EXPECT_EQ(orden(), QStringLiteral("1|1|1"));
+  // A held sale leaves the order open and free.
+  EXPECT_EQ(orden(), QStringLiteral("0|0|0"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(idVenta, 0) FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_))
+                .toInt(),
+            0);
   const ResultadoPasoVenta borrada = EliminacionVenta(estacion_).EliminarVenta(guardada.Encabezado.idVenta);
   ASSERT_TRUE(borrada.Ok) << borrada.Motivo.toStdString();
   EXPECT_EQ(orden(), QStringLiteral("0|0|0"));

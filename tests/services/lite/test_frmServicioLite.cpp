@@ -930,6 +930,60 @@ TEST_P(VentanaLite, LasHojasImpresas) {
   EXPECT_EQ(ValoresReporte(reportes.pedidas[0].Parametros), QStringList{"idServicio:Entero=" + n});
 }
 
+// The whole order invoiced from the window: once the sale window closes
+// with its sale posted (from another connection, as the till does), the
+// window shows the order as the sale left it, its instalment invoiced and
+// nothing left to pay; closed and named by its sale when the sale closed it.
+TEST_P(VentanaLite, FacturarTodoMuestraLaOrdenComoLaDejoLaVenta) {
+  // The office sales window is installed (the window only asks that it is).
+  const FabricaFichas::Fabrica anterior = FabricaFichas::Actual(32);
+  FabricaFichas::Registrar(32, [](qint32) -> FichaRegistro* { return nullptr; });
+  for (const bool entera : {true, false}) {
+    SCOPED_TRACE(entera ? "order closed by the sale" : "only its instalment billed");
+    const qint32 id = orden("CLI1", nullptr, "VISITA", {{0, "REPARA", "1", "580"}});
+    const qint32 detalle = valor("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle").toInt();
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, EsInicial, "
+                       "MontoCuota, MontoCuotaMasImpuesto) VALUES (%1, 0, 1, 500, 580)")
+            .arg(detalle));
+    auto f = ventana();
+    std::vector<PeticionFicha> abiertas;
+    f->abrirFicha = [&](const PeticionFicha& p, QString*) {
+      abiertas.push_back(p);
+      sql("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, Borrador, VentaRealizada, "
+          "FechaCreacion) VALUES ('CLI1', 'DEF', 'DEF', 'DEF', 0, 1, '2026-05-04 10:00:00')");
+      const qint32 v = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+      sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = %1 WHERE idOrdenServicioDetalle = %2")
+              .arg(v)
+              .arg(detalle));
+      sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = 580 WHERE idOrdenServicioDetalle = %1")
+              .arg(detalle));
+      if (entera)
+        sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = %1, Cerrado = 1, PuedeReAbrir = 0, "
+                           "TieneCuotasFacturadas = 1, RWVS = RWVS + 1 WHERE idOrden = %2")
+                .arg(v)
+                .arg(id));
+      return true;
+    };
+    ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, id));
+    EXPECT_EQ(f->lblSaldoVencidoCxC(1)->text(), QString());
+    EXPECT_TRUE(f->lblSaldoVencidoCxC(3)->text().contains(QStringLiteral("580")));
+    mensajes_.limpiar();
+    f->bFacturar()->click();
+    for (const auto& p : mensajes_.preguntas()) ADD_FAILURE() << p.texto.toStdString();
+    ASSERT_EQ(abiertas.size(), 1u);
+    EXPECT_TRUE(f->lblSaldoVencidoCxC(1)->text().contains(QStringLiteral("580")))
+        << f->lblSaldoVencidoCxC(1)->text().toStdString();
+    EXPECT_FALSE(f->lblSaldoVencidoCxC(3)->text().contains(QStringLiteral("580")))
+        << f->lblSaldoVencidoCxC(3)->text().toStdString();
+    EXPECT_EQ(f->chkCerrado()->isChecked(), entera);
+    EXPECT_EQ(f->lbidVenta()->text().isEmpty(), !entera);
+  }
+  if (anterior)
+    FabricaFichas::Registrar(32, anterior);
+  else
+    FabricaFichas::Quitar(32);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentanaLite);

@@ -53,6 +53,7 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
   bool Cargado() const override { return cargado; }
   void ValoresAgruparOrdenar() override { ++reagrupados; }
   bool VentaEnEspera() const override { return enEspera; }
+  bool VentanaSinVenta() const override { return sinVenta; }
   bool LlenarCodigo() override {
     ++llenados;
     return llenar_;
@@ -75,6 +76,8 @@ class VentanaDePrueba : public FichaRegistro, public IVentanaRanuraPos {
   bool cargado = true;
   // Holds a basket stored nowhere yet.
   bool enEspera = false;
+  // Holds no sale: its last one finished and it was cleared for the next.
+  bool sinVenta = false;
   int llenados = 0, mostrados = 0, reagrupados = 0;
   // Where a closed window leaves how often it was filled, for one the hub frees.
   std::vector<int>* llenadosAlCerrar = nullptr;
@@ -134,6 +137,25 @@ TEST_F(Hub, ASaleOnHoldKeepsItsWindowAndFinishingItFreesTheSlot) {
   ASSERT_EQ(vivas.size(), 0u) << "a finished sale's window was kept";
   EXPECT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(estado(*f, 2), QStringLiteral("LIBRE"));
+}
+
+// A window closed after its sale finished, cleared for the next customer,
+// holds nothing on hold: the slot is free, and opening it again makes a
+// fresh window. One holding a sale keeps its slot on hold.
+TEST_F(Hub, AWindowClosedWithNoSaleLeavesItsSlotFree) {
+  auto f = crear();
+  ASSERT_TRUE(f->mMostrarFicha(1));
+  ASSERT_EQ(vivas.size(), 1u);
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("ESPERA"));
+  vivas[0]->sinVenta = true;
+  vivas[0]->alMostrar = AlMostrar::Esperar;
+  EXPECT_FALSE(f->mMostrarFicha(1));
+  EXPECT_TRUE(vivas.empty()) << "an empty window was kept as a sale on hold";
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("LIBRE"));
+  EXPECT_EQ(fondo(*f, 1), QColor(0, 255, 0));
+  EXPECT_TRUE(f->mMostrarFicha(1));
+  EXPECT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(estado(*f, 1), QStringLiteral("ESPERA"));
 }
 
 TEST_F(Hub, ReopeningAHeldSlotShowsTheSameWindowWithoutPreparingItAgain) {

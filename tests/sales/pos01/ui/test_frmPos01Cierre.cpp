@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "PaisDePrueba.h"
 #include "PruebaPos01.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
@@ -199,6 +200,20 @@ TEST_P(frmPos01Cierre, ABasketOnHoldIsKnownAsOneToLose) {
   EXPECT_FALSE(f.VentaEnEspera());
 }
 
+// A window whose sale finished is cleared for the next customer: closed
+// so, it holds no sale and its slot is no sale on hold; one with lines, or
+// showing a stored sale, holds one.
+TEST_P(frmPos01Cierre, AWindowClearedForTheNextCustomerHoldsNoSale) {
+  frmPos01& f = ventanaConVenta();
+  EXPECT_TRUE(f.VentanaSinVenta());
+  agregarLinea(f);
+  EXPECT_FALSE(f.VentanaSinVenta());
+  cierres = {eleccion(1)};
+  tecla(f.cmbItem_, Qt::Key_Escape);
+  ASSERT_TRUE(f.VentaLimpiada());
+  EXPECT_TRUE(f.VentanaSinVenta());
+}
+
 TEST_P(frmPos01Cierre, ValidatingFromTheDialogOnlyDuringEntry) {
   frmPos01& f = ventanaConVenta();
   agregarLinea(f);
@@ -208,6 +223,28 @@ TEST_P(frmPos01Cierre, ValidatingFromTheDialogOnlyDuringEntry) {
   ASSERT_EQ(fichas.size(), 1u);
   EXPECT_EQ(fichas.back().Ficha, 0);
   EXPECT_EQ(f.PitidosDados(), 0);
+}
+
+// A Mexican till without the fiscal issue tells, before the charge, that
+// the sale leaves as a delivery note; Cancel gives the charge up. A return
+// is its credit note and is told nothing.
+TEST_P(frmPos01Cierre, AMexicanTillTellsTheDeliveryNoteBeforeTheChargeButNotForAReturn) {
+  PaisDePrueba pais(QStringLiteral("MX"));
+  frmPos01& f = ventanaConVenta();
+  agregarLinea(f);
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Cancel);
+  EXPECT_FALSE(f.AvisarEmisionAntesDelCobro());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("No se ha configurado la emisión del CFDI en este equipo"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  EXPECT_TRUE(f.AvisarEmisionAntesDelCobro());
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+  pais.pais = QStringLiteral("VE");
+  mensajes_.limpiar();
+  EXPECT_TRUE(f.AvisarEmisionAntesDelCobro());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Cierre, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());

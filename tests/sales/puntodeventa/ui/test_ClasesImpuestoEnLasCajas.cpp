@@ -277,6 +277,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         p.renglones = f.Venta().Renglones().Renglones();
         p.total = Mostrado(f.lblTotal_->text());
         p.impuesto = f.Venta().TotalesVentaParaRepintar().Impuesto;
+        // Without a CFDI issuer the Mexican till says, before the charge,
+        // that the sale leaves as a delivery note; the cashier goes on.
+        if (compania_.pais.compare(QStringLiteral("MX"), Qt::CaseInsensitive) == 0) mensajes_.responder(vb::OK);
         QTest::mouseClick(f.bVenta_[0], Qt::LeftButton);
         esperar();
         break;

@@ -18,6 +18,7 @@
 #include "PaisDePrueba.h"
 #include "clinica/ui/VentanaPacienteQt.h"
 #include "clinica/ui/frmPaciente.h"
+#include "identity/clsInfoFiscalClienteMX.h"
 
 namespace {
 
@@ -96,6 +97,48 @@ TEST_P(FichaPaciente, LaIdentidadDelPacienteSeNombraComoEnElPaisDeLaEmpresa) {
       QTest::keyClicks(f->txt(1), QStringLiteral("PEGA800101MDFRRN09"));
       EXPECT_EQ(f->txt(1)->text(), QStringLiteral("PEGA800101MDFRRN09"));
     }
+  }
+}
+
+// A Mexican desk with the country's own recogniser: a CURP typed and left
+// with Tab stays whole, on screen and in the stored patient; an RFC typed
+// there is still taken as the RFC it is.
+TEST_P(FichaPaciente, UnCURPSeGuardaEnteroYUnRFCSeSigueReconociendo) {
+  class EntornoMexicano : public EntornoClinicaPrueba {
+   public:
+    std::unique_ptr<IInfoFiscalCliente> InfoFiscal() override { return std::make_unique<clsInfoFiscalClienteMX>(); }
+  };
+  auto mexicano = std::make_shared<EntornoMexicano>();
+  mexicano->db = &estacion_;
+  entorno_ = mexicano;
+  PaisDePrueba pais(QStringLiteral("MX"));
+  const QString base = QStringLiteral("LOHM800101AB");
+  const QString rfc = base + clsInfoFiscalClienteMX::CaracterVerificador(base);
+  clsInfoFiscalClienteMX reconocedor;
+  reconocedor.ReconocerRif(rfc);
+  ASSERT_TRUE(reconocedor.EsValido());
+  struct Caso {
+    const char* nombre;
+    QString tecleado;
+    QString guardado;
+  };
+  const Caso casos[] = {{"ANA CURP", QStringLiteral("lohm800101mdfprr09"), QStringLiteral("LOHM800101MDFPRR09")},
+                        {"ANA RFC", rfc, reconocedor.ValorParaReportes()}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = abrir(0);
+    mostrar(*f);
+    f->txt(0)->setText(QString::fromLatin1(c.nombre));
+    f->txt(1)->setFocus();
+    QTest::keyClicks(f->txt(1), c.tecleado);
+    QTest::keyClick(f->txt(1), Qt::Key_Tab);
+    EXPECT_EQ(f->txt(1)->text(), c.guardado);
+    f->bGuardar()->click();
+    EXPECT_TRUE(f->SeAcepto);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Identificador FROM ClientesPacientes WHERE idPaciente = '%1'")
+                        .arg(QString::fromLatin1(c.nombre)))
+                  .toString(),
+              c.guardado);
   }
 }
 

@@ -188,6 +188,14 @@ void frmDLGLogin::showEvent(QShowEvent* e) {
   activateWindow();
   raise();
   if (QWidget* caja = focusWidget()) caja->setFocus(Qt::ActiveWindowFocusReason);
+  // A window manager may hand the keyboard back to the window that just
+  // closed (a waiter's account going away as the login returns): asked
+  // again once the dialog is mapped, the keyboard is the dialog's.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isActiveWindow()) return;
+    activateWindow();
+    raise();
+  });
 }
 
 frmDLGLogin::~frmDLGLogin() {

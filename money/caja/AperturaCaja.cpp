@@ -1,5 +1,6 @@
 #include "caja/AperturaCaja.h"
 
+#include "caja/CajaCompartida.h"
 #include <QVariant>
 
 #include "caja/BloqueoCaja.h"
@@ -57,6 +58,11 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
     dialogos_.Avisar(cadena(kNoSeLeyoCaja) + QStringLiteral(" ") + db_.UltimoError().text(), titulo);
     return Resultado::Fallida;
   }
+  // Opened at another station, this one is told whose shift it adds to
+  // before it is asked how much.
+  if (estado->Abierta)
+    if (const QString otra = CajaCompartida(db_, sesion_, cache_).Aviso(idCaja); !otra.isEmpty())
+      dialogos_.Informar(otra, CajaCompartida::kTitulo);
   const QString texto = estado->Abierta
                             ? cadena(kSumarAlSaldo)
                             : cadena(kSaldoActual) + QStringLiteral(" ") +

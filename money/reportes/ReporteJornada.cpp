@@ -84,7 +84,7 @@ bool ReporteJornada::filtro(const QString& idCaja, qint32 idJornada, Filtro& f) 
 }
 
 bool ReporteJornada::seccion(clsTextoPlanoLongitudFija& t, const Filtro& f, const QString& titulo,
-                             const QString& etiqueta, const QString& condicion, Monto& suma, Monto& total) {
+                             const QString& etiqueta, const QString& condicion, Monto& suma, Monto& total, Movido* movido) {
   const QString facturada = QStringLiteral("CASE WHEN D.idVenta IS NULL THEN 0 ELSE 1 END");
   const QString signo = QStringLiteral("CASE WHEN M.Monto < 0 THEN -1 ELSE 1 END");
   const QString sql = QStringLiteral("SELECT O.Descripcion AS Operacion, ") + facturada +
@@ -129,6 +129,10 @@ bool ReporteJornada::seccion(clsTextoPlanoLongitudFija& t, const Filtro& f, cons
     }
     t.AgregarLineaValor(EnNombrePropio(conForma(rs.Texto(QStringLiteral("Forma")), texto)), monto);
     suma = suma + monto;
+    if (movido) {
+      Monto& lado = monto < Monto() ? movido->egresos : movido->ingresos;
+      lado = lado + monto;
+    }
     ++filas;
   }
   if (!(suma == Monto()) && filas > 1) t.AgregarHR(QStringLiteral("-"), true);
@@ -207,17 +211,21 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   const QString ordinario =
       QStringLiteral("COALESCE(O.DireccionFondo, 0) = 0 AND NOT (") + delCierre + QStringLiteral(")");
   Monto total, a, b, c, d, e, r;
+  // The invoiced sales' section also holds the money handed back on them (a
+  // refund, the change): it is printed there with its sign, but it is money
+  // out of the register, so the totals count it among the outgoings.
+  Movido movido;
   bool ok = seccion(t, f, QString(), QStringLiteral("Apertura"), QStringLiteral("M.Monto > 0 AND O.DireccionFondo = 1"),
                     a, total) &&
             seccion(t, f, QStringLiteral("INGRESOS CAJA"), QStringLiteral("Facturación"),
-                    sinTipo + QStringLiteral(" AND D.idVenta IS NOT NULL"), b, total);
+                    sinTipo + QStringLiteral(" AND D.idVenta IS NOT NULL"), b, total, &movido);
   if (ok && gastos)
     ok = seccion(t, f, QString(), QStringLiteral("Otros Ingresos"),
-                 QStringLiteral("M.Monto > 0 AND ") + ordinario + QStringLiteral(" AND D.idVenta IS NULL"), c, total);
+                 QStringLiteral("M.Monto > 0 AND ") + ordinario + QStringLiteral(" AND D.idVenta IS NULL"), c, total, &movido);
   if (!ok) return false;
   t.AgregarLineaEnBlanco();
   ok = seccion(t, f, QStringLiteral("EGRESOS CAJA"), QStringLiteral("Compras"),
-               QStringLiteral("M.Monto < 0 AND ") + ordinario + QStringLiteral(" AND O.idOperacionCaja = ?"), d, total);
+               QStringLiteral("M.Monto < 0 AND ") + ordinario + QStringLiteral(" AND O.idOperacionCaja = ?"), d, total, &movido);
   if (ok && gastos)
     // A sale's money handed back before it was invoiced (its reverse, its
     // change) is an outgoing like the sale's money in is an incoming:
@@ -226,7 +234,7 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
                  QStringLiteral("M.Monto < 0 AND ") + ordinario +
                      QStringLiteral(" AND ((O.idOperacionCaja IS NOT NULL AND O.idOperacionCaja <> ?) OR (") + sinTipo +
                      QStringLiteral(" AND D.idVenta IS NULL))"),
-                 e, total);
+                 e, total, &movido);
   if (!ok) return false;
   if (gastos && SinGastosPermitido(db_)) {
     t.AgregarLineaEnBlanco();
@@ -234,8 +242,8 @@ bool ReporteJornada::Componer(const QString& idCaja, const Opciones& o, clsTexto
   }
   t.AgregarLineaSimple(QStringLiteral("TOTAL JORNADA DE CAJA"));
   t.AgregarLineaValor(QStringLiteral("Apertura y sobrante"), a);
-  t.AgregarLineaValor(QStringLiteral("Total Ingresos"), b + c);
-  t.AgregarLineaValor(QStringLiteral("Total Egresos"), d + e);
+  t.AgregarLineaValor(QStringLiteral("Total Ingresos"), movido.ingresos);
+  t.AgregarLineaValor(QStringLiteral("Total Egresos"), movido.egresos);
   t.AgregarHR(guion, true);
   t.AgregarLineaValor(QStringLiteral("Saldo a cuadrar"), total);
   t.AgregarLineaEnBlanco();

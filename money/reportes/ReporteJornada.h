@@ -80,8 +80,14 @@ class ReporteJornada {
   bool filtro(const QString& idCaja, qint32 idJornada, Filtro& f);
   // One section; false when its query failed. `suma` comes back with its
   // sum, which is also added to `total`.
+  // What the shift's ordinary sections took in and handed out, each group
+  // by its own sign, as the register window and the shift row count them.
+  struct Movido {
+    Monto ingresos;
+    Monto egresos;
+  };
   bool seccion(clsTextoPlanoLongitudFija& t, const Filtro& f, const QString& titulo, const QString& etiqueta,
-               const QString& condicion, Monto& suma, Monto& total);
+               const QString& condicion, Monto& suma, Monto& total, Movido* movido = nullptr);
   bool conciliacion(clsTextoPlanoLongitudFija& t, const Filtro& f);
 
   clsDB& db_;

@@ -499,7 +499,10 @@ void frmCaja::bCierre_Click() {
   if (!habilitada_ || !db_) return;
   if (!dialogos_->Permitido(kPermisoAbrirCerrar, true)) return;
   CierreCaja cierre(*db_, sesion_, *dialogos_, RegistroServicios::instalado<IConciliacionCaja>());
-  cierre.AlConfirmar = [this] { actualizarTitulo(); };
+  // Once committed, what the closing still shows (the bank posting's word,
+  // the printed shift, the message that it closed) sits over the new empty
+  // shift, never over the rows of the day just closed.
+  cierre.AlConfirmar = [this] { Recargar(); };
   const CierreCaja::Resultado r = cierre.Cerrar(cajaActuada_, tituloInicial_);
   Recargar();
   // The closing posted the shift to the banks after its commit and told

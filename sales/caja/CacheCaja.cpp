@@ -32,9 +32,15 @@ void CacheCaja::Olvidar(const QString& idCaja) {
   std::lock_guard<std::mutex> l(m_);
   if (idCaja.trimmed().isEmpty()) {
     estados_.clear();
+    aperturasAvisadas_.clear();
     estacion_.clear();
     cajaEstacion_.clear();
     return;
   }
   estados_.erase(clave(idCaja));
+}
+
+bool CacheCaja::PrimeraVezApertura(const QString& idEstacion, const QString& idCaja, qint32 idApertura) {
+  std::lock_guard<std::mutex> l(m_);
+  return aperturasAvisadas_.insert({idEstacion.trimmed().toUpper(), clave(idCaja), idApertura}).second;
 }

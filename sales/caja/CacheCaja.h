@@ -2,6 +2,8 @@
 #include <QString>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <mutex>
 #include <optional>
 
@@ -23,8 +25,12 @@ class CacheCaja {
   std::optional<bool> Estado(const QString& idCaja) const;
   void RecordarEstado(const QString& idCaja, bool abierta);
   // The box was opened or closed: its state is read again. An empty code
-  // forgets every box (and the workstation's box).
+  // forgets every box (and the workstation's box, and what was told).
   void Olvidar(const QString& idCaja = QString());
+  // True the first time a workstation asks it for a box's opening, false
+  // after: the word that another station holds the box is given once a
+  // shift. Not forgotten by Olvidar of one box.
+  bool PrimeraVezApertura(const QString& idEstacion, const QString& idCaja, qint32 idApertura);
 
  private:
   static QString clave(const QString& idCaja) { return idCaja.trimmed().toUpper(); }
@@ -33,4 +39,5 @@ class CacheCaja {
   QString estacion_;
   QString cajaEstacion_;
   std::map<QString, bool> estados_;
+  std::set<std::tuple<QString, QString, qint32>> aperturasAvisadas_;
 };

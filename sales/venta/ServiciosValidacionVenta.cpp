@@ -11,6 +11,8 @@
 #include "seguridad/Seguridad.h"
 #include "venta/IPosteoVenta.h"
 // The cash movements and the desk answer for the cash.
+#include "caja/CacheCaja.h"
+#include "caja/CajaCompartida.h"
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 // Kitchen tickets, sent once the sale is stored.
@@ -35,7 +37,15 @@ std::optional<Monto> ServiciosValidacionVenta::MontoPagadoVenta(qint32 idVenta, 
   return pagado;
 }
 
-std::optional<bool> ServiciosValidacionVenta::EstadoCaja() { return Servicio<ServiciosCaja>()->EstadoCaja(QString()); }
+std::optional<bool> ServiciosValidacionVenta::EstadoCaja() {
+  const std::optional<bool> abierta = Servicio<ServiciosCaja>()->EstadoCaja(QString());
+  // A sale into a register another station holds open goes on; the
+  // cashier is told once a shift whose register it is.
+  if (abierta && *abierta)
+    if (clsDB* db = Core::BaseDatosAplicacion(); db && db->EstaAbierta())
+      CajaCompartida(*db, SesionCaja::DeLaAplicacion(), CacheCaja::Proceso()).Avisar(QString());
+  return abierta;
+}
 
 std::optional<bool> ServiciosValidacionVenta::OfrecerAperturaCaja(const QString& pregunta, const QString& titulo) {
   return Servicio<ServiciosCaja>()->OfrecerApertura(pregunta, titulo);

@@ -22,6 +22,7 @@
 #include "EstacionMatable.h"
 #include "caja/AperturaCaja.h"
 #include "caja/BloqueoCaja.h"
+#include "caja/CajaCompartida.h"
 #include "caja/CierreCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/IConciliacionCaja.h"
@@ -332,6 +333,33 @@ TEST_P(Jornada, LaAperturaPreguntaAntesYNoEscribeSiSeCancela) {
     }
     EXPECT_FALSE(d.enTransaccion);
   }
+}
+
+// A second station opening the register the first one holds open adds its
+// cash to that shift, told once which station holds it.
+TEST_P(Jornada, UnaSegundaEstacionQueAbreLaCajaAbiertaSeEnteraDeQuienLaTiene) {
+  sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'ESTACION 2', 'C1')")
+          .arg(reales::Estacion(2)));
+  DialogosGrabados d(db_);
+  d.montos = {M("20")};
+  ASSERT_EQ(AperturaCaja(db_, sesion_, d, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
+            AperturaCaja::Resultado::Abierta);
+  EXPECT_TRUE(std::none_of(d.mensajes.begin(), d.mensajes.end(),
+                           [](const auto& m) { return m.titulo == CajaCompartida::kTitulo; }));
+  SesionCaja otra = sesion_;
+  otra.idEstacion = reales::Estacion(2);
+  for (int vez = 0; vez < 2; ++vez) {
+    d.mensajes.clear();
+    d.montos = {M("5")};
+    ASSERT_EQ(AperturaCaja(db_, otra, d, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
+              AperturaCaja::Resultado::Abierta);
+    const auto n = std::count_if(d.mensajes.begin(), d.mensajes.end(),
+                                 [](const auto& m) { return m.titulo == CajaCompartida::kTitulo; });
+    EXPECT_EQ(n, vez == 0 ? 1 : 0);
+    if (vez == 0 && n == 1)
+      EXPECT_EQ(d.mensajes.front().texto, CajaCompartida::Texto(QStringLiteral("C1"), QStringLiteral("ESTACION 1")));
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'")).toInt(), 3);
 }
 
 TEST_P(Jornada, ElFondoQuedaEntreCeroYElEfectivo) {

@@ -36,6 +36,7 @@
 #include "impresora/IConfiguracionImpresoraFiscal.h"
 #include "impresora/TiposImpresoraFiscal.h"
 #include "ui/RegistroCaja.h"
+#include "ventana/ListaMovimientosCaja.h"
 
 namespace {
 
@@ -193,8 +194,8 @@ const QStringList kJornadaCompleta = {
     QStringLiteral("Efe Gastos Menores:               -10.00"),
     QStringLiteral("TOTAL JORNADA DE CAJA"),
     QStringLiteral("Apertura y sobrante:               50.00"),
-    QStringLiteral("Total Ingresos:                   460.00"),
-    QStringLiteral("Total Egresos:                    -40.00"),
+    QStringLiteral("Total Ingresos:                   480.00"),
+    QStringLiteral("Total Egresos:                    -60.00"),
     QStringLiteral("                         ---------------"),
     QStringLiteral("Saldo a cuadrar:                  470.00"),
     QStringLiteral(""),
@@ -241,8 +242,8 @@ TEST_P(ReporteDeJornada, SinGastosDejaFueraOtrosIngresosEgresosRetirosYConciliac
       QStringLiteral("Efe Hielo Y Agua Potabl:          -30.00"),
       QStringLiteral("TOTAL JORNADA DE CAJA"),
       QStringLiteral("Apertura y sobrante:               50.00"),
-      QStringLiteral("Total Ingresos:                   410.00"),
-      QStringLiteral("Total Egresos:                    -30.00"),
+      QStringLiteral("Total Ingresos:                   430.00"),
+      QStringLiteral("Total Egresos:                    -50.00"),
       QStringLiteral("                         ---------------"),
       QStringLiteral("Saldo a cuadrar:                  430.00"),
       QStringLiteral(""),
@@ -475,6 +476,75 @@ TEST_P(ReporteDeJornada, ElCierreImprimeLaJornadaNuevaYaConfirmada) {
                             "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  330.00",
                             "Retiro De Caja:                  -230.00", "Suma Medios de Pago:              330.00"})
     EXPECT_TRUE(l.contains(enLocal(QString::fromLatin1(linea)))) << linea << "\n" << l.join(u'\n').toStdString();
+}
+
+// A restaurant's shift: an invoiced sale of 90.25 in cash, the cash refund
+// of its credit note (the payment line of a negative document: no kind, out
+// of the drawer) and a cash-out of 12.00. The printed closing shows the
+// refund under the invoiced sales with its sign, yet its totals are the
+// window's and the shift row's: the refund is money out of the register.
+TEST_P(ReporteDeJornada, UnReembolsoEnEfectivoCuentaEntreLosEgresosDelCierre) {
+  DialogosGrabados d(db_);
+  d.montos = {Monto()};
+  ASSERT_EQ(AperturaCaja(db_, sesion_, d, cache_).Abrir(QStringLiteral("C1"), QStringLiteral("Caja")),
+            AperturaCaja::Resultado::Abierta);
+  // What the payment lines write for the sale (document 1, an invoice) and
+  // for the refund (document 3, its credit note), the same from either till.
+  for (const char* fila : {"'EFECTIVO', 90.25, 1, 1", "'EFECTIVO', -46.93, 0, 3"})
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, Monto, Entrada, idVenta, "
+                       "Anulado, idCompania, idSedeCompania, Fecha) VALUES ('C1', NULL, %1, 0, 'DEF', 'DEF', "
+                       "'2026-05-02 12:00:00')")
+            .arg(QLatin1String(fila)));
+  ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
+                  .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), false, QStringLiteral("GASTO"),
+                                         *Monto::leerInvariante(QStringLiteral("-12")), QString(), 0,
+                                         QStringLiteral("C1")));
+  const std::optional<ListaMovimientosCaja::Totales> ventana =
+      ListaMovimientosCaja(db_, sesion_).LeerTotales(ListaMovimientosCaja::Alcance::UnaCaja, QStringLiteral("C1"));
+  ASSERT_TRUE(ventana);
+  EXPECT_EQ(ventana->Ingresos, *Monto::leerInvariante(QStringLiteral("90.25")));
+  EXPECT_EQ(ventana->Egresos, *Monto::leerInvariante(QStringLiteral("58.93")));
+
+  auto servicio = std::make_shared<ReportesGrabados>(db_);
+  auto grabados = std::make_shared<ReportesCierreGrabados>([&](const QString& caja, qint32 idJornada) {
+    ReportesCierreJornada(db_, sesion_, 40, nullptr, nullptr, servicio).TrasCerrar(caja, idJornada);
+  });
+  CierreCaja cierre(db_, sesion_, d, {}, cache_);
+  cierre.Reportes(grabados);
+  d.montos = {Monto()};
+  ASSERT_EQ(cierre.Cerrar(QStringLiteral("C1"), QStringLiteral("Caja")), CierreCaja::Resultado::Cerrada);
+  const qint32 j = cierre.UltimaJornada().idJornada;
+  const auto deJornada = [&](const char* columna) {
+    return Monto::leerInvariante(
+        valor(QStringLiteral("SELECT %1 FROM JornadaCaja WHERE idJornada = %2").arg(QLatin1String(columna)).arg(j))
+            .toString());
+  };
+  EXPECT_EQ(deJornada("Ingresos"), ventana->Ingresos);
+  EXPECT_EQ(deJornada("Egresos"), ventana->Egresos);
+  ASSERT_EQ(servicio->llamadas.size(), 1u);
+  EXPECT_EQ(servicio->llamadas[0].solicitud.Titulo, QStringLiteral("Cierre Jornada Caja"));
+  const QStringList l = sinBlancosFinales(servicio->llamadas[0].lineas);
+  const QStringList esperado = {
+      QStringLiteral("INGRESOS CAJA"),
+      QStringLiteral("Efe Devolución:                   -46.93"),
+      QStringLiteral("Efe Facturación:                   90.25"),
+      QStringLiteral("                         ---------------"),
+      QStringLiteral("Suma Facturación:                  43.32"),
+      QStringLiteral(""),
+      QStringLiteral("EGRESOS CAJA"),
+      QStringLiteral("Suma Compras:                       0.00"),
+      QStringLiteral(""),
+      QStringLiteral("Efe Gastos Menores:               -12.00"),
+      QStringLiteral("TOTAL JORNADA DE CAJA"),
+      QStringLiteral("Apertura y sobrante:                0.00"),
+      QStringLiteral("Total Ingresos:                    90.25"),
+      QStringLiteral("Total Egresos:                    -58.93"),
+      QStringLiteral("                         ---------------"),
+      QStringLiteral("Saldo a cuadrar:                   31.32"),
+  };
+  const qsizetype desde = l.indexOf(QStringLiteral("INGRESOS CAJA"));
+  ASSERT_GE(desde, 0) << l.join(u'\n').toStdString();
+  EXPECT_EQ(l.mid(desde, esperado.size()), enLocal(esperado)) << l.join(u'\n').toStdString();
 }
 
 // The station's fiscal printer settings, as the settings window left them.

@@ -46,6 +46,7 @@
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/ReciboMovimientoCaja.h"
 #include "ui/AccionesReportesCaja.h"
+#include "caja/IReportesCierre.h"
 #include "ventana/IContabilizacionBancosCaja.h"
 
 namespace {
@@ -544,6 +545,44 @@ TEST_P(VentanaCaja, ElTituloDiceElEstadoNuevoAntesDelMensaje) {
   for (const QString& t : propios->titulos)
     EXPECT_TRUE(t.endsWith(QStringLiteral(" -- CAJA C1 CERRADA"))) << t.toStdString();
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+}
+
+// A restaurant's day: a sale, its refund in cash, a cash-out. Everything
+// the closing shows once it has committed (the bank posting's word, the
+// printed shift, the message that the shift is closed) sits over a window
+// that already lists the new, empty shift, not the day just closed.
+TEST_P(VentanaCaja, TrasElCierreLaListaYaEsLaDeLaJornadaNueva) {
+  class ListaAlImprimir : public IReportesCierre {
+   public:
+    void TrasCerrar(const QString&, qint32) override {
+      filas.push_back(ventana->rpCaja()->topLevelItemCount());
+      ingresos.push_back(ventana->TotalIngresos());
+    }
+    frmCaja* ventana = nullptr;
+    std::vector<int> filas;
+    std::vector<Monto> ingresos;
+  };
+  sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('GASTO', 'GASTOS', 0, 0)");
+  auto f = abrir();
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  for (const char* v : {"'EFECTIVO', 90.25, 1, NULL", "'EFECTIVO', -46.93, 0, NULL", "'EFECTIVO', -12, 0, 'GASTO'"})
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Monto, Entrada, idOperacionCaja, Fecha, "
+                       "idCompania, idSedeCompania) VALUES ('C1', %1, '2026-05-02 10:00:00', 'DEF', 'DEF')")
+            .arg(QLatin1String(v)));
+  elegir(*f, 0);
+  ASSERT_EQ(f->rpCaja()->topLevelItemCount(), 4);
+  auto reportes = std::make_shared<ListaAlImprimir>();
+  reportes->ventana = f.get();
+  RegistroServicios::Instalar<IReportesCierre>(reportes);
+  dialogos->montos = {Monto()};
+  f->bCierre_Click();
+  RegistroServicios::Retirar<IReportesCierre>();
+  ASSERT_EQ(cuenta(QStringLiteral("JornadaCaja")), 1);
+  EXPECT_EQ(reportes->filas, std::vector<int>{0});
+  EXPECT_EQ(reportes->ingresos, std::vector<Monto>{Monto()});
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  EXPECT_EQ(f->Saldo(), Monto());
 }
 
 // The shop's day through the window: what its totals say before the close

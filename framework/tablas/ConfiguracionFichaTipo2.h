@@ -15,6 +15,11 @@ struct ConfiguracionFichaTipo2 {
   // code with that value and opens the record it names; empty: the code
   // alone is the key.
   QString CampoAmbito;
+  // A column shown beside each code in the list, for codes that say little
+  // alone (a state's number): the entry reads "code - title" and still
+  // opens the code; empty: the code alone. Its code list query then gives
+  // the key first and this column second.
+  QString CampoTitulo;
   // A free code is only trimmed and upper-cased (blanks stay inside); a
   // standard one goes through the code normaliser.
   bool CodigoLibre = false;

@@ -320,21 +320,16 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     servicios->ActualizarAbonadosVenta(idVenta, EsDevolucion(), F.CodigoPlanillaHalvex());
     F.AccionDespuesDeValidarNuevaVentaAntesDeAbrir(true);
     const bool emitirAhora = (EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) && !yaTeniaDocumento;
-    const bool anunciar = mTipoVentanaVenta != 2;
-    // A sale whose document is issued at once is announced once the issue
-    // is over: a document that could not be issued (an electronic invoice
-    // refused, a printer that failed) has told its own reason, and the sale
-    // is not reported done.
-    if (anunciar) {
-      if (!emitirAhora) AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
+    // The stored sale is announced as soon as it is stored, before it is
+    // opened and issued: once issued the window has cleared itself for
+    // the next customer, and a notice then would speak of a sale no longer
+    // on screen. A document that cannot be issued tells its own reason.
+    if (mTipoVentanaVenta != 2) {
+      AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
       F.AbrirRegistro(-1, idVenta);
     }
-    if (emitirAhora) {
-      // Whoever the customer is, issuing the document needs its right.
-      const bool emitir = PermisoEmitirDocumento(EsDevolucion() ? 6 : 0);
-      const bool emitida = emitir && F.EmitirFacturaDeVenta(HuboComa);
-      if (anunciar && (!emitir || emitida)) AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
-    }
+    // Whoever the customer is, issuing the document needs its right.
+    if (emitirAhora && PermisoEmitirDocumento(EsDevolucion() ? 6 : 0)) F.EmitirFacturaDeVenta(HuboComa);
     // The issue after the save is over, whatever it did: what it left
     // unissued was told now, and is not issued again at the next opening.
     RegistroServicios::obtener<IPosteoVenta>()->DocumentoFiscalAtendido(idVenta);

@@ -46,7 +46,10 @@ ConfiguracionFichaTipo2 PanelEstadosServicio::Configuracion() const {
   c.Ficha = ReglasEstadosServicio::kFicha;
   c.Tabla = QStringLiteral("OrdenServiciosStatus");
   c.CampoClave = QStringLiteral("idEstado");
-  c.ConsultaCodigos = QStringLiteral("SELECT idEstado FROM OrdenServiciosStatus ORDER BY idEstado");
+  // A number says little alone: the list shows each state's title, as the
+  // order's state pick list does.
+  c.ConsultaCodigos = QStringLiteral("SELECT idEstado, Titulo FROM OrdenServiciosStatus ORDER BY idEstado");
+  c.CampoTitulo = QStringLiteral("Titulo");
   // A number: the code is not put through the normaliser.
   c.CodigoLibre = true;
   c.LongitudCodigo = 9;

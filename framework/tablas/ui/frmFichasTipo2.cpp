@@ -241,6 +241,7 @@ bool frmFichasTipo2::llenarLista() {
   const QString sql = config_.ConsultaCodigos.isEmpty()
                           ? QStringLiteral("SELECT ") + config_.CampoClave + QStringLiteral(" FROM ") + config_.Tabla
                           : config_.ConsultaCodigos;
+  if (!config_.CampoTitulo.isEmpty()) return llenarListaConTitulo(sql);
   llenando_ = true;
   const bool ok = clsDBControles(*db_).LlenarComboBox_ListBox(sql, lista_, config_.CampoClave);
   llenando_ = false;
@@ -267,6 +268,35 @@ bool frmFichasTipo2::llenarListaConAmbito() {
   for (const auto& [codigo, ambito] : filas) agregarALista(codigo, ambito, veces.value(codigo.toUpper()) > 1);
   llenando_ = false;
   return true;
+}
+
+bool frmFichasTipo2::llenarListaConTitulo(const QString& sql) {
+  clsRecordset rs;
+  if (!db_->AbrirRs(rs, sql)) return false;
+  llenando_ = true;
+  lista_->clear();
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString codigo = rs.Texto(config_.CampoClave);
+    const QString titulo = rs.Texto(config_.CampoTitulo).trimmed();
+    auto* item = new QListWidgetItem(titulo.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + titulo);
+    item->setData(kRolCodigo, codigo);
+    lista_->addItem(item);
+  }
+  llenando_ = false;
+  return true;
+}
+
+void frmFichasTipo2::rellenarYSeleccionar(const QString& codigo, const QString& ambito) {
+  llenarLista();
+  ActualizarCantidadRegistros();
+  for (int i = 0; i < lista_->count(); ++i) {
+    const QListWidgetItem* item = lista_->item(i);
+    const QVariant c = item->data(kRolCodigo);
+    if ((c.isValid() ? c.toString() : item->text()) == codigo && item->data(kRolAmbito).toString() == ambito) {
+      seleccionarFila(i);
+      return;
+    }
+  }
 }
 
 void frmFichasTipo2::agregarALista(const QString& codigo, const QString& ambito, bool repetido) {
@@ -400,14 +430,10 @@ bool frmFichasTipo2::Local_GuardarRegistro(bool Avisar) {
   if (nuevo && !RegistroUnico() && !config_.CampoAmbito.isEmpty()) {
     // The list again, for a code that now repeats shows its second key;
     // selecting the new record reloads it.
-    const QString ambito = panel_->AmbitoActual();
-    llenarLista();
-    ActualizarCantidadRegistros();
-    for (int i = 0; i < lista_->count(); ++i)
-      if (lista_->item(i)->data(kRolCodigo).toString() == codigo && lista_->item(i)->data(kRolAmbito).toString() == ambito) {
-        seleccionarFila(i);
-        break;
-      }
+    rellenarYSeleccionar(codigo, panel_->AmbitoActual());
+  } else if (!RegistroUnico() && !config_.CampoTitulo.isEmpty()) {
+    // The entry shows the title as saved, a new one in its place.
+    rellenarYSeleccionar(codigo, QString());
   } else if (nuevo && !RegistroUnico()) {
     // At the end of the list, not in order; selecting it reloads it.
     llenando_ = true;

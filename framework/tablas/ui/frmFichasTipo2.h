@@ -120,6 +120,10 @@ class frmFichasTipo2 : public FichaRegistro {
   // that key (roles below); a repeated code shows its key.
   bool llenarListaConAmbito();
   void agregarALista(const QString& codigo, const QString& ambito, bool repetido);
+  // The list of a card whose entries show a title beside the code.
+  bool llenarListaConTitulo(const QString& sql);
+  // The list again, with the entry of this code (and second key) chosen.
+  void rellenarYSeleccionar(const QString& codigo, const QString& ambito);
   static constexpr int kRolCodigo = Qt::UserRole;
   static constexpr int kRolAmbito = Qt::UserRole + 1;
   void seleccionarFila(int fila);

@@ -159,7 +159,7 @@ frmServicio::frmServicio(clsDB& db, std::shared_ptr<EntornoClinicaServicios> ent
       ->RecordarLista(lvInsumos_, anchos({1170, 1200, 2715, 0, 688, 0, 1005, 780, 1065}))
       ->RecordarLista(lvVenta_, anchos({1289, 3674, 823, 1335, 1425}))
       ->RecordarLista(lvEventos_, anchos({883, 2475, 5173}))
-      ->RecordarLista(lvFinanciamiento_, anchos({1319, 1470, 1080, 1200, 988, 945, 1470}));
+      ->RecordarLista(lvFinanciamiento_, anchos({1319, 1470, 1080, 1065, 1200, 988, 945, 1470}));
 
   if (PermisoOK()) {
     permisoCambiarServidores_ = entorno_->Permiso(kPermisoCambiarServidores, false);

@@ -52,7 +52,7 @@ constexpr qint32 kIconoAbrir = 101;
 // The default widths of the lists in pixels (the twips of the stored
 // layouts divided by 15); "Unidad" and "Costo Unit." start hidden.
 const QList<int> kAnchosInsumos{78, 80, 275, 0, 46, 0, 67, 52, 71};
-const QList<int> kAnchosCuotas{88, 169, 87, 83, 58, 63, 121};
+const QList<int> kAnchosCuotas{88, 169, 87, 71, 83, 58, 63, 121};
 
 QString dinero(const Monto& m) { return FormatoValores::formatear(m, AjustesCampos().sDefaultMascaraMoneda); }
 

@@ -1,5 +1,7 @@
 #include "renglones/ui/ModeloInsumosServicio.h"
 
+#include "aplicacion/AplicacionActual.h"
+#include "formato/FormatoValores.h"
 #include "renglones/clsRenglonServicio.h"
 
 namespace {
@@ -8,13 +10,17 @@ const QStringList& titulos(ModeloInsumosServicio::Lista l) {
   static const QStringList insumos{QStringLiteral("Servicio"), QStringLiteral("Insumo"), QStringLiteral("Descripción"),
                                    QStringLiteral("Unidad"),   QStringLiteral("Cant"),   QStringLiteral("Costo Unit."),
                                    QStringLiteral("Total"),    QStringLiteral("Final"),  QStringLiteral("Salida")};
-  static const QStringList cuotas{QStringLiteral("Servicio"), QStringLiteral("Cuota"), QStringLiteral("Monto"),
-                                  QStringLiteral("Pagado"),   QStringLiteral("Venta"), QStringLiteral("Cuenta"),
-                                  QStringLiteral("Cobertura")};
+  static const QStringList cuotas{QStringLiteral("Servicio"), QStringLiteral("Cuota"),  QStringLiteral("Monto"),
+                                  QStringLiteral("Vence"),    QStringLiteral("Pagado"), QStringLiteral("Venta"),
+                                  QStringLiteral("Cuenta"),   QStringLiteral("Cobertura")};
   return l == ModeloInsumosServicio::Lista::Insumos ? insumos : cuotas;
 }
 
 QString numeroOBlanco(qint32 n) { return n >= 1 ? u' ' + QString::number(n) : QStringLiteral(" "); }
+
+QString fechaCorta(const QDateTime& f) {
+  return f.isValid() ? FormatoValores::formatear(f, AplicacionActual::mascaraFechaCorta()) : QStringLiteral(" ");
+}
 
 }  // namespace
 
@@ -71,10 +77,13 @@ void ModeloInsumosServicio::Repintar(bool ocultarPagados) {
                                               : QStringLiteral("CUOTA ÚNICA");
       QString cobertura;
       if (c.idClave > 0) cobertura = c.Clave.isEmpty() ? u'#' + QString::number(c.idClave) : c.Clave;
+      // The initial payment falls due on the plan's first date, as it is
+      // stored (its own row may not carry it yet).
+      const QDateTime vence = k == 0 && p.FechaInicial.isValid() ? p.FechaInicial : c.FechaVencimiento;
       filas_.push_back(
           {i, k,
            {l.idItem, nombre, clsRenglonServicio::FormatoMonedaLV(k == 0 ? p.MontoInicial : c.MontoCuotaMasImpuesto),
-            fechaPago_ ? fechaPago_(c) : renglones_.FechaPagoCuota(c), numeroOBlanco(c.idVenta),
+            fechaCorta(vence), fechaPago_ ? fechaPago_(c) : renglones_.FechaPagoCuota(c), numeroOBlanco(c.idVenta),
             numeroOBlanco(c.idMovimientoCuenta), cobertura}});
     }
   }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "tablas/ReglasAreasComanda.h"
+#include "tablas/ReglasEstadosServicio.h"
+#include "tablas/ui/PanelEstadosServicio.h"
 #include "tablas/ui/PanelFichaTipo2.h"
 #include "tablas/ui/PanelFormasDePago.h"
 
@@ -227,6 +230,52 @@ TEST_P(AperturaFichasTipo2, LaPrimeraEntradaTocadaConElRatonMuestraSuRegistro) {
     EXPECT_EQ(QApplication::focusWidget(), panel->txtDescripcion());
     f->close();
   }
+}
+
+// The service states are numbers: their list shows each one's title
+// beside it, a title changed or a state added as saved, and an entry
+// still opens its state.
+TEST_P(AperturaFichasTipo2, LosEstadosDeServicioSeListanConSuTitulo) {
+  ejecutar("INSERT INTO OrdenServiciosStatus (idEstado, Titulo) VALUES (2, 'LISTO'), (1, 'EN TALLER')");
+  const ResultadoAbrirFicha r = abrirPorNumero(ReglasEstadosServicio::kFicha);
+  ASSERT_TRUE(r.Abierta);
+  frmFichasTipo2* f = tipo2(r);
+  ASSERT_NE(f, nullptr);
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QListWidget* lista = f->cmbCodigos();
+  const auto textos = [lista] {
+    QStringList t;
+    for (int i = 0; i < lista->count(); ++i) t << lista->item(i)->text();
+    return t;
+  };
+  EXPECT_EQ(textos(), (QStringList{"1 - EN TALLER", "2 - LISTO"}));
+  auto* panel = static_cast<PanelEstadosServicio*>(f->Panel());
+
+  QListWidgetItem* listo = lista->item(1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(listo).center());
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->CodigoActual(), QStringLiteral("2"));
+  EXPECT_EQ(panel->Titulo()->text(), QStringLiteral("LISTO"));
+  panel->Titulo()->setText(QStringLiteral("LISTO PARA ENTREGA"));
+  QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila(QStringLiteral("SELECT Titulo FROM OrdenServiciosStatus WHERE idEstado = 2")),
+            QStringLiteral("LISTO PARA ENTREGA"));
+  EXPECT_EQ(textos(), (QStringList{"1 - EN TALLER", "2 - LISTO PARA ENTREGA"}));
+  ASSERT_NE(lista->currentItem(), nullptr);
+  EXPECT_EQ(lista->currentItem()->text(), QStringLiteral("2 - LISTO PARA ENTREGA"));
+
+  QTest::mouseClick(f->bNuevo(), Qt::LeftButton);
+  ASSERT_TRUE(f->Agregar());
+  f->cmbCodigo()->setEditText(QStringLiteral("3"));
+  panel->Titulo()->setText(QStringLiteral("ENTREGADO"));
+  QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(textos(), (QStringList{"1 - EN TALLER", "2 - LISTO PARA ENTREGA", "3 - ENTREGADO"}));
+  EXPECT_FALSE(f->Agregar());
+  EXPECT_EQ(f->CodigoActual(), QStringLiteral("3"));
+  EXPECT_EQ(f->lblRegistros()->text(), QStringLiteral("Registros: 3"));
+  f->close();
 }
 
 }  // namespace

@@ -723,6 +723,34 @@ TEST_P(VentanaMercancia, ValidarGuardaYMuestraElDocumentoGuardado) {
   EXPECT_FALSE(vigilados_->algunaEnTransaccion());
 }
 
+// A validated entry, shown stored: Escape leaves it without a question
+// (the window is ready for the next one); the "Salir" button and the
+// close box still ask whether to close the window, whatever it shows.
+TEST_P(VentanaMercancia, UnaEntradaValidadaSeDejaConEscapeSinPreguntar) {
+  PosteoEntradaSalida posteo(entorno());
+  e_.posteo = &posteo;
+  auto f = abrir(Modo::Entrada);
+  proveedor(*f, QStringLiteral("P01"));
+  f->txtDoc(0)->setText(QStringLiteral("F-78"));
+  renglon(*f, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("10"));
+  vigilados_->responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  ASSERT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1) << vigilados_->ultima().texto.toStdString();
+  ASSERT_FALSE(f->Agregar());
+  ASSERT_TRUE(f->CampoMostrar());
+
+  vigilados_->limpiar();
+  f->reject();
+  EXPECT_TRUE(vigilados_->preguntas().empty());
+  EXPECT_FALSE(f->CampoMostrar());
+  EXPECT_TRUE(f->isVisible());
+
+  vigilados_->responder(vb::Cancel);
+  QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("¿Seguro desea cerrar esta ventana?")));
+  EXPECT_TRUE(f->isVisible());
+}
+
 // A closed scanner batch becomes the lines of a new entry, which carries
 // the batch; saving the entry takes the batch once.
 TEST_P(VentanaMercancia, UnLoteDelLectorSeVuelveUnaEntrada) {

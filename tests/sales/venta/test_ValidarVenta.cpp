@@ -706,26 +706,31 @@ TEST_F(ValidarVenta, ElCobroAdelantadoConSerialesNoLosPideYLoDiceAlConfirmar) {
   EXPECT_TRUE(log.contiene(QStringLiteral("msg ¿Seguro desea cobrar/facturar esta venta?")));
 }
 
-// A sale whose document is issued right after it is stored is announced
-// once the issue is over, and only when it was issued: a document that
-// could not be issued (an electronic invoice refused with its reason) is
-// never followed by "Transacción realizada con éxito". The touch window
+// A sale or a return whose document is issued right after it is stored is
+// announced as stored before it is opened and issued: at the keyboard till
+// the issue clears the window for the next customer, and the notice must
+// not come after that, nor after the print preview of a return. A document
+// that could not be issued tells its own reason. The touch window
 // announces nothing either way.
-TEST_F(ValidarVenta, LaVentaQueSeEmiteAlValidarSeAnunciaSoloSiSeEmitio) {
+TEST_F(ValidarVenta, LaVentaQueSeEmiteAlValidarSeAnunciaAntesDeAbrirseYEmitirse) {
   struct Caso {
     qint32 tipoVentana;
     bool emite;
+    bool devolucion;
     QStringList pasos;
   } casos[] = {
-      {1, true, {"ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0", kExito}},
-      {1, false, {"ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0"}},
-      {2, false, {"ventana.EmitirFacturaDeVenta 0"}},
+      {1, true, false, {kExito, "ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0"}},
+      {1, true, true, {kExito, "ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0"}},
+      {1, false, false, {kExito, "ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0"}},
+      {2, true, false, {"ventana.EmitirFacturaDeVenta 0"}},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(::testing::Message() << "ventana " << c.tipoVentana << (c.emite ? ", emitida" : ", no emitida"));
+    SCOPED_TRACE(::testing::Message() << "ventana " << c.tipoVentana << (c.emite ? ", emitida" : ", no emitida")
+                                      << (c.devolucion ? ", devolución" : ""));
     entorno->numeros[ePuntoDeVentaEmitirFacturaAutomaticamente] = 1;
     Crear();
     venta->TipoVentanaVenta(c.tipoVentana);
+    if (c.devolucion) Agregar(Linea("B", "-5", "10"));
     ventana.emite = c.emite;
     llamada.contado = true;
     llamada.preguntar = false;

@@ -62,7 +62,7 @@ TEST_P(ModelosRenglones, InsumosYCuotasPorLineaYElemento) {
   QStringList nombres;
   for (int f = 0; f < cuotas.rowCount(); ++f) nombres << cuotas.index(f, 1).data().toString();
   EXPECT_EQ(nombres, (QStringList{"INICIAL", "CUOTA 1", "CUOTA 2"}));
-  EXPECT_EQ(cuotas.index(1, 4).data().toString(), QStringLiteral(" 44"));
+  EXPECT_EQ(cuotas.index(1, 5).data().toString(), QStringLiteral(" 44"));
   cuotas.Repintar(true);
   EXPECT_EQ(claves(cuotas, ModeloInsumosServicio::RolClave), (QStringList{"_1_0", "_1_2"}));
 }
@@ -100,9 +100,29 @@ TEST_P(ModelosRenglones, PagadoEsLaFechaDeLaVentaODelAbono) {
     EXPECT_EQ(c->FechaPagoCuota(l.Financiamiento.Cuotas[1]), k.pagado);
     cuotas.Repintar();
     ASSERT_GE(cuotas.rowCount(), 2);
-    EXPECT_EQ(cuotas.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Pagado"));
-    EXPECT_EQ(cuotas.index(1, 3).data().toString(), k.pagado);
+    EXPECT_EQ(cuotas.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Pagado"));
+    EXPECT_EQ(cuotas.index(1, 4).data().toString(), k.pagado);
   }
+}
+
+// The instalments list says when each one falls due, as the plan was
+// stored: the initial payment on the plan's first date (the date the plan
+// window calls "Primera Cuota"), the instalments a month apart after it;
+// then when it was paid, the sale, the advance and the cover.
+TEST_P(ModelosRenglones, VenceEsLaFechaDeCadaCuotaComoSeGuardo) {
+  auto c = ordenDePrueba();
+  ASSERT_TRUE(guardarNueva(*c));
+  auto d = coleccion();
+  ASSERT_TRUE(d->CargarRenglones(encabezado()));
+  ModeloInsumosServicio cuotas(*d, ModeloInsumosServicio::Lista::Cuotas);
+  cuotas.Repintar();
+  QStringList titulos;
+  for (int k = 0; k < cuotas.columnCount(); ++k) titulos << cuotas.headerData(k, Qt::Horizontal).toString();
+  EXPECT_EQ(titulos, (QStringList{"Servicio", "Cuota", "Monto", "Vence", "Pagado", "Venta", "Cuenta", "Cobertura"}));
+  QStringList vence;
+  for (int f = 0; f < cuotas.rowCount(); ++f)
+    vence << cuotas.index(f, 1).data().toString() + u' ' + cuotas.index(f, 3).data().toString();
+  EXPECT_EQ(vence, (QStringList{"INICIAL 04-may-26", "CUOTA 1 04-jun-26", "CUOTA 2 04-jul-26"}));
 }
 
 VELMORA_EN_CADA_MOTOR(ModelosRenglones);

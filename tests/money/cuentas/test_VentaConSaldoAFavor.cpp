@@ -140,8 +140,7 @@ class SaldoAFavorEnVenta : public PruebaPosteo {
                        "ItemCapaCodigo = 'DEF'"));
     for (int i = 1; i <= 12; ++i)
       sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', 'CLIENTE %2')")
-              .arg(cliente(i))
-              .arg(i));
+              .arg(cliente(i), QString::number(i)));
     // The register C1 of this workstation, open, with its opening.
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')"));
     sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES "

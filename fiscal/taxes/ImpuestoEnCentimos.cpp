@@ -1,18 +1,12 @@
 #include "taxes/ImpuestoEnCentimos.h"
 
-#include "IDatosMonedas.h"
-#include "RegistroServicios.h"
+#include "CentimosMoneda.h"
 #include "taxes/clsImpuesto.h"
 
-int ImpuestoEnCentimos::DecimalesMoneda() {
-  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
-  if (!monedas || monedas->MonedaActual().isEmpty()) return 2;
-  const int d = monedas->NumeroDecimales();
-  return d < 0 ? 0 : (d > 4 ? 4 : d);
-}
+int ImpuestoEnCentimos::DecimalesMoneda() { return CentimosMoneda::Decimales(); }
 
 Monto ImpuestoEnCentimos::Redondear(const Monto& monto, int decimales) {
-  return monto.redondearComprobado(decimales).value_or(monto);
+  return CentimosMoneda::Redondear(monto, decimales);
 }
 
 Monto ImpuestoEnCentimos::DeClase(const ImpuestoDocumento& i, int decimales) {

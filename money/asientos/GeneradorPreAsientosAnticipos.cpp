@@ -1,5 +1,6 @@
 #include <QVariant>
 
+#include "CentimosMoneda.h"
 #include "asientos/GeneradorPreAsientos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -53,8 +54,9 @@ void GeneradorPreAsientos::leerSumasImpuestos(clsRecordset& rs, const qint64* cl
   const int decimales = ImpuestoEnCentimos::DecimalesMoneda();
   for (; enClave(rs, clave); rs.MoveNext()) {
     const Monto exacto = rs.MontoCampo(QStringLiteral("Impuesto"));
-    Impuesto += exacto + rs.MontoCampo(QStringLiteral("RedImpuesto"));
-    Completo += ImpuestoEnCentimos::Redondear(exacto, decimales);
+    const Monto redondeo = rs.MontoCampo(QStringLiteral("RedImpuesto"));
+    Impuesto += exacto + redondeo;
+    Completo += exacto + redondeo - CentimosMoneda::RedondeoImpresora(exacto, redondeo, decimales);
     Retencion += rs.MontoCampo(QStringLiteral("MontoRetencion"));
   }
 }

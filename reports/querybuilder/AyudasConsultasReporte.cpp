@@ -16,6 +16,7 @@
 #include "dialogs/FiltroItems.h"
 #include "engine/clsZelReportes.h"
 #include "mensajes/ServicioMensajes.h"
+#include "querybuilder/RedondeosImpresoraFiscal.h"
 #include "texto/FuncionesTexto.h"
 #include "typeDatosCompania.h"
 
@@ -183,13 +184,15 @@ QString AyudasConsultasReporte::EtiquetaIdentificacionFiscal(const IInfoFiscalCl
 bool AyudasConsultasReporte::PreguntarRedondeosImpresoraFiscal(const FragmentoConsultaReporte& condicion) const {
   clsDB* db = reportes_.DB();
   if (!db) return false;
-  QString sql = QStringLiteral("SELECT VI.idVenta FROM Ventas_Impuestos VI INNER JOIN Ventas ON (VI.idVenta = Ventas.idVenta");
+  // A row's tax rounding is nearly always there (the class's own cents):
+  // the rows are read until one shows a printer's.
+  QString sql = QStringLiteral("SELECT ") + RedondeosImpresoraFiscal::Columnas() +
+                QStringLiteral(" FROM Ventas_Impuestos VI INNER JOIN Ventas ON (VI.idVenta = Ventas.idVenta");
   // No condition selects every sale rather than breaking the statement.
   if (!condicion.SQL.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + condicion.SQL + QStringLiteral(")");
-  sql += QStringLiteral(") WHERE VI.RedBI <> 0 OR VI.RedImpuesto <> 0");
-  if (const clsSQLSyntaxEngine* sintaxis = reportes_.Sintaxis()) sql = sintaxis->LimitarRegistrosSQL(1, sql);
+  sql += QStringLiteral(") WHERE ") + RedondeosImpresoraFiscal::ConAlgunRedondeo();
   clsRecordset rs;
-  if (!db->AbrirRsParam(rs, sql, condicion.Valores) || rs.Eof()) return false;
+  if (!db->AbrirRsParam(rs, sql, condicion.Valores) || !RedondeosImpresoraFiscal::Sumar(rs, true).alguno) return false;
   rs.Close();
   return Preguntar(QStringLiteral("¿Desea tomar en cuenta los redondeos causados por la impresora fiscal?"),
                    vb::YesNo | vb::Question, QStringLiteral("Impresora fiscal"));

@@ -4,6 +4,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "querybuilder/RedondeosImpresoraFiscal.h"
 
 namespace {
 
@@ -48,19 +49,11 @@ std::optional<typeTotalesVentas> TotalesCantidadCosto::TotalesVentas(qint16& sig
     valores << compania.valores;
   }
 
-  // With rounding a sale that has no rounded totals counts its stored ones.
-  // The view is read only then: without rounding nothing depends on it.
-  QString sql = QStringLiteral(
-      "SELECT Count(1) SumaDeOperaciones, Sum(V.SubTotal) SumaDeSubTotal, Sum(V.Descuentos) SumaDeDescuentos, "
-      "Sum(V.OtroDescuento) SumaDeOtroDescuento, ");
-  if (conRedondeo)
-    sql += QStringLiteral(
-        "Sum(COALESCE(VT.TotalImpuesto_Red, V.Impuestos)) SumaDeImpuestos, "
-        "Sum(COALESCE(VT.TotalGrantotal_Red, V.GranTotal)) SumaDeGranTotal "
-        "FROM Ventas V LEFT JOIN VistaTotalVentasImpuestos VT ON V.idVenta = VT.idVenta");
-  else
-    sql += QStringLiteral("Sum(V.Impuestos) SumaDeImpuestos, Sum(V.GranTotal) SumaDeGranTotal FROM Ventas V");
-  sql += donde;
+  const QString sql = QStringLiteral(
+                          "SELECT Count(1) SumaDeOperaciones, Sum(V.SubTotal) SumaDeSubTotal, Sum(V.Descuentos) "
+                          "SumaDeDescuentos, Sum(V.OtroDescuento) SumaDeOtroDescuento, Sum(V.Impuestos) "
+                          "SumaDeImpuestos, Sum(V.GranTotal) SumaDeGranTotal FROM Ventas V") +
+                      donde;
 
   typeTotalesVentas t;
   {
@@ -76,6 +69,23 @@ std::optional<typeTotalesVentas> TotalesCantidadCosto::TotalesVentas(qint16& sig
   }
   // No sale selected: no line either.
   if (t.Operaciones == 0) return t;
+
+  // With rounding the taxes and grand totals are the printed ones: the
+  // books' figures (each class's tax to its own cents) and what the fiscal
+  // printers added or took off. The rows are read only then.
+  if (conRedondeo) {
+    clsRecordset rs;
+    if (!e_.db->AbrirRsParam(rs,
+                             QStringLiteral("SELECT ") + RedondeosImpresoraFiscal::Columnas() +
+                                 QStringLiteral(" FROM Ventas V INNER JOIN Ventas_Impuestos VI ON V.idVenta = "
+                                                "VI.idVenta") +
+                                 donde + QStringLiteral(" AND ") + RedondeosImpresoraFiscal::ConAlgunRedondeo(),
+                             valores))
+      return std::nullopt;
+    const RedondeosImpresoraFiscal::Suma r = RedondeosImpresoraFiscal::Sumar(rs);
+    t.Impuestos += r.impuesto * signo;
+    t.GranTotal += r.total * signo;
+  }
 
   QString lineas = QStringLiteral("SELECT Sum(MI.Cant) cpoTOTALCant");
   if (e_.verCostos)

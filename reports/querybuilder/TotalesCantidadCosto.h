@@ -22,8 +22,9 @@ class TotalesCantidadCosto {
   // caller's variable becomes 1) or of the returns (signo -1, amounts made
   // positive) that meet the condition in the run's company, not annulled,
   // completed or prepaid; the cash sales (no account movement) or the
-  // credit ones. With rounding the taxes and grand totals are the fiscal
-  // printer's, a sale without rounded totals counting its stored ones.
+  // credit ones. With rounding the taxes and grand totals take in what
+  // fiscal printers added or took off; a sale no printer changed counts its
+  // stored ones.
   // Nothing when a query fails: the database object has told the user.
   std::optional<typeTotalesVentas> TotalesVentas(qint16& signo, const Condicion& condicion, bool contado,
                                                  bool conRedondeo) const;

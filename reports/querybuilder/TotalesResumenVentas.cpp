@@ -6,6 +6,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
+#include "querybuilder/RedondeosImpresoraFiscal.h"
 #include "querybuilder/TotalesCantidadCosto.h"
 
 namespace {
@@ -42,9 +43,11 @@ TotalesResumenVentas::Condicion TotalesResumenVentas::EnAlias(const Condicion& c
 
 bool TotalesResumenVentas::PreguntarRedondeosImpresoraFiscal(const Condicion& condicion) const {
   const Condicion c = EnAlias(condicion);
-  QString sql = QStringLiteral(
-      "SELECT VI.idVenta FROM Ventas_Impuestos VI INNER JOIN Ventas V ON VI.idVenta = V.idVenta "
-      "WHERE (VI.RedBI <> 0 OR VI.RedImpuesto <> 0)");
+  // A row's tax rounding is nearly always there (the class's own cents):
+  // the rows are read until one shows a printer's.
+  QString sql = QStringLiteral("SELECT ") + RedondeosImpresoraFiscal::Columnas() +
+                QStringLiteral(" FROM Ventas_Impuestos VI INNER JOIN Ventas V ON VI.idVenta = V.idVenta WHERE ") +
+                RedondeosImpresoraFiscal::ConAlgunRedondeo();
   QVariantList valores;
   if (!c.sql.trimmed().isEmpty()) {
     sql += QStringLiteral(" AND (") + c.sql + QStringLiteral(")");
@@ -59,7 +62,7 @@ bool TotalesResumenVentas::PreguntarRedondeosImpresoraFiscal(const Condicion& co
     valores << compania.valores;
   }
   clsRecordset rs;
-  if (!e_.db->AbrirRsParam(rs, e_.sintaxis->LimitarRegistrosSQL(1, sql), valores) || rs.Eof()) return false;
+  if (!e_.db->AbrirRsParam(rs, sql, valores) || !RedondeosImpresoraFiscal::Sumar(rs, true).alguno) return false;
   return ServicioMensajes::MsgBox(kPreguntaRedondeo, vb::YesNo | vb::Question, kTituloRedondeo) == vb::Yes;
 }
 

@@ -193,11 +193,17 @@ TEST_P(AyudasConsultas, LosDatosDeLaCompaniaSonColumnasConstantes) {
 }
 
 TEST_P(AyudasConsultas, ElRedondeoFiscalSoloSePreguntaSiAlgunaVentaLoTiene) {
-  for (int v = 1; v <= 2; ++v) sql(QStringLiteral("INSERT INTO Ventas (idVenta) VALUES (%1)").arg(v));
+  for (int v = 1; v <= 3; ++v) sql(QStringLiteral("INSERT INTO Ventas (idVenta) VALUES (%1)").arg(v));
   sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedBI, RedImpuesto) "
       "VALUES (1, 'IVA', 100, 16, 0, 0)");
   sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedBI, RedImpuesto) "
       "VALUES (2, 'IVA', 100, 16, 0, 0.01)");
+  // Two classes whose taxes end on parts of a cent, each taken to its own
+  // cents by its rounding: no printer changed them.
+  sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedBI, RedImpuesto) "
+      "VALUES (3, 'IVA', 10.03, 1.6048, 0, -0.0048)");
+  sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedBI, RedImpuesto) "
+      "VALUES (3, 'RED', 7.77, 0.6216, 0, -0.0016)");
   const struct {
     const char* que;
     FragmentoConsultaReporte condicion;
@@ -206,6 +212,7 @@ TEST_P(AyudasConsultas, ElRedondeoFiscalSoloSePreguntaSiAlgunaVentaLoTiene) {
     size_t preguntas;
   } casos[] = {
       {"only a sale without rounding", {QStringLiteral("Ventas.idVenta = ?"), {1}}, vb::Yes, false, 0},
+      {"only the classes' own cents", {QStringLiteral("Ventas.idVenta IN (?, ?)"), {1, 3}}, vb::Yes, false, 0},
       {"a sale with rounding, Yes", {QStringLiteral("Ventas.idVenta >= ?"), {1}}, vb::Yes, true, 1},
       {"a sale with rounding, No", {QStringLiteral("Ventas.idVenta = ?"), {2}}, vb::No, false, 1},
       {"no condition", {}, vb::Yes, true, 1},

@@ -1,7 +1,7 @@
 #pragma once
 // The totals columns of the reports on each engine: a database made from the
-// shipped scripts (with the view of the fiscal printer's rounded totals
-// that the rounding sums read), filled on the test's own connection, and
+// shipped scripts (with the sales' tax rows whose fiscal printer roundings
+// the rounding sums read), filled on the test's own connection, and
 // read by the code under test through a station opened as the program
 // opens one (the daily login on MariaDB, never an administrator).
 #include <gtest/gtest.h>
@@ -117,11 +117,12 @@ class PruebaTotales : public PruebaConEsquema {
                  QString::number(l.bultos ? 1 : 0), QString::number(l.bultos)));
   }
   // A tax row of a sale with its rounding adjustments.
-  void impuestoVenta(int venta, const char* base, const char* impuesto, const char* redBI, const char* redImpuesto) {
+  void impuestoVenta(int venta, const char* base, const char* impuesto, const char* redBI, const char* redImpuesto,
+                     const char* idImpuesto = "IVA") {
     sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, RedBI, "
-                       "RedImpuesto) VALUES (%1, 'IVA', %2, %3, %4, %5)")
+                       "RedImpuesto) VALUES (%1, '%6', %2, %3, %4, %5)")
             .arg(QString::number(venta), QLatin1String(base), QLatin1String(impuesto), QLatin1String(redBI),
-                 QLatin1String(redImpuesto)));
+                 QLatin1String(redImpuesto), QLatin1String(idImpuesto)));
   }
   // The account movement that makes a sale a credit sale.
   void aCredito(int venta) {

@@ -196,6 +196,45 @@ TEST_P(TotalesResumenVentas_, TheRoundingQuestionDecidesTheSums) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// Each class's tax is stored exact, with what takes it to its own cents as
+// its rounding: sales 21 (two classes) and 22 (a base with part of a cent)
+// went through no fiscal printer; on sale 23 the printer charged a cent more
+// than the class's own cents.
+TEST_P(TotalesResumenVentas_, OnlyAPrintersRoundingIsAskedAboutAndTaken) {
+  venta({.id = 21, .subTotal = "11.1", .impuestos = "1.15", .granTotal = "12.25"});
+  impuestoVenta(21, "3.33", "0.5328", "0", "-0.0028");
+  impuestoVenta(21, "7.77", "0.6216", "0", "-0.0016", "RED");
+  venta({.id = 22, .subTotal = "10.03", .impuestos = "1.6", .granTotal = "11.63"});
+  impuestoVenta(22, "10.025", "1.604", "0", "-0.004");
+  venta({.id = 23, .subTotal = "10.03", .impuestos = "1.6", .granTotal = "11.63"});
+  impuestoVenta(23, "10.03", "1.6048", "0", "0.0052");
+  const TotalesResumenVentas::Condicion sinImpresora{QStringLiteral("Ventas.idVenta IN (?, ?)"), {21, 22}};
+  const struct {
+    const char* que;
+    TotalesResumenVentas::Condicion condicion;
+    int respuesta;  // 0: nothing to ask
+    const char* impuestos;
+    const char* granTotal;
+  } casos[] = {
+      {"no printer: the books", sinImpresora, 0, "2.75", "23.88"},
+      {"a printer, No: the books", {}, vb::No, "4.35", "35.51"},
+      {"a printer, Yes: its cent", {}, vb::Yes, "4.36", "35.52"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    mensajes_.limpiar();
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    const auto m = porAlias(fila(composer(deLaCompania(), c.condicion, {}, true)));
+    EXPECT_EQ(mensajes_.preguntas().size(), c.respuesta ? 1u : 0u);
+    if (c.respuesta) {
+      EXPECT_EQ(mensajes_.ultima().texto, kPregunta);
+    }
+    EXPECT_EQ(monto(m, "cpoTOTALImpuesto"), M(c.impuestos));
+    EXPECT_EQ(monto(m, "GranTotal"), M(c.granTotal));
+    EXPECT_EQ(monto(m, "GranTotalT"), M(c.granTotal));
+  }
+}
+
 TEST_P(TotalesResumenVentas_, ASumThatCannotBeReadFailsTheSection) {
   ventasDelDia();
   sql(motor() == MotorPrueba::MariaDB ? "RENAME TABLE MovimientoInventario_A TO MovimientoInventario_A_Fuera"

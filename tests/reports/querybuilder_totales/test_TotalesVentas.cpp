@@ -138,10 +138,11 @@ TEST_P(TotalesVentas, AFailingLinesQueryFailsTheTotals) {
 
 TEST_P(TotalesVentas, AFailingHeaderQueryFailsTheTotals) {
   ventasDelDia();
-  // Rounding asked on a database that lacks the rounded totals.
-  sql("DROP VIEW VistaTotalVentasImpuestos");
+  // Rounding asked on a database whose tax rows cannot be read.
+  sql(motor() == MotorPrueba::MariaDB ? "RENAME TABLE Ventas_Impuestos TO Ventas_Impuestos_Fuera"
+                                      : "ALTER TABLE Ventas_Impuestos RENAME TO Ventas_Impuestos_Fuera");
   EXPECT_FALSE(sumar(entorno(), 1, true, true));
-  // Without rounding nothing reads the view.
+  // Without rounding nothing reads them.
   EXPECT_TRUE(sumar(entorno(), 1, true, false));
 }
 

@@ -85,6 +85,17 @@ TextosTotalesPos PanelTotalesPos::Textos(const clsRegistroVenta& documento, cons
     if (dado->SobreRenglones ? t.DescuentoGlobal.esCero() : t.TotalDescuento.esCero())
       x.Descuento = porcentaje + FormatoValores::formatear(t.DescuentoTotal, mascara);
     if (!dado->SobreRenglones && !t.DescuentoGlobal.esCero()) x.AyudaDescuento = AyudaDescuento(t, mascara, porcentaje);
+  } else if (t.TotalDescuento.esCero() && !t.DescuentoGlobal.esCero() && !t.TotalImporte.esCero()) {
+    // A saved sale no longer knows the percentage typed: the whole sale's
+    // discount reads to a tenth (7,5 given, 3,45 of 46,04 stored, reads 7,5
+    // again), not rounded to a whole percent.
+    const auto cociente = t.DescuentoGlobal.multiplicar(100);
+    const auto parte = cociente ? cociente->dividir(t.TotalImporte) : std::nullopt;
+    if (const auto p = parte ? parte->redondearComprobado(1) : std::nullopt) {
+      const QString porcentaje = TextoPorcentajeDado(*p);
+      x.Descuento = porcentaje + FormatoValores::formatear(t.DescuentoTotal, mascara);
+      x.AyudaDescuento = AyudaDescuento(t, mascara, porcentaje);
+    }
   }
   return x;
 }

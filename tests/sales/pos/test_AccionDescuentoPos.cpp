@@ -167,7 +167,8 @@ TEST(AccionDescuentoPos, SoloAbiertaYConDerecho) {
 // A percentage given to the whole sale reads on the totals as it was given
 // (7,5 stays 7,5, in the company's decimals), on the sale's document
 // discount or on every line's, for as long as the sale is what it gave;
-// an amount, or a sale changed since, reads as its figures do.
+// an amount, a saved sale or one changed since reads as its figures do,
+// to a tenth of a percent.
 TEST(AccionDescuentoPos, ElPorcentajeDadoSeMuestraComoSeDio) {
   RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
   const struct {
@@ -187,10 +188,10 @@ TEST(AccionDescuentoPos, ElPorcentajeDadoSeMuestraComoSeDio) {
       {"porcentaje en cada renglon", "0", T::kPorRenglones, "7.5", true, false, "(7,5%) 15,61", ""},
       {"porcentaje entero", "0", T::kGlobal, "10", true, false, "(10%) 20,81",
        "Descuento de los renglones: 0,00 / Descuento sobre el total: (10%) 20,81"},
-      {"monto tecleado", "0", T::kGlobal, "15.61", false, false, "(8%) 15,61",
-       "Descuento de los renglones: 0,00 / Descuento sobre el total: (8%) 15,61"},
-      {"venta cambiada despues", "0", T::kGlobal, "7.5", true, true, "(5%) 15,61",
-       "Descuento de los renglones: 0,00 / Descuento sobre el total: (5%) 15,61"},
+      {"monto tecleado", "0", T::kGlobal, "15.61", false, false, "(7,5%) 15,61",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (7,5%) 15,61"},
+      {"venta cambiada despues", "0", T::kGlobal, "7.5", true, true, "(5,1%) 15,61",
+       "Descuento de los renglones: 0,00 / Descuento sobre el total: (5,1%) 15,61"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -48,6 +48,7 @@
 #include "stock/ui/frmCostosImportacion.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "campos/ReglasCampos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/AccionesMantenimientoCompra.h"
 #include "ui/CompletadorProveedores.h"
@@ -871,6 +872,9 @@ void frmCompras::ConImpuesto(bool p) {
   if (Agregar()) creditoFiscal_->setChecked(p);
   total_->setReadOnly(!Agregar() || p);
   total_->setFocusPolicy(p ? Qt::NoFocus : Qt::StrongFocus);
+  // A summed total is not typed: its refusal belongs to the amount boxes
+  // (see totalSumadoOK), never to a box the user cannot enter or leave.
+  filtro_->limitesMoneda(total_, !p, Monto());
   conImpuesto_ = p;
   if (!p) ModoImportacion(false);
   else ModoImportacion(modoImportacion_);
@@ -1144,6 +1148,7 @@ void frmCompras::bValidar_Click() {
   if (!PermitirEdicion()) return;
   // A box still being typed in counts as left.
   if (!filtro_->validarTodo(this)) return;
+  if (!totalSumadoOK()) return;
   if (!Local_GuardarRegistro(true)) return;
   if (RegistroUnico()) {
     hide();
@@ -1468,6 +1473,29 @@ void frmCompras::cerrarCompra() {
   establecerAgregar(true);
   local_MostrarCampos(false);
   LimpiarVentana();
+}
+
+bool frmCompras::totalSumadoOK() {
+  if (!conImpuesto_) return true;
+  const ReglasCampos::Resultado r = ReglasCampos::validarMonto(CamposFormulario::textoDe(total_), true, Monto(), false,
+                                                               Monto(), filtro_->ajustes().sDefaultMascaraMoneda);
+  if (!r.cancelar) return true;
+  // The total adds up the amounts: the user is sent to the first of them
+  // that can be typed in, told as the total box would tell it.
+  QWidget* caja = nullptr;
+  for (QLineEdit* c : {exento_, bi_[0], bi_[1], bi_[2], imp_[0], imp_[1], imp_[2]}) {
+    if (c->isVisible() && c->isEnabled() && !c->isReadOnly() && c->focusPolicy() != Qt::NoFocus) {
+      caja = c;
+      break;
+    }
+  }
+  if (caja) {
+    caja->setFocus(Qt::OtherFocusReason);
+    CamposFormulario::mostrarGlobo(caja, r.mensaje);
+  } else {
+    ServicioMensajes::MsgBox(r.mensaje, vb::Exclamation, windowTitle());
+  }
+  return false;
 }
 
 void frmCompras::anular() {

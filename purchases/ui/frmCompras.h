@@ -184,6 +184,7 @@ class frmCompras : public FichaRegistro {
   bool validarImpuesto(int clase);
   bool validarExento();
   bool validarTotal();
+  bool totalSumadoOK();
   bool validarDescuento();
   void verificarRedondeoBase(int clase);
   bool verificarDatosImportacion();

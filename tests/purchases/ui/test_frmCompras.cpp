@@ -168,6 +168,32 @@ TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
   EXPECT_EQ(f->txtCodigo()->text(), QStringLiteral("P01"));
 }
 
+// A purchase with tax validated with every amount at zero is refused on the
+// first amount box, the one the user types in; the locked total never gets
+// the focus, and a click into another amount box is not swallowed.
+TEST_P(FichaCompras, UnaCompraEnCeroSeRechazaEnUnaCajaQueSeTeclea) {
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("P01"));
+  ASSERT_TRUE(f->CampoMostrar());
+  ASSERT_TRUE(f->ConImpuesto());
+  teclear(f->txtDoc(), QStringLiteral("9"));
+  teclear(f->txtDescripcion(), QStringLiteral("sin montos"));
+  globos_.clear();
+  mensajes_.limpiar();
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  ASSERT_EQ(globos_.size(), 1) << globos_.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(globos_.front().startsWith(f->txtExento()->objectName() + QStringLiteral(": ")))
+      << globos_.front().toStdString();
+  EXPECT_TRUE(globos_.front().endsWith(QStringLiteral("Monto debe ser mayor que 0,00"))) << globos_.front().toStdString();
+  EXPECT_TRUE(f->txtExento()->hasFocus());
+  EXPECT_FALSE(f->txtTotalGeneral()->hasFocus());
+  QTest::mouseClick(f->txtBI(0), Qt::LeftButton);
+  EXPECT_TRUE(f->txtBI(0)->hasFocus());
+  teclear(f->txtBI(0), QStringLiteral("100"));
+  EXPECT_EQ(f->Montos().TotalDeCompra, M("116"));
+}
+
 // The supplier's credit days are proposed on a new purchase, as a sale
 // proposes the customer's; the due date follows them and is stored.
 // In Venezuela a supplier whose card holds no valid tax id (a C.I. saved

@@ -358,6 +358,9 @@ class clsRenglonFactura {
   PermisosExistencia permisos_;
   std::vector<LineaVenta> lineas_;
   std::vector<RenglonQuitadoVenta> quitados_;
+  // The last authorisation to remove a protected line ended because the
+  // user cancelled the reason dialog (not a refusal).
+  bool razonQuitarCancelada_ = false;
   qint32 ModoMoneda_ = 0;
   QString MonedaExtranjera_;
   QString SimboloMonedaExtranjera_;

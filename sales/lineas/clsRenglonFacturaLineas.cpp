@@ -360,7 +360,7 @@ bool clsRenglonFactura::AnularConCantidad(qint32 id, const Monto& Cant) {
   // sale exactly as it was.
   const bool protegido = l.RenglonProtegido;
   if (protegido && !AutorizarQuitarRenglonOK(id, true, true)) {
-    Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
+    if (!razonQuitarCancelada_) Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
     return false;
   }
   LineaVenta copia = l;
@@ -395,7 +395,9 @@ bool clsRenglonFactura::EliminarItem(qint32 id, bool ParaAnular, bool AvisarErro
     }
     const bool protegido = l.RenglonProtegido;
     if (protegido && !AutorizarQuitarRenglonOK(id, ParaAnular, ParaModificarCantidad)) {
-      Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
+      // A user who cancelled the reason changed their mind: the line stays
+      // and there is nothing to tell them.
+      if (!razonQuitarCancelada_) Avisar(QStringLiteral("Este renglón no se puede anular o quitar"));
       return false;
     }
     QuitarRenglonAutorizado(id, protegido && ParaAnular);
@@ -408,6 +410,7 @@ bool clsRenglonFactura::EliminarItem(qint32 id, bool ParaAnular, bool AvisarErro
 }
 
 bool clsRenglonFactura::AutorizarQuitarRenglonOK(qint32 id, bool ParaAnular, bool ParaModificarCantidad) {
+  razonQuitarCancelada_ = false;
   auto seguridad = Servicio<ServiciosSeguridad>();
   if (ParaModificarCantidad) return seguridad->VerificarPermiso(kPermisoModificarCantidad, {}, {}, false, true);
   if (RenglonesNoQuitados() < 2) {
@@ -420,7 +423,10 @@ bool clsRenglonFactura::AutorizarQuitarRenglonOK(qint32 id, bool ParaAnular, boo
   if (!seguridad->VerificarPermiso(kPermisoQuitarRenglon, {}, {}, false, true, &autorizadoPor)) return false;
   qint32 idRazon = 0;
   QString comentarios;
-  if (!RegistroServicios::obtener<IDialogosVenta>()->PedirRazonQuitar(idRazon, comentarios, true)) return false;
+  if (!RegistroServicios::obtener<IDialogosVenta>()->PedirRazonQuitar(idRazon, comentarios, true)) {
+    razonQuitarCancelada_ = true;
+    return false;
+  }
   if (autorizadoPor.isEmpty()) autorizadoPor = UsuarioActual::nombre();
   quitados_.push_back(
       RenglonQuitadoVenta::DeLinea(Linea(id), autorizadoPor, idRazon, comentarios, ParaAnular ? id : 0));

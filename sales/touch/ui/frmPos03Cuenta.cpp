@@ -487,8 +487,33 @@ void frmPos03::CambiarVendedorCuenta() {
 void frmPos03::MoverRenglonCuenta() {
   if (!mVenta) return;
   clsDB* db = BaseDatos();
-  const qint32 i = RenglonSeleccionado(true);
+  qint32 i = RenglonSeleccionado(true);
   if (!db || i <= 0) return;
+  // The move works on the stored account: lines added or taken off on
+  // screen are saved first, so they count as its lines and are not lost
+  // when the window closes after the move.
+  const bool guardarAntes = mVenta->Renglones().Linea(i).idMovimientoInventario > 0 && CuentaTieneCambios();
+  if (guardarAntes) {
+    // A save writes the lines anew; the chosen one is found again, by its
+    // place among the account's own lines, in the account read back.
+    const LineaVenta elegida = mVenta->Renglones().Linea(i);
+    qint32 lugar = 0;
+    for (qint32 j = 1; j <= i; ++j)
+      if (!mVenta->Renglones().Linea(j).EsTip) ++lugar;
+    if (!GuardarCuentaVentana(false, false, false) || !cargado_ || !mVenta) return;
+    const qint32 guardada = mVenta->Encabezado().idVenta;
+    ModoRestaurant(1, ambienteCuenta_, QString(), mesaCuenta_, guardada);
+    if (!cargado_ || !mVenta) return;
+    i = 0;
+    const clsRenglonFactura& r = mVenta->Renglones();
+    for (qint32 j = 1, visto = 0; j <= r.Renglones() && i == 0; ++j)
+      if (!r.Linea(j).EsTip && ++visto == lugar) i = j;
+    // Not the same line after all (another station changed the account):
+    // the user sees the stored account and chooses again.
+    if (i == 0 || r.Linea(i).idItem != elegida.idItem || r.Linea(i).Cant != elegida.Cant ||
+        r.Linea(i).Quitado != elegida.Quitado)
+      return;
+  }
   if (LineasRestaurante::MoverRenglonOK(mVenta->Renglones(), *db, mVenta->Encabezado().idVenta, i, ambienteCuenta_))
     Descargar();
 }

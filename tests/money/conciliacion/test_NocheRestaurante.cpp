@@ -753,4 +753,82 @@ TEST_P(NocheRestaurante, ALineMovedToAnotherTableKeepsItsWaiterAndTheTargetsServ
   EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(dos)), dinero("55"));
 }
 
+// Table 1's only stored line is a cake; the waiter adds a coffee on screen
+// and, before saving, moves the cake to table 2. The coffee is saved with
+// the account first, so the cake is not its only line: the cake goes to
+// table 2 and the coffee stays stored on table 1, with its ticket. A
+// waiter who then cancels the choice of account keeps both lines stored
+// and the account on screen as stored.
+TEST_P(NocheRestaurante, MovingAStoredLineWithAnUnsavedLineBesideItSavesThatLineFirst) {
+  sql("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO2', 'MESERO2', 1)");
+  sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('2', 'SALON', '2', 1)");
+  entorno_->permisos.insert(frmPos03::kPermisoMoverRenglon);
+  const auto pedir = [&](const char* mesero, const char* mesa, const char* item, const char* area) {
+    mesero_ = QString::fromLatin1(mesero);
+    const std::optional<CuentaTouchRestaurant> c = tocarMesa("SALON", mesa);
+    EXPECT_TRUE(c.has_value());
+    if (!c) return 0;
+    frmPos03& f = abrirCuenta(*c);
+    f.BotonPresionado(plato(item, 1, area));
+    f.bCuenta_Click();
+    return f.Venta().Encabezado().idVenta;
+  };
+  const auto items = [&](qint32 id) {
+    QStringList t;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT idItem FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                               "Quitado = 0 AND PorcentajeTip IS NULL ORDER BY idItem")
+                                    .arg(id)));
+    for (; !rs.Eof(); rs.MoveNext()) t << rs.Valor(0).toString();
+    return t.join(QStringLiteral(", "));
+  };
+  struct Caso {
+    const char* nombre;
+    bool elegirDestino;
+    const char* quedanEnUno;
+    const char* quedanEnDos;
+    bool cerrada;
+  };
+  const Caso casos[] = {
+      {"moved", true, "CAFE", "CAFE, TORTA", true},
+      {"target cancelled", false, "CAFE, TORTA", "CAFE", false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    sql("DELETE FROM MovimientoInventario_A");
+    sql("DELETE FROM Ventas");
+    const qint32 uno = pedir("MESERO1", "1", "TORTA", "COCINA");
+    const qint32 dos = pedir("MESERO2", "2", "CAFE", "BARRA");
+    ASSERT_GT(uno, 0) << ultimoMensaje();
+    ASSERT_GT(dos, 0) << ultimoMensaje();
+    ASSERT_EQ(items(uno), QStringLiteral("TORTA"));
+    const int comandasAntes = cuantos(QStringLiteral("Comandas"));
+
+    mesero_ = QStringLiteral("MESERO1");
+    const std::optional<CuentaTouchRestaurant> c = tocarMesa("SALON", "1");
+    ASSERT_TRUE(c.has_value());
+    frmPos03& f = abrirCuenta(*c);
+    f.BotonPresionado(plato("CAFE", 1, "BARRA"));
+    int fila = -1;
+    for (int i = 0; i < f.modeloVenta_->rowCount(); ++i)
+      if (f.Venta().Renglones().Linea(f.modeloVenta_->IndiceLinea(i)).idItem == QLatin1String("TORTA")) fila = i;
+    ASSERT_GE(fila, 0);
+    seleccionar(f, fila);
+    dialogos_->cuentaDestino = caso.elegirDestino ? QString::number(dos) : QString();
+    mensajes_.limpiar();
+    f.bAccion_Click(frmPos03::kMoverRenglon);
+    for (const auto& m : mensajes_.preguntas()) ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_EQ(items(uno), QString::fromLatin1(caso.quedanEnUno));
+    EXPECT_EQ(items(dos), QString::fromLatin1(caso.quedanEnDos));
+    // The coffee saved on the way went to the bar.
+    EXPECT_EQ(cuantos(QStringLiteral("Comandas")), comandasAntes + 1);
+    EXPECT_EQ(f.Cargado() && f.isVisible(), !caso.cerrada);
+    if (!caso.cerrada) {
+      // Shown as stored: nothing left to save.
+      EXPECT_EQ(f.Venta().Encabezado().idVenta, uno);
+      EXPECT_FALSE(f.CuentaTieneCambios());
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(NocheRestaurante);

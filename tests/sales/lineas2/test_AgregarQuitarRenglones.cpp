@@ -642,7 +642,8 @@ TEST_F(Renglones, AutorizacionParaQuitarUnaLineaProtegida) {
   const Caso casos[] = {
       {"autorizada", true, true, true, false, true, QString()},
       {"sin derecho 478", false, true, true, false, false, kNoSePuedeQuitar},
-      {"razon cancelada", true, false, true, false, false, kNoSePuedeQuitar},
+      // The user changed their mind: nothing to tell them.
+      {"razon cancelada", true, false, true, false, false, QString()},
       {"la ventana no autoriza", true, true, false, false, false, kNoSePuedeQuitar},
       {"la unica linea viva", true, true, true, true, false, kNoSePuedeQuitar},
   };
@@ -664,7 +665,10 @@ TEST_F(Renglones, AutorizacionParaQuitarUnaLineaProtegida) {
     EXPECT_EQ(lineas.Linea(3).Quitado, c.resultado);
     EXPECT_EQ(lineas.NumeroRenglonesQuitados(), quitadosAntes + (c.resultado ? 1 : 0));
     if (!c.resultado) {
-      EXPECT_EQ(mensajes.ultima().texto, c.mensaje);
+      if (c.mensaje.isEmpty())
+        EXPECT_TRUE(mensajes.preguntas().empty());
+      else
+        EXPECT_EQ(mensajes.ultima().texto, c.mensaje);
       EXPECT_EQ(tasas->FilaRenglon(3).base, M("30"));
     }
     if (c.quitarOtrasAntes) EXPECT_EQ(mensajes.preguntas().front().texto, kUnicoRenglon);

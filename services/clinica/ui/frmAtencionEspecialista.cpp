@@ -91,8 +91,8 @@ void frmAtencionEspecialista::construir() {
   lista_->setAllColumnsShowFocus(true);
   lista_->setUniformRowHeights(true);
   raiz->addWidget(lista_, 1);
-  // A click on a patient takes the visit; from the keyboard, Enter does.
-  // A double click is one click more, not a second visit taken.
+  // The doctor attends the patient clicked on, or the one chosen with the
+  // keyboard and Enter; a double click attends once, not twice.
   connect(lista_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { AtenderSeleccionado(); });
   connect(lista_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) AtenderSeleccionado();

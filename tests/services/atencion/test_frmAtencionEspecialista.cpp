@@ -1,6 +1,6 @@
 // The staff member's window (card 90): its own right, the list of the staff
-// member's patients (or everyone's with "(Todos)"), a click (or Enter)
-// that takes the visit and re-reads the attention first ("caduco" when the
+// member's patients (or everyone's with "(Todos)"), the patient attended
+// on a click or Enter after the row is read again ("caduco" when the
 // reception moved it), and after a referral the window hides, still alive.
 #include <gtest/gtest.h>
 
@@ -85,9 +85,8 @@ TEST_P(FichaProfesional, ElProfesionalSeLlamaEspecialistaEnCualquierEstacion) {
   }
 }
 
-// A click on the patient takes the visit: its history opens at once (a
-// double click opens it once, not twice); a row the reception moved
-// meanwhile is "caduco".
+// Clicking the patient attends him: his history opens at once (once for a
+// double click); a row the reception moved meanwhile is "caduco".
 TEST_P(FichaProfesional, UnClicAtiendeAlPacienteYUnRenglonMovidoEstaCaduco) {
   const qint32 id = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'DR1'");
   seguridad_.vendedor = QStringLiteral("DR1");

@@ -4,7 +4,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
-#include "clsSQLSyntaxEngine.h"
+#include "SaldoAFavorUsadoVenta.h"
 #include "clsSentenciaPreparada.h"
 #include "texto/TablaCadenas.h"
 
@@ -304,17 +304,9 @@ bool LectorVentaFiscal::LeerPagos(qint32 idVenta, const Monto& retenido, Totales
   // tendered less than the document and leaves it open. A credit sale's
   // receivable is what it owes, no payment.
   if (p.HayPagos) {
-    const clsSQLSyntaxEngine& s = db_.Sintaxis();
     clsRecordset saldo;
-    if (!Abrir(saldo,
-               QStringLiteral("SELECT M.Cancelado FROM MovimientoCuenta M INNER JOIN Ventas V ON V.idVenta = "
-                              "M.CodigoOrigen WHERE M.idCuenta = 'CXCOBRAR' AND M.idOrigenMovimientoCuenta = "
-                              "'VENTA' AND M.CodigoOrigen = ? AND M.Valido = ") +
-                   s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
-                   QStringLiteral(" AND V.VentaACredito = ") + s.sFalse(),
-               {idVenta}))
-      return Falla(db_, error);
-    for (; !saldo.Eof(); saldo.MoveNext()) p.Otros += saldo.MontoCampo(QStringLiteral("Cancelado"));
+    if (!Abrir(saldo, SaldoAFavorUsadoVenta::Sentencia(db_.Sintaxis()), {idVenta})) return Falla(db_, error);
+    p.Otros += SaldoAFavorUsadoVenta::Sumar(saldo);
   }
   return true;
 }

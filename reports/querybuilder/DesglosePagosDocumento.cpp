@@ -1,5 +1,7 @@
 #include "DesglosePagosDocumento.h"
 
+#include "SaldoAFavorUsadoVenta.h"
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -38,18 +40,10 @@ std::optional<std::vector<DesglosePagosDocumento::Espacio>> DesglosePagosDocumen
   // receivable movements, settled by it when the sale is posted; the
   // drawer took only the rest. A credit sale's receivable is what it owes,
   // no payment of it.
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset saldo;
-  if (!db.SentenciaReutilizable(
-             QStringLiteral("SELECT M.Cancelado FROM MovimientoCuenta M INNER JOIN Ventas V ON V.idVenta = "
-                            "M.CodigoOrigen WHERE M.idCuenta = 'CXCOBRAR' AND M.idOrigenMovimientoCuenta = 'VENTA' "
-                            "AND M.CodigoOrigen = ? AND M.Valido = ") +
-             s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.VentaACredito = ") +
-             s.sFalse() + QStringLiteral(" ORDER BY M.idMovimientoCuenta"))
-           .Abrir(saldo, {idVenta}))
+  if (!db.SentenciaReutilizable(SaldoAFavorUsadoVenta::Sentencia(db.Sintaxis())).Abrir(saldo, {idVenta}))
     return std::nullopt;
-  Monto usado;
-  for (; !saldo.Eof(); saldo.MoveNext()) usado += saldo.MontoCampo(QStringLiteral("Cancelado"));
+  const Monto usado = SaldoAFavorUsadoVenta::Sumar(saldo);
   if (!usado.esCero()) desglose.otros_.push_back({TextoSaldoAFavor(), usado});
   return desglose.Espacios();
 }

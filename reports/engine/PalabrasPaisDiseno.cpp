@@ -255,7 +255,6 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
       if (c.tipo == TipoControl::TextBox && c.campo.compare(QLatin1String("cpoPROVEEDORRIF"), Qt::CaseInsensitive) == 0)
         deProveedores = true;
   const bool conControlProveedor = deProveedores && !p.numeroControlProveedor.isEmpty();
-  const auto quitaLinea = [&](const QString& campo) { return lineaVenezolana(campo); };
   std::vector<QString> rotulosControl;
   std::vector<std::tuple<QString, QString, double>> movidos;
   for (const SeccionReporte& s : r.Diseno().secciones) {
@@ -271,7 +270,7 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
         // totals with it.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);
-      } else if (quitaLinea(c.campo) && c.visible) {
+      } else if (lineaVenezolana(c.campo) && c.visible) {
         // Once: a design given the country's words again keeps its lines.
         ocultos.push_back(c.nombre);
         ocultos.push_back(QStringLiteral("lbl") + c.campo);

@@ -74,10 +74,10 @@ QString FacturacionServicio::TextoFacturadoEnPunto(qint32 numero) {
          (numero > 0 ? QStringLiteral(" (documento N° %1).").arg(numero) : QStringLiteral("."));
 }
 
-bool FacturacionServicio::ventaDePunto(qint32 idVenta, qint32& numero) {
+bool FacturacionServicio::VentaDePunto(clsDB& db, qint32 idVenta, qint32& numero) {
   numero = 0;
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
+  if (!db.AbrirRsParam(rs,
                         QStringLiteral("SELECT V.PuntoDeVenta, D.Numero FROM Ventas V LEFT JOIN Documentos D ON "
                                        "(D.idVenta = V.idVenta AND D.Tipo = 0) WHERE V.idVenta = ?"),
                         {idVenta}, {.avisarError = false}) ||
@@ -176,7 +176,7 @@ FacturacionServicio::Resultado FacturacionServicio::FacturarServicio(IVentanaSer
     // Invoiced at the till: the office sale window does not show that
     // sale, so the user is told instead.
     qint32 numero = 0;
-    if (ventaDePunto(idVenta, numero)) {
+    if (VentaDePunto(db_, idVenta, numero)) {
       avisar(TextoFacturadoEnPunto(numero));
       return Resultado::Mostrada;
     }

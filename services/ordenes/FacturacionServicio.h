@@ -48,12 +48,13 @@ class FacturacionServicio {
   // An order invoiced at the till, which the office sale window cannot
   // show: numero is its document's number, 0 when it has none.
   static QString TextoFacturadoEnPunto(qint32 numero);
+  // Whether sale idVenta was made at the till, and its invoice's number
+  // (0 when it has none).
+  static bool VentaDePunto(clsDB& db, qint32 idVenta, qint32& numero);
 
  private:
   bool marcarFacturarSimple(IVentanaServicio& v, bool& conflicto);
   bool recargar(IVentanaServicio& v, clsRenglonServicio& r);
-  // Whether sale idVenta was made at the till, and its document's number.
-  bool ventaDePunto(qint32 idVenta, qint32& numero);
   bool paso(Paso p) { return !fallar || fallar(p); }
   void avisar(const QString& texto, const QString& titulo = QString());
 

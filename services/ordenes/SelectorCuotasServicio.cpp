@@ -148,8 +148,9 @@ std::vector<SelectorCuotasServicio::CuotaPendiente> SelectorCuotasServicio::Cuot
     const auto& cuotas = l->Financiamiento.Cuotas;
     for (qint32 j = 0; j < static_cast<qint32>(cuotas.size()); ++j) {
       const typeCuotaServicio& c = cuotas[static_cast<size_t>(j)];
-      // Invoiced, paid by receipt or an insurer's: not the customer's to pay.
-      if (c.Pagada() || c.Cubierta()) continue;
+      // Invoiced, paid by receipt or an insurer's: not the customer's to
+      // pay; nor one of nothing (an initial payment the plan went without).
+      if (!clsRenglonServicio::CuotaPorCobrar(l->Financiamiento, j)) continue;
       CuotaPendiente p;
       p.Renglon = i;
       p.Cuota = j;

@@ -190,6 +190,22 @@ class basServicios {
   static QString TextoReciboConsumidorFinal(bool conRecibos);
   static QString TextoSinPago();
   static QString TextoVentaDeCuota();
+  // An instalment invoiced at the till, which the office sale window does
+  // not open: numero is its invoice's number, 0 when it has none.
+  static QString TextoCuotaFacturadaEnPunto(qint32 numero);
+  static QString TextoVentaDeCuotaEnPunto(qint32 numero);
+  // Selecting an instalment of nothing to pay, with no other one owed on
+  // its line.
+  static QString TextoCuotaSinMonto();
+
+  // Why the sale of an instalment is shown: looked at (the double click),
+  // an invoiced instalment's pay or reverse button, or an order invoiced
+  // whole.
+  enum class MotivoVentaCuota { Consulta, Pagar, Revertir, OrdenFacturada };
+  // An office sale opens in the sales card, to look at only, after the
+  // announcement the reason has; a till's sale, which that card does not
+  // open, is named by its invoice instead, and nothing is announced.
+  void MostrarVentaCuota(IVentanaServicio& v, qint32 idVenta, MotivoVentaCuota motivo);
   static QString TextoReciboEliminado();
   static QString TextoReciboDesvinculado();
 

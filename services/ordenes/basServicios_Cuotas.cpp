@@ -141,6 +141,18 @@ QString basServicios::TextoVentaDeCuota() {
   return QStringLiteral("Actualmente no se puede anular una venta originada desde esta cuota. A continuación se "
                         "mostrará la venta.");
 }
+QString basServicios::TextoCuotaFacturadaEnPunto(qint32 numero) {
+  return QStringLiteral("Esta cuota ya fue facturada en el punto de venta") +
+         (numero > 0 ? QStringLiteral(" (documento N° ") + QString::number(numero) + QStringLiteral(").")
+                     : QStringLiteral("."));
+}
+QString basServicios::TextoVentaDeCuotaEnPunto(qint32 numero) {
+  return QStringLiteral("Actualmente no se puede anular una venta originada desde esta cuota. ") +
+         TextoCuotaFacturadaEnPunto(numero);
+}
+QString basServicios::TextoCuotaSinMonto() {
+  return QStringLiteral("Esta cuota no tiene monto a pagar y su servicio no tiene otra cuota pendiente.");
+}
 QString basServicios::TextoReciboEliminado() { return QStringLiteral("Recibo o adelanto eliminado con éxito"); }
 QString basServicios::TextoReciboDesvinculado() {
   return QStringLiteral("Se desvinculó la cuota del recibo generado, sin embargo no se pudo eliminar el recibo porque "
@@ -174,6 +186,26 @@ void basServicios::mostrarVenta(IVentanaServicio& v, qint32 idVenta) {
   a.InfoAdic01 = true;
   a.TransparenciaFondo = true;
   v.AbrirFicha(a);
+}
+
+void basServicios::MostrarVentaCuota(IVentanaServicio& v, qint32 idVenta, MotivoVentaCuota motivo) {
+  qint32 numero = 0;
+  if (FacturacionServicio::VentaDePunto(db_, idVenta, numero)) {
+    switch (motivo) {
+      case MotivoVentaCuota::Revertir:
+        avisar(TextoVentaDeCuotaEnPunto(numero), vb::Information);
+        break;
+      case MotivoVentaCuota::OrdenFacturada:
+        avisar(FacturacionServicio::TextoFacturadoEnPunto(numero), vb::Information);
+        break;
+      default:
+        avisar(TextoCuotaFacturadaEnPunto(numero), vb::Information);
+    }
+    return;
+  }
+  if (motivo == MotivoVentaCuota::Pagar) avisar(TextoCuotaFacturada(), vb::Information);
+  if (motivo == MotivoVentaCuota::Revertir) avisar(TextoVentaDeCuota(), vb::Information);
+  mostrarVenta(v, idVenta);
 }
 
 // The order's stamp moved on db, only while it is the one the window
@@ -286,7 +318,7 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
   const qint32 idVenta = IdVentaServicio(v);
   if (idVenta != 0) {
     renglones.EstablecerLineaServicioT(renglon, antes);
-    mostrarVenta(v, idVenta);
+    MostrarVentaCuota(v, idVenta, MotivoVentaCuota::OrdenFacturada);
     return Resultado::Cancelado;
   }
   const qint32 ficha = v.FichaFacturacionDestino();
@@ -456,10 +488,9 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
     return;
   }
   typeFinanciamientoServicio plan = l->Financiamiento;
-  const typeCuotaServicio c = plan.Cuotas[static_cast<size_t>(cuota)];
+  typeCuotaServicio c = plan.Cuotas[static_cast<size_t>(cuota)];
   if (c.idVenta != 0) {
-    avisar(TextoCuotaFacturada(), vb::Information);
-    mostrarVenta(v, c.idVenta);
+    MostrarVentaCuota(v, c.idVenta, MotivoVentaCuota::Pagar);
     v.ReAbrir(true);
     return;
   }
@@ -470,6 +501,20 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
   if (c.Cubierta()) {
     avisar(TextoCuotaCubierta(), vb::Information);
     return;
+  }
+  // An instalment of nothing (the initial payment of a plan composed
+  // without one) is not billed nor receipted: the line's first instalment
+  // that owes something is paid instead, and shown selected.
+  if (!clsRenglonServicio::CuotaPorCobrar(plan, cuota)) {
+    const qint32 siguiente = clsRenglonServicio::PrimeraCuotaPorCobrar(plan);
+    if (siguiente < 0) {
+      avisar(TextoCuotaSinMonto(), vb::Information,
+             AplicarCobertura ? QStringLiteral("Aplicar Cobertura") : QStringLiteral("Pagar Cuota"));
+      return;
+    }
+    cuota = siguiente;
+    c = plan.Cuotas[static_cast<size_t>(cuota)];
+    v.SeleccionarFilaFinanciamiento(claveFila(renglon, cuota));
   }
   bool recargar = true, tocar = true;
   if (AplicarCobertura) {
@@ -570,8 +615,7 @@ void basServicios::RevertirPagoCuota(clsRenglonServicio& renglones, qint32 Pesta
     return;
   }
   if (c.idVenta != 0) {
-    avisar(TextoVentaDeCuota(), vb::Information);
-    mostrarVenta(v, c.idVenta);
+    MostrarVentaCuota(v, c.idVenta, MotivoVentaCuota::Revertir);
     return;
   }
   if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea revertir este pago?"),

@@ -431,6 +431,14 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // neither sale, advance nor cover): what a re-split can take. `hay` tells
   // whether any is owed at all.
   static Monto RestanteDeReparto(const std::vector<typeCuotaServicio>& cuotas, bool* hay = nullptr);
+  // Instalment k of plan f is there to be paid: neither invoiced, paid on
+  // account nor covered, and owing at least the currency's least amount
+  // (a plan composed without an initial payment keeps an initial one of
+  // nothing, which no invoice or receipt settles).
+  static bool CuotaPorCobrar(const typeFinanciamientoServicio& f, qint32 k);
+  // The first instalment of f from `desde` on that is there to be paid;
+  // -1 when none is.
+  static qint32 PrimeraCuotaPorCobrar(const typeFinanciamientoServicio& f, qint32 desde = 0);
   // Each instalment's amount before tax is its own amount with the tax
   // taken out, rounded: a plan whose amounts with tax add up to the line's
   // would then miss its net by the roundings. The last instalment neither

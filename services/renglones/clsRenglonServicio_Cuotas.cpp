@@ -46,6 +46,20 @@ QString clsRenglonServicio::FechaPagoCuota(const typeCuotaServicio& c) const {
   return FormatoValores::formatear(rs.FechaHora(QStringLiteral("FechaValidacion")), mascara);
 }
 
+bool clsRenglonServicio::CuotaPorCobrar(const typeFinanciamientoServicio& f, qint32 k) {
+  if (k < 0 || k >= static_cast<qint32>(f.Cuotas.size())) return false;
+  const typeCuotaServicio& c = f.Cuotas[static_cast<size_t>(k)];
+  // The initial payment owes what the plan holds for it.
+  const Monto monto = k == 0 ? f.MontoInicial : c.MontoCuotaMasImpuesto;
+  return pendiente(c) && monto >= MinimoMoneda();
+}
+
+qint32 clsRenglonServicio::PrimeraCuotaPorCobrar(const typeFinanciamientoServicio& f, qint32 desde) {
+  for (qint32 k = std::max(desde, 0); k < static_cast<qint32>(f.Cuotas.size()); ++k)
+    if (CuotaPorCobrar(f, k)) return k;
+  return -1;
+}
+
 QString clsRenglonServicio::TextoMontoPagoCero() { return QStringLiteral("El monto a pagar debe ser mayor a cero"); }
 
 QString clsRenglonServicio::TextoMontoPagoMayor(const Monto& monto, const Monto& restante) {

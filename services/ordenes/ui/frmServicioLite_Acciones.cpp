@@ -24,7 +24,6 @@ namespace {
 
 constexpr qint32 kPestanaFinanciamiento = 4;
 constexpr qint32 kFichaEstadoCuenta = 34;
-constexpr qint32 kFichaVenta = 32;
 
 struct Hoja {
   qint32 reporte;
@@ -138,15 +137,7 @@ void frmServicioLite::AccionCuotaSeleccionada() {
     return;
   }
   if (c.idVenta != 0) {
-    PeticionFicha p;
-    p.numero = kFichaVenta;
-    p.clave = u' ' + QString::number(c.idVenta);
-    p.registroUnico = true;
-    p.permitirEditar = p.permitirEliminar = p.permitirAgregar = false;
-    p.extra1 = true;
-    p.padre = this;
-    if (abrirFicha) abrirFicha(p, nullptr);
-    else Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
+    ops_->MostrarVentaCuota(*this, c.idVenta, basServicios::MotivoVentaCuota::Consulta);
     ReAbrir(true);
   }
 }

@@ -6,17 +6,12 @@
 #include <QTreeView>
 
 #include "RegistroServicios.h"
-#include "ServiciosFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/AccionesOrdenServicio.h"
 #include "ordenes/EntornoClinicaServicios.h"
 #include "ordenes/basServicios.h"
 #include "ordenes/ui/frmServicio.h"
 #include "renglones/clsRenglonServicio.h"
-
-namespace {
-constexpr qint32 kFichaVenta = 32;
-}
 
 void frmServicio::mnuEliminarServicio_Click() { operaciones().EliminarServicio(*this); }
 
@@ -50,17 +45,7 @@ void frmServicio::AccionCuotaSeleccionada() {
     if (pBotoneraRenglon(1)->isVisible() && numeroCC_ > 0 && CampoMostrar() && PermitirEdicion()) bPagarCuota_Click();
     return;
   }
-  if (c.idVenta != 0) {
-    PeticionFicha p;
-    p.numero = kFichaVenta;
-    p.clave = QStringLiteral(" ") + QString::number(c.idVenta);
-    p.registroUnico = true;
-    p.permitirEditar = false;
-    p.permitirEliminar = false;
-    p.permitirAgregar = false;
-    p.padre = this;
-    Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);
-  }
+  if (c.idVenta != 0) operaciones().MostrarVentaCuota(*this, c.idVenta, basServicios::MotivoVentaCuota::Consulta);
 }
 
 void frmServicio::ClonarServicio() {

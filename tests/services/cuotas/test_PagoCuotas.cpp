@@ -3,6 +3,7 @@
 // step of a receipt, which leave nothing behind.
 #include "PruebaCuotas.h"
 #include "numeros/TasaImpuesto.h"
+#include "ordenes/SelectorCuotasServicio.h"
 #include "ordenes/VentanaFacturacionServicio.h"
 
 namespace {
@@ -680,6 +681,158 @@ TEST_P(PagoCuotas, UnaOrdenDelConsumidorFinalNoSePagaConRecibo) {
   ASSERT_EQ(v->fichas.size(), 1u);
   EXPECT_EQ(v->fichas[0].Ficha, 32);
   EXPECT_TRUE(cuentas_->llamadas.empty());
+}
+
+// The sale of an invoiced instalment, asked for by the pay or reverse
+// button or by invoicing an instalment of an order invoiced whole: an
+// office sale is announced and opens in the sales card; the sales card
+// does not open a till's sale, so none is announced: the person is told
+// where it was invoiced and its invoice, and nothing is written.
+TEST_P(PagoCuotas, LaVentaDeUnaCuotaHechaEnElPuntoDeVentaSeNombraEnVezDeAnunciarla) {
+  enum class Accion { Pagar, Revertir, FacturarOrdenFacturada };
+  const struct {
+    const char* nombre;
+    bool puntoDeVenta;
+    qint32 documento;  // its invoice's number; 0: none
+  } ventas[] = {{"office sale", false, 41}, {"till sale with its invoice", true, 123},
+                {"till sale without a document", true, 0}};
+  for (const auto& venta : ventas) {
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, Borrador, "
+                       "VentaRealizada, PuntoDeVenta, FechaCreacion) VALUES ('CLI1', 'DEF', 'DEF', 'DEF', 0, 1, %1, "
+                       "'2026-01-01 10:00:00')")
+            .arg(venta.puntoDeVenta ? 1 : 0));
+    const qint32 idVenta = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+    if (venta.documento)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha) VALUES (%1, 0, %2, "
+                         "'2026-01-01 10:00:00')")
+              .arg(idVenta)
+              .arg(venta.documento));
+    for (const Accion accion : {Accion::Pagar, Accion::Revertir, Accion::FacturarOrdenFacturada}) {
+      SCOPED_TRACE(std::string(venta.nombre) + " / " + std::to_string(static_cast<int>(accion)));
+      sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL"));
+      sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL WHERE idOrden = %1").arg(idOrden_));
+      if (accion == Accion::FacturarOrdenFacturada)
+        sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = %1 WHERE idOrden = %2").arg(idVenta).arg(idOrden_));
+      else
+        facturar(1, idVenta);
+      cuotasEntorno_->montoTecleado = Monto(100);
+      auto v = ventanaEn(db_);
+      v->cuota = 1;
+      const QStringList antes = todo();
+      mensajes_.limpiar();
+      auto ops = operaciones(db_);
+      if (accion == Accion::Pagar) {
+        ops.PagarCuotaServicio(v->renglones, 4, *v, false);
+      } else if (accion == Accion::Revertir) {
+        ops.RevertirPagoCuota(v->renglones, 4, *v);
+      } else {
+        typeFinanciamientoServicio plan = v->renglones.Linea(1)->Financiamiento;
+        EXPECT_EQ(ops.FacturarCuotaServicio(1, 1, v->renglones, plan, *v), basServicios::Resultado::Cancelado);
+      }
+      EXPECT_EQ(todo(), antes);
+      if (!venta.puntoDeVenta) {
+        ASSERT_EQ(v->fichas.size(), 1u);
+        EXPECT_EQ(v->fichas[0].Ficha, 32);
+        EXPECT_EQ(v->fichas[0].Clave, QStringLiteral(" %1").arg(idVenta));
+        if (accion == Accion::Pagar) {
+          EXPECT_TRUE(dicho(basServicios::TextoCuotaFacturada()));
+        }
+        if (accion == Accion::Revertir) {
+          EXPECT_TRUE(dicho(basServicios::TextoVentaDeCuota()));
+        }
+        continue;
+      }
+      EXPECT_TRUE(v->fichas.empty());
+      const QString donde = venta.documento ? QString::fromUtf8(" (documento N° 123).") : QStringLiteral(".");
+      const QString texto =
+          accion == Accion::Pagar
+              ? QStringLiteral("Esta cuota ya fue facturada en el punto de venta") + donde
+          : accion == Accion::Revertir
+              ? QStringLiteral("Actualmente no se puede anular una venta originada desde esta cuota. Esta cuota ya "
+                               "fue facturada en el punto de venta") +
+                    donde
+              : QStringLiteral("Este servicio ya fue facturado en el punto de venta") + donde;
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, texto);
+      for (const auto& p : mensajes_.preguntas())
+        EXPECT_FALSE(p.texto.contains(QStringLiteral("se mostrará la venta"), Qt::CaseInsensitive)) << p.texto.toStdString();
+    }
+  }
+}
+
+// A plan composed without an initial payment keeps an initial instalment
+// of nothing: it is never billed nor receipted. Chosen, the line's first
+// instalment that owes something is paid instead (and selected); with none
+// left, the person is told and nothing is asked; the instalment picker of
+// the sales side does not offer it. The plan stays stored as it was, its
+// initial row included.
+TEST_P(PagoCuotas, UnaCuotaInicialDeCeroNoSeCobra) {
+  enum class Caso { Factura, Recibo, NadaMas };
+  for (const Caso caso : {Caso::Factura, Caso::Recibo, Caso::NadaMas}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    sql(QStringLiteral("DELETE FROM OrdenServiciosEventos"));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    sql(QStringLiteral("UPDATE OrdenServicios SET TieneCuotasAbonadas = 0 WHERE idOrden = %1").arg(idOrden_));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoAdelanto = 0"));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuota = 0, MontoCuotaMasImpuesto = 0 WHERE "
+                       "idOrdenServicioDetalle = %1 AND idCuota = 0")
+            .arg(detalle_));
+    qint32 recibos[2] = {0, 0};
+    if (caso == Caso::NadaMas) {
+      recibos[0] = abonar(1);
+      recibos[1] = abonar(2);
+    }
+    mensajes_.limpiar();
+    cuentas_->llamadas.clear();
+    cuotasEntorno_->montosPedidos = cuotasEntorno_->opcionesPedidas = 0;
+    cuotasEntorno_->montoTecleado = Monto(100);
+    cuotasEntorno_->opcionElegida = caso == Caso::Factura ? basServicios::kPagoFactura : basServicios::kPagoRecibo;
+    auto v = ventanaEn(db_);
+    ASSERT_EQ(v->renglones.Linea(1)->Financiamiento.MontoInicial, Monto());
+    std::vector<qint32> ofrecidas;
+    for (const auto& c : SelectorCuotasServicio::CuotasPendientes(v->renglones)) ofrecidas.push_back(c.Cuota);
+    EXPECT_EQ(ofrecidas, caso == Caso::NadaMas ? std::vector<qint32>{} : (std::vector<qint32>{1, 2}));
+    v->cuota = 0;
+    const QStringList antes = todo();
+    pagar(*v);
+    const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+    switch (caso) {
+      case Caso::Factura: {
+        ASSERT_EQ(v->fichas.size(), 1u);
+        EXPECT_EQ(v->fichas[0].InfoAdic03.toMap().value(QStringLiteral("NumeroCuota")).toInt(), 1);
+        EXPECT_EQ(cuotasEntorno_->montosPedidos, 1);
+        EXPECT_EQ(v->seleccionada, QStringLiteral("_1_1"));
+        EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|0|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
+                                         QStringLiteral("2|100|NULL|NULL")}));
+        break;
+      }
+      case Caso::Recibo:
+        ASSERT_EQ(cuentas_->llamadas.size(), 1u);
+        EXPECT_EQ(cuentas_->llamadas[0].monto, Monto(100));
+        EXPECT_EQ(cuentas_->llamadas[0].concepto, concepto("ABONO CUOTA 1 SERVICIO "));
+        EXPECT_EQ(v->seleccionada, QStringLiteral("_1_1"));
+        EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|0|NULL|NULL"), QStringLiteral("1|100|NULL|%1").arg(m),
+                                         QStringLiteral("2|100|NULL|NULL")}));
+        break;
+      case Caso::NadaMas:
+        EXPECT_EQ(todo(), antes);
+        EXPECT_TRUE(v->fichas.empty());
+        EXPECT_TRUE(cuentas_->llamadas.empty());
+        EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 0);
+        EXPECT_EQ(cuotasEntorno_->montosPedidos, 0);
+        EXPECT_TRUE(dicho(basServicios::TextoCuotaSinMonto()));
+        EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|0|NULL|NULL"),
+                                         QStringLiteral("1|100|NULL|%1").arg(recibos[0]),
+                                         QStringLiteral("2|100|NULL|%1").arg(recibos[1])}));
+        break;
+    }
+    // Read again, the plan keeps its initial instalment of nothing.
+    auto d = ventanaEn(db_);
+    EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
+    EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.MontoInicial, Monto());
+  }
 }
 
 // The cover button hands the instalment to the insurers' window; a window

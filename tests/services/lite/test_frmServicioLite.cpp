@@ -665,12 +665,18 @@ TEST_P(VentanaLite, LasAccionesDeLineaYSusNegativas) {
 }
 
 // The double click on an instalment: an invoiced one opens its sale on its
-// own and the order is reloaded, marked as touched; one paid on account,
-// or any with editing not allowed, does nothing.
+// own and the order is reloaded, marked as touched; a sale made at the
+// till, which the sales card does not open, is named by its invoice
+// instead; one paid on account, or any with editing not allowed, does
+// nothing.
 TEST_P(VentanaLite, DobleClicSobreUnaCuota) {
   const qint32 id = orden("CLI1", nullptr, "FINANCIADA", {{0, "REPARA", "1", "348"}});
   const qint32 detalle = valor("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle").toInt();
-  for (const char* c : {"0, 1, 116, 116, 90, NULL", "1, 0, 100, 116, NULL, 5", "2, 0, 100, 116, NULL, NULL"})
+  sql("INSERT INTO Ventas (idVenta, idCliente, idUsuario, idCompania, idSedeCompania, Borrador, VentaRealizada, "
+      "PuntoDeVenta, FechaCreacion) VALUES (91, 'CLI1', 'DEF', 'DEF', 'DEF', 0, 1, 1, '2026-05-06 10:00:00')");
+  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha) VALUES (91, 0, 321, '2026-05-06 10:00:00')");
+  for (const char* c : {"0, 1, 116, 116, 90, NULL", "1, 0, 100, 116, NULL, 5", "2, 0, 100, 116, NULL, NULL",
+                        "3, 0, 16, 16, 91, NULL"})
     sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, EsInicial, "
                        "MontoCuota, MontoCuotaMasImpuesto, idVenta, idMovimientoCuenta) VALUES (%1, %2)")
             .arg(detalle)
@@ -680,10 +686,12 @@ TEST_P(VentanaLite, DobleClicSobreUnaCuota) {
     int fila;
     bool edicion;
     bool abreVenta;
+    bool recarga;
   };
-  const Caso casos[] = {{"invoiced", 0, true, true},
-                        {"paid on account", 1, true, false},
-                        {"unpaid, editing not allowed", 2, false, false}};
+  const Caso casos[] = {{"invoiced", 0, true, true, true},
+                        {"paid on account", 1, true, false, false},
+                        {"unpaid, editing not allowed", 2, false, false, false},
+                        {"invoiced at the till", 3, true, false, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     auto f = ventana();
@@ -694,14 +702,20 @@ TEST_P(VentanaLite, DobleClicSobreUnaCuota) {
     };
     f->PermitirEdicion(c.edicion);
     ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, id));
-    ASSERT_EQ(f->lvFinanciamiento()->model()->rowCount(), 3);
+    ASSERT_EQ(f->lvFinanciamiento()->model()->rowCount(), 4);
     EXPECT_EQ(f->pBotoneraRenglon()->isVisibleTo(f.get()), c.edicion);
     f->SeleccionarFilaFinanciamiento(clsRenglonServicio::ClaveItemInsumo(1, c.fila));
     const qint64 sello = valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(id)).toLongLong();
+    mensajes_.limpiar();
     f->AccionCuotaSeleccionada();
     const qint64 despues = valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(id)).toLongLong();
     ASSERT_EQ(abiertas.size(), c.abreVenta ? 1u : 0u);
-    EXPECT_EQ(despues, c.abreVenta ? sello + 1 : sello);
+    EXPECT_EQ(despues, c.recarga ? sello + 1 : sello);
+    if (c.fila == 3) {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto,
+                QString::fromUtf8("Esta cuota ya fue facturada en el punto de venta (documento N° 321)."));
+    }
     if (!c.abreVenta) continue;
     EXPECT_EQ(abiertas[0].numero, 32);
     EXPECT_EQ(abiertas[0].clave, " 90");

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr qint32 kPermisoEspera = 468;
-
 QString cadena(int numero, const char* porDefecto) {
   const QString t = TablaCadenas::zelVuzazir().texto(numero);
   return t.isEmpty() ? QString::fromUtf8(porDefecto) : t;
@@ -62,7 +60,9 @@ AjustesSistema& ExistenciaRenglones::ajustes() {
 
 ExistenciaRenglones::Permisos ExistenciaRenglones::permisos(bool modoEspera) {
   if (modoEspera) {
-    const bool p = Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoEspera, QString(), QString(), false, false);
+    // A sale put on hold takes no stock: its own right stands for both.
+    const bool p = Servicio<ServiciosSeguridad>()->VerificarPermiso(
+        PermisosExistencia::kGuardarEnEsperaSinExistencia, QString(), QString(), false, false);
     return {p, p};
   }
   return {renglones_.PermisoVenderSinExistencia(), renglones_.PermisoVenderSinExistenciaCapas()};

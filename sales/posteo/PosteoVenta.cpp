@@ -289,21 +289,11 @@ bool PosteoVenta::preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPo
   return true;
 }
 
-namespace {
-constexpr qint32 kPermisoVenderSinExistenciaArbol = 468;
-}  // namespace
-
 PermisosExistencia PosteoVenta::PermisosExistenciaDe(const QString& usuario) {
   // Asked silently: nobody else's credentials, no denial shown.
   auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
-  PermisosExistencia p;
-  // The tree's "Vender sin existencia" counts as the right to go short.
-  p.VenderSinExistencia =
-      seguridad->VerificarPermiso(kPermisoVenderSinExistencia, usuario, QString(), false, false) ||
-      seguridad->VerificarPermiso(kPermisoVenderSinExistenciaArbol, usuario, QString(), false, false);
-  p.VenderSinExistenciaCapas =
-      seguridad->VerificarPermiso(kPermisoVenderSinExistenciaSinAviso, usuario, QString(), false, false);
-  return p;
+  return PermisosExistencia::De(
+      [&](qint32 p) { return seguridad->VerificarPermiso(p, usuario, QString(), false, false); });
 }
 
 // What the customer pays is the total in the currency's cents, the one

@@ -50,8 +50,6 @@ class PosteoVenta : public IPosteoVenta {
   static Monto MontoAPagar(const SolicitudPosteoVenta& s);
   // The stock rights of the user the sale is posted for (158: a line of the
   // default lot may go short; 159: without a warning), read silently.
-  static constexpr qint32 kPermisoVenderSinExistencia = 158;
-  static constexpr qint32 kPermisoVenderSinExistenciaSinAviso = 159;
   static PermisosExistencia PermisosExistenciaDe(const QString& usuario);
   // Whether the save asks how the sale is paid: cash, really charged now
   // (neither only saved, nor charged already in advance, nor taken as quick

@@ -88,11 +88,7 @@ void clsRegistroVenta::Limpiar() {
 std::unique_ptr<clsRenglonFactura> clsRegistroVenta::NuevosRenglones() const {
   // The user's two stock rights are read once, silently, for the lines'
   // life; the lines are taxed by the installation's rate table.
-  PermisosExistencia permisos;
-  // "Vender sin existencia" (468) is the right the permission tree gives a
-  // group: it lets a short line go on after the question, as 158 does.
-  permisos.VenderSinExistencia = entorno_->Permiso(158) || entorno_->Permiso(468);
-  permisos.VenderSinExistenciaCapas = entorno_->Permiso(159);
+  const PermisosExistencia permisos = PermisosExistencia::De([this](qint32 p) { return entorno_->Permiso(p); });
   auto motor = std::make_shared<clsImpuesto>();
   clsDB* db = BaseDatos();
   if (db && AlmacenImpuestos::CargarTabla(*db, *motor))

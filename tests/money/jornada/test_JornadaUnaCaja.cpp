@@ -564,7 +564,7 @@ TEST_P(JornadaUnaCaja, UnDiaDeUnaCajeraConLosDerechosDeSuGrupo) {
   // with the salesperson "DEF", the invoice and the credit note, returns
   // refunded in cash, selling short.
   for (qint32 p : {50000000, 52000000, frmCaja::kPermiso, frmPos01::kPermisoVentana, 74000000,
-                   frmCaja::kPermisoAbrirCerrar, 547, 289, 173, 174, 409, 264, 20059, 458, 610, 468})
+                   frmCaja::kPermisoAbrirCerrar, 547, 289, 173, 174, 409, 264, 20059, 458, 610, 158})
     sql(QStringLiteral("INSERT INTO Permisos (GrupoCliente, idGrupo, idModulo, Permiso) "
                        "VALUES ('DEF', 'CAJEROS', 'VELMORA', %1)").arg(p));
   UsuarioActual::establecer(QStringLiteral("ANA"));

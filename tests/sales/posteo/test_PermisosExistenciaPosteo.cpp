@@ -21,12 +21,13 @@ class PermisosExistenciaPosteo : public PruebaPosteo {
   void SetUp() override {
     PruebaPosteo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // A group without stock rights, one with 158 and one with 158 and 159.
+    // A group without stock rights, one with 158, one with 158 and 159, and
+    // one with the office hold's 468 and 159 but not 158.
     const struct {
       const char* grupo;
       const char* usuario;
       std::vector<int> permisos;
-    } grupos[] = {{"CAJA", "CAJERO", {}}, {"C158", "ANA", {158}}, {"C159", "LUIS", {158, 159}}};
+    } grupos[] = {{"CAJA", "CAJERO", {}}, {"C158", "ANA", {158}}, {"C159", "LUIS", {158, 159}}, {"C468", "PEDRO", {468, 159}}};
     for (const auto& g : grupos) {
       sql(QStringLiteral("INSERT INTO Grupos (idGrupo, Descripcion) VALUES ('%1', '%1')").arg(QLatin1String(g.grupo)));
       sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, Contrasena, PermitirAcceso, "
@@ -78,6 +79,7 @@ TEST_P(PermisosExistenciaPosteo, SoloConElDerechoLaExistenciaQuedaNegativa) {
       {"158 lets the default lot go short", "ANA", "6", "DEF", true, -2},
       {"158 and 159 too", "LUIS", "6", "DEF", true, -2},
       {"the master user holds every right", "DEF", "6", "DEF", true, -2},
+      {"468 and 159 without 158: refused under the lock", "PEDRO", "6", "DEF", false, 4},
       {"no stock row at all", "CAJERO", "1", "L7", false, -1},
       {"another lot is never sold short", "LUIS", "1", "L7", false, -1},
       {"enough stock needs no right", "CAJERO", "4", "DEF", true, 0},

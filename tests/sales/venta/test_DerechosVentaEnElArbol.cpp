@@ -42,6 +42,27 @@ TEST_P(DerechosVentaEnElArbol, CadaDerechoUnaVezEnLaBaseNuevaYEnLaActualizada) {
   }
 }
 
+// Right 468 lets a new office sale be put on hold short of stock and sells
+// nothing short: its row says so in a new database and, after the upgrade,
+// in one that still calls it the right to sell without stock.
+TEST_P(DerechosVentaEnElArbol, ElDerecho468DiceQueSoloGuardaEnEspera) {
+  crearNueva();
+  if (HasFatalFailure()) return;
+  const QString consulta =
+      QStringLiteral("SELECT Nombre FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria = 468");
+  EXPECT_EQ(filas(consulta), QStringList{QStringLiteral("Guardar en espera sin existencia")});
+  sql("UPDATE DetalleArbol SET Nombre = 'Vender sin existencia', Descripcion = 'Permite vender un art' WHERE "
+      "idModulo = 'VELMORA' AND idCategoria = 468");
+  sql("UPDATE Valores SET ValorLargo = 98 WHERE idVariable = 'DBVERSION'");
+  actualizar();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(filas(consulta), QStringList{QStringLiteral("Guardar en espera sin existencia")});
+  const QStringList d =
+      filas("SELECT Descripcion FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria = 468");
+  ASSERT_EQ(d.size(), 1);
+  EXPECT_TRUE(d[0].startsWith(QStringLiteral("Permite guardar en espera"))) << d[0].toStdString();
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(DerechosVentaEnElArbol);

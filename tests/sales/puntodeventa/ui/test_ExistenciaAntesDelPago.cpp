@@ -74,7 +74,9 @@ class FacturaAnotada : public IRutasEmisionFactura {
 enum class Caja { Teclado, Touch, Restaurante };
 
 const QString kRehusado = QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:");
-constexpr qint32 kVenderSinExistencia = 468;
+// "Vender del lote predeterminado sin existencia": a short line of the
+// default lot goes on after the question.
+constexpr qint32 kVenderSinExistencia = 158;
 
 class ExistenciaAntesDelPago : public PruebaItems {
  protected:
@@ -202,7 +204,7 @@ TEST_P(ExistenciaAntesDelPago, AShortLineIsRefusedBeforeAnyPaymentAtEveryTill) {
     const char* caso;
     Caja caja;
     bool efectivo;  // the quick cash key or button; otherwise the payment window
-    bool derecho;   // "Vender sin existencia"
+    bool derecho;   // "Vender del lote predeterminado sin existencia"
   } casos[] = {
       {"keyboard, quick cash", Caja::Teclado, true, false},
       {"keyboard, quick cash, may go short", Caja::Teclado, true, true},

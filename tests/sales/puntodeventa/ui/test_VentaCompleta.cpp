@@ -864,8 +864,11 @@ TEST_P(VentaCompleta, TheDrawerAfterASaleAndItsReturnsWithoutAnInvoice) {
 }
 
 // 12 of B against 10 in stock, under the rights a group gets from the
-// permission tree: "Vender sin existencia" (468) sells it after the
-// question, with 159 as well without one; without them it is refused when
+// permission tree: "Vender del lote predeterminado sin existencia" (158)
+// sells it after the question, with "Vender sin existencia sin aviso"
+// (159) as well without one. 468 is the office window's right to put a
+// short sale on hold: at the till it sells nothing short, alone or with
+// 159, and neither does 159 alone; without 158 the line is refused when
 // the quantity is typed and nothing is stored.
 TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
   const QString kPregunta = QStringLiteral("Se está a punto de procesar un artículo con cantidad cero o insuficiente:");
@@ -875,15 +878,18 @@ TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
     std::set<qint32> derechos;
     bool pregunta, rehusado, vendida;
   } casos[] = {{"without the right", {}, false, true, false},
-               {"Vender sin existencia", {468}, true, false, true},
-               {"Vender sin existencia, no question", {468, 159}, false, false, true}};
+               {"the default lot's right asks", {158}, true, false, true},
+               {"the default lot's right, no question", {158, 159}, false, false, true},
+               {"the hold's right alone", {468}, false, true, false},
+               {"the hold's right and no question", {468, 159}, false, true, false},
+               {"no question alone", {159}, false, true, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
     sql(QStringLiteral("DELETE FROM Ventas"));
     sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
-    for (qint32 d : {468, 159}) {
+    for (qint32 d : {158, 159, 468}) {
       entorno_->permisos.erase(d);
       seguridad_.concedidos.remove(d);
     }

@@ -6,6 +6,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "companias/FormatoNumeroDocumento.h"
+#include "companias/TextosPais.h"
 #include "lineas/LineaVenta.h"
 
 namespace {
@@ -179,11 +180,16 @@ QString RestoDevolucionVenta::Referencia(qint32 idVenta) {
                                       "Ventas V ON V.idVenta = D.idVenta) LEFT JOIN Companias C ON C.idCompania = "
                                       "V.idCompania WHERE D.idVenta = ? AND D.Tipo IN (0, 1) ORDER BY D.Tipo"),
                        {idVenta}, silencio()) &&
-      !rs.Eof())
-    t += (rs.Valor(0).toInt() == 0 ? QStringLiteral(" (factura ") : QStringLiteral(" (nota de entrega ")) +
-         FormatoNumeroDocumento::Texto(rs.Valor(2).toString().trimmed(), rs.Valor(1).toLongLong(),
-                                       rs.Valor(3).toString().trimmed()) +
+      !rs.Eof()) {
+    const QString pais = rs.Valor(3).toString().trimmed();
+    // A delivery note by the name its country gives it (Mexico's nota de
+    // remisión).
+    const QString documento =
+        rs.Valor(0).toInt() == 0 ? QStringLiteral("factura") : TextosPais::TituloNotaEntrega(pais).toLower();
+    t += QStringLiteral(" (") + documento + QLatin1Char(' ') +
+         FormatoNumeroDocumento::Texto(rs.Valor(2).toString().trimmed(), rs.Valor(1).toLongLong(), pais) +
          QLatin1Char(')');
+  }
   return t;
 }
 

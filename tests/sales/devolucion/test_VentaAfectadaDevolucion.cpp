@@ -12,6 +12,7 @@
 
 #include "BusquedaDePrueba.h"
 #include "PruebaItems.h"
+#include "PaisDePrueba.h"
 #include "devolucion/DepositoDevolucion.h"
 #include "devolucion/RestoDevolucionVenta.h"
 #include "devolucion/VentaAfectadaDevolucion.h"
@@ -211,7 +212,8 @@ TEST_P(VentaAfectada, ExigirInsisteHastaQueLaDevolucionTengaSuFactura) {
 }
 
 // What the till tells of a sale already returned names its document as the
-// customer's paper reads it: a Dominican NCF whole, a series prefix kept.
+// customer's paper reads it: a Dominican NCF whole, a series prefix kept, a
+// delivery note by the name its country gives it.
 TEST_P(VentaAfectada, LaVentaDevueltaSeNombraPorElNumeroDeSuDocumento) {
   const struct {
     const char* pais;
@@ -220,7 +222,10 @@ TEST_P(VentaAfectada, LaVentaDevueltaSeNombraPorElNumeroDeSuDocumento) {
     const char* documento;
   } casos[] = {{"DO", "B02", 0, "factura B0200000123"}, {"DO", "B01", 0, "factura B0100000123"},
                {"VE", "A-", 0, "factura A-00123"},       {"CO", "SETT", 0, "factura SETT00123"},
-               {"PA", "", 0, "factura 00123"},           {"MX", "", 1, "nota de entrega 00123"}};
+               {"PA", "", 0, "factura 00123"},           {"MX", "", 1, "nota de remisión 00123"},
+               {"VE", "", 1, "orden de entrega 00123"},  {"DO", "", 1, "nota de entrega 00123"}};
+  // The countries' own words for their documents.
+  PaisDePrueba identidades;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.documento);
     sql(QStringLiteral("UPDATE Companias SET idPais = '%1'").arg(QLatin1String(c.pais)));
@@ -229,7 +234,7 @@ TEST_P(VentaAfectada, LaVentaDevueltaSeNombraPorElNumeroDeSuDocumento) {
             .arg(*c.prefijo ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijo)) : QStringLiteral("NULL"))
             .arg(unica_));
     EXPECT_EQ(RestoDevolucionVenta(db_).Referencia(unica_),
-              QStringLiteral("la venta %1 (%2)").arg(unica_).arg(QLatin1String(c.documento)));
+              QStringLiteral("la venta %1 (%2)").arg(unica_).arg(QString::fromUtf8(c.documento)));
   }
 }
 

@@ -155,44 +155,83 @@ TEST_P(frmPos03Emision, AFailedFiscalPrintNamesTheStoredSale) {
             TablaCadenas::zelVuzazir().texto(EmisionPos03::kCadenaFalloFiscal).arg(idVenta_));
 }
 
-// The return starts from a paid point-of-sale invoice of this company and
-// branch found by its number; the look-up runs on both engines.
-TEST_P(frmPos03Emision, AReturnFindsOnlyThisPointsInvoiceByItsNumber) {
-  const auto venta = [this](const char* compania, int pos, int nota, int tipo, int numero) {
-    sql(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, EsNota, "
-                       "GranTotal) VALUES (%1, 'DEF', 'C1', 1, %2, %3, 30)")
-            .arg(compania ? QStringLiteral("'%1'").arg(QLatin1String(compania)) : QStringLiteral("NULL"))
-            .arg(pos)
-            .arg(nota));
+// The return starts from a paid point-of-sale sale of this company and
+// branch found by the number of the paper its customer holds: its invoice,
+// or the delivery note the till issued in its place (a Mexican shop without
+// its CFDI). Nothing a return must not take is offered: a note, a sale of
+// another point or company or branch, one held or pending (an account, a
+// quote, an order), an annulled one, a return. The look-up runs on both
+// engines.
+TEST_P(frmPos03Emision, AReturnFindsThisPointsInvoiceOrDeliveryNoteByItsNumber) {
+  struct Caso {
+    const char* que;
+    const char* compania = "DEF";
+    const char* sede = "DEF";
+    int pos = 1, nota = 0, realizada = 1, anulada = 0, borrador = 0;
+    int tipo = 0, numero = 77, total = 30;
+    bool hallada = false;
+  };
+  const Caso casos[] = {
+      {.que = "an invoice", .hallada = true},
+      {.que = "a delivery note", .tipo = 1, .hallada = true},
+      {.que = "a note", .nota = 1},
+      {.que = "not made at a point of sale", .pos = 0},
+      {.que = "another company", .compania = nullptr},
+      {.que = "another branch", .sede = "S2"},
+      {.que = "another number", .numero = 78},
+      {.que = "another number's note", .tipo = 1, .numero = 78},
+      {.que = "an annulled invoice", .anulada = 1},
+      {.que = "an annulled note", .anulada = 1, .tipo = 1},
+      {.que = "a held account with its note", .realizada = 0, .borrador = 1, .tipo = 1},
+      {.que = "a pending sale with its note", .realizada = 0, .tipo = 1},
+      {.que = "a quote", .realizada = 0, .tipo = 2},
+      {.que = "a completed quote", .tipo = 2},
+      {.que = "an order", .tipo = 4},
+      {.que = "a credit note", .tipo = 6, .total = -30},
+      {.que = "a return's note", .tipo = 1, .total = -30},
+  };
+  sql("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'S2', 'DEF')");
+  std::vector<int> halladas;
+  for (const Caso& c : casos) {
+    sql(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, "
+                       "EsNota, Anulado, Borrador, GranTotal) VALUES (%1, '%2', 'C1', %3, %4, %5, %6, %7, %8)")
+            .arg(c.compania ? QStringLiteral("'%1'").arg(QLatin1String(c.compania)) : QStringLiteral("NULL"),
+                 QLatin1String(c.sede))
+            .arg(c.realizada)
+            .arg(c.pos)
+            .arg(c.nota)
+            .arg(c.anulada)
+            .arg(c.borrador)
+            .arg(c.total));
     const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
     // Each in a series of its own: the same number may exist once per series.
     sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie) VALUES (%1, %2, %3, 'S%1')")
             .arg(id)
-            .arg(tipo)
-            .arg(numero));
-    return id;
-  };
-  const int buena = venta("DEF", 1, 0, 0, 77);
-  venta("DEF", 1, 1, 0, 77);   // a note
-  venta("DEF", 1, 0, 1, 77);   // a delivery note
-  venta("DEF", 0, 0, 0, 77);   // not made at a point of sale
-  venta(nullptr, 1, 0, 0, 77); // another company
-  venta("DEF", 1, 0, 0, 78);   // another number
+            .arg(c.tipo)
+            .arg(c.numero));
+    if (c.hallada) halladas.insert(halladas.begin(), id);
+  }
   frmPos03& f = ventana();
   f.PedirNumeroEntero = [](const QString&, qint32& n) {
     n = 77;
     return true;
   };
   std::vector<int> listadas;
+  QStringList tipos;
   f.BuscarVenta = [&](const QString& consulta) {
     clsRecordset rs;
     EXPECT_TRUE(db_.AbrirRs(rs, consulta)) << consulta.toStdString();
-    for (; !rs.Eof(); rs.MoveNext()) listadas.push_back(rs.Valor(0).toInt());
-    return listadas.empty() ? QString() : QString::number(listadas.front());
+    for (; !rs.Eof(); rs.MoveNext()) {
+      listadas.push_back(rs.Valor(0).toInt());
+      tipos << rs.Texto(QStringLiteral("Tipo"));
+    }
+    return listadas.empty() ? QString() : QString::number(listadas.back());
   };
   EXPECT_TRUE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
-  EXPECT_EQ(listadas, std::vector<int>{buena});
-  EXPECT_EQ(f.CodigoCCVenta(), buena);
+  // Newest first, each with its kind.
+  EXPECT_EQ(listadas, halladas);
+  EXPECT_EQ(tipos, (QStringList{QStringLiteral("Nota de Entrega"), QStringLiteral("Factura")}));
+  EXPECT_EQ(f.CodigoCCVenta(), halladas.back());
   EXPECT_EQ(f.CodigoDelCliente(), "C1");
   // A completed sale is shown read-only.
   EXPECT_FALSE(f.Agregar());

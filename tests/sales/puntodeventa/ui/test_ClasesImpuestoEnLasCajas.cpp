@@ -72,10 +72,12 @@ bool SinFactura(const QString& pais) { return pais.compare(QLatin1String("MX"), 
 
 // The touch till's ways out for the document of the sale it stored, each
 // taken recorded: the sale and the kind of document (0 the invoice, 1 the
-// delivery note, -1 the fiscal printer).
+// delivery note, -1 the fiscal printer). With the program's own routes
+// given, a report is also issued through them, as the till issues it.
 class RutasGrabadas : public IRutasEmisionFactura {
  public:
   std::vector<std::pair<qint32, qint32>> emitidas;
+  std::shared_ptr<IRutasEmisionFactura> programa;
   bool ImprimirVentaFiscal(qint32 idVenta) override {
     emitidas.emplace_back(idVenta, -1);
     return true;
@@ -83,6 +85,10 @@ class RutasGrabadas : public IRutasEmisionFactura {
   bool ImprimirFacturaReporte(qint32 idVenta, qint32 tipo) override {
     emitidas.emplace_back(idVenta, tipo);
     return true;
+  }
+  bool ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& o) override {
+    emitidas.emplace_back(idVenta, tipo);
+    return programa ? programa->ImprimirDocumentoReporte(idVenta, tipo, o) : true;
   }
 };
 
@@ -676,38 +682,53 @@ class ReintegroEnEfectivo : public EfectivoEntregado {
 };
 
 // The touch till's return, in a company of each country: its number prompt
-// says the whole sale is returned there; its look-up lists the invoice of
-// the number typed by its whole number, as the customer's paper reads (a
-// Dominican NCF beside another series' invoice of the same number); the
-// sale is returned whole at once, paid out in cash, and numbered as its
-// country's credit note, a Dominican one in its credit-note vouchers (B04)
-// with the NCF it modifies; a Mexican shop without its CFDI spends no
-// number on it.
+// says the whole sale is returned there; its look-up lists the paper the
+// customer holds of the number typed by its whole number (a Dominican NCF
+// beside another series' invoice of the same number; the nota de remisión
+// a Mexican shop without its CFDI sells on, as at the keyboard till); the
+// sale is returned whole at once, its goods back in stock, paid out in
+// cash from the register, and numbered as its country's credit note, a
+// Dominican one in its credit-note vouchers (B04) with the NCF it modifies,
+// a Mexican one naming the note it takes back with no note's number spent,
+// and the sales book counts it once.
 TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCreditoDeSuPais) {
   auto reintegro = std::make_shared<ReintegroEnEfectivo>(RegistroServicios::instalado<IVentanasCobro>());
   reintegro->recibido = Monto(1000);
   RegistroServicios::Instalar<IVentanasCobro>(reintegro);
   // The cashier may return sales, validate a return, refund it from the
   // register and issue its credit note.
-  entorno_->permisos.insert({20059, 458, 409, 610});
-  for (const qint32 p : {20059, 458, 409, 610}) seguridad_.concedidos.insert(p);
+  entorno_->permisos.insert({20059, 458, 409, 610, 281});
+  for (const qint32 p : {20059, 458, 409, 610, 281}) seguridad_.concedidos.insert(p);
+  const auto contador = [this](qint32 tipo) {
+    return valor(QStringLiteral("SELECT SUM(Correlativo) FROM Correlativo WHERE idDocumento = %1").arg(tipo)).toInt();
+  };
+  const auto enExistencia = [this] {
+    return valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'GEN01'")).toDouble();
+  };
   for (const QString& pais : impuestos_pais::Paises()) {
     SCOPED_TRACE(pais.toStdString());
     registrar(pais);
     if (HasFatalFailure()) return;
+    const bool sinFactura = SinFactura(pais), dominicana = pais == QLatin1String("DO");
+    // Where the posting numbers no invoice the till issues the sale's note
+    // through the program's own report route.
+    rutasTouch_->programa = sinFactura ? RegistroServicios::obtener<IRutasEmisionFactura>() : nullptr;
     mensajes_.limpiar();
+    const double antes = enExistencia();
     vender(Caja::Touch, {QStringLiteral("GEN01")});
     ASSERT_FALSE(HasFatalFailure());
     const qint32 venta = ultimaVenta();
-    const bool sinFactura = SinFactura(pais);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(venta)).toInt(),
+              sinFactura ? 0 : 1);
     clsRecordset doc;
     ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
-                                                     "AND Tipo = 0"),
-                                 {venta}));
-    ASSERT_EQ(doc.Eof(), sinFactura);
-    if (sinFactura) continue;
+                                                     "AND Tipo = ?"),
+                                 {venta, sinFactura ? 1 : 0}));
+    ASSERT_FALSE(doc.Eof()) << "the sale was issued nothing";
     const qint32 numero = doc.Entero(QStringLiteral("Numero"));
-    const QString factura = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
+    const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
+    EXPECT_EQ(enExistencia(), antes - 1);
+    const qint32 notasEntrega = contador(1);
     rutasTouch_->emitidas.clear();
     reintegro->reintegros.clear();
 
@@ -726,7 +747,8 @@ TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCre
     f.BuscarVenta = [&](const QString& sql) {
       clsRecordset rs;
       EXPECT_TRUE(estacion_.AbrirRs(rs, sql)) << estacion_.UltimoError().text().toStdString();
-      for (; !rs.Eof(); rs.MoveNext()) listadas << rs.Texto(QStringLiteral("Documento"));
+      for (; !rs.Eof(); rs.MoveNext())
+        listadas << rs.Texto(QStringLiteral("Tipo")) + u' ' + rs.Texto(QStringLiteral("Documento"));
       return QString::number(venta);
     };
     mensajes_.limpiar();
@@ -734,7 +756,9 @@ TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCre
     QTest::mouseClick(f.bDev_[1], Qt::LeftButton);
     esperar();
     EXPECT_TRUE(pedido.contains(QStringLiteral("se devuelve la venta completa"))) << pedido.toStdString();
-    EXPECT_TRUE(listadas.contains(factura)) << listadas.join(u' ').toStdString() << " / " << factura.toStdString();
+    EXPECT_EQ(pedido.contains(QStringLiteral("nota de remisión")), sinFactura) << pedido.toStdString();
+    const QString papel = (sinFactura ? QStringLiteral("Nota de Remisión ") : QStringLiteral("Factura ")) + emitido;
+    EXPECT_TRUE(listadas.contains(papel)) << listadas.join(u',').toStdString() << " / " << papel.toStdString();
 
     const qint32 devolucion = ultimaVenta();
     ASSERT_GT(devolucion, venta) << "the return was not stored";
@@ -745,32 +769,53 @@ TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCre
         << "the whole sale given back";
     ASSERT_EQ(reintegro->reintegros.size(), 1u);
     EXPECT_EQ(reintegro->reintegros[0], -total);
+    // The goods are back and the register paid the money out.
+    EXPECT_EQ(enExistencia(), antes);
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
+                                   "'EFECTIVO'")
+                        .arg(devolucion)),
+              -total);
     clsRecordset nota;
-    ASSERT_TRUE(db_.AbrirRsParam(nota, QStringLiteral("SELECT Serie, PrefijoNumero, Numero FROM Documentos WHERE "
-                                                      "idVenta = ? AND Tipo = 6"),
+    ASSERT_TRUE(db_.AbrirRsParam(nota, QStringLiteral("SELECT Tipo, Serie, PrefijoNumero, Numero FROM Documentos WHERE "
+                                                      "idVenta = ?"),
                                  {devolucion}));
-    ASSERT_FALSE(nota.Eof()) << "no credit note issued";
+    ASSERT_FALSE(nota.Eof()) << "the return was issued nothing";
+    EXPECT_EQ(nota.Entero(QStringLiteral("Tipo")), 6) << "the return is its sale's credit note";
     const QString texto =
         FormatoNumeroDocumento::Texto(nota.Texto(QStringLiteral("PrefijoNumero")), nota.Entero(QStringLiteral("Numero")), pais);
-    if (pais == QLatin1String("DO")) {
+    if (dominicana) {
       EXPECT_EQ(nota.Texto(QStringLiteral("Serie")), QStringLiteral("B04"));
       EXPECT_TRUE(QRegularExpression(QStringLiteral("^B04[0-9]{8}$")).match(texto).hasMatch()) << texto.toStdString();
     } else {
       EXPECT_EQ(nota.Texto(QStringLiteral("Serie")), QStringLiteral("DEF"));
     }
-    // The touch till issues it at once, on the credit note's report: it
-    // names the invoice it changes.
-    EXPECT_EQ(rutasTouch_->emitidas, (std::vector<std::pair<qint32, qint32>>{{devolucion, 0}}));
+    nota.MoveNext();
+    EXPECT_TRUE(nota.Eof()) << "one document for the return";
+    EXPECT_EQ(contador(1), notasEntrega) << "the delivery notes' series spent a number on the return";
+    // The touch till issues it at once, on the credit note's report (a
+    // Mexican shop's on its note's, which gives a return its credit note):
+    // it names the document it changes.
+    EXPECT_EQ(rutasTouch_->emitidas, (std::vector<std::pair<qint32, qint32>>{{devolucion, sinFactura ? 1 : 0}}));
     EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTO_TEXTO"), texto);
-    const bool dominicana = pais == QLatin1String("DO");
     EXPECT_EQ(impreso(devolucion, 6, "cpoDOCUMENTOAFECTADO"),
-              (dominicana ? QStringLiteral("NCF modificado: ") : QStringLiteral("Factura afectada: ")) + factura);
+              (dominicana ? QStringLiteral("NCF modificado: ")
+                          : sinFactura ? QStringLiteral("Nota de Remisión afectada: ") : QStringLiteral("Factura afectada: ")) +
+                  emitido);
+    if (dominicana || sinFactura) EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
     if (dominicana) {
-      EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
       EXPECT_EQ(impreso(devolucion, 6, "cpoETIQUETANUMERODOCUMENTO"), QStringLiteral("NCF:"));
       EXPECT_EQ(impreso(venta, 0, "cpoTITULODOCUMENTO"), QStringLiteral("Factura de Consumo"));
     }
+    // Once each in the book: the sale as issued, the return as its credit
+    // note of it.
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMERONC"), texto);
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"), emitido);
+    const Libro delaDevolucion = libro(devolucion);
+    EXPECT_EQ(delaDevolucion.deLaVenta, 1);
+    EXPECT_EQ(delaDevolucion.total, -total);
+    EXPECT_EQ(libro(venta).total, total);
   }
+  rutasTouch_->programa.reset();
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
 }
 

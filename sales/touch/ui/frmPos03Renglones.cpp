@@ -20,6 +20,7 @@
 #include "pos01/EntornoPos01.h"
 #include "precios/PrecioRenglonVenta.h"
 #include "precios/PreciosVenta.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "restaurante/CopiasRenglones.h"
 #include "touch/ui/frmPos03.h"
 #include "venta/clsRegistroVenta.h"
@@ -198,7 +199,10 @@ void frmPos03::bCant_Click(int indice) {
   if (indice == 0) {
     qint32 n = 1;
     const QString texto = QStringLiteral("Favor introduzca una cantidad y pulse Enter");
-    if (!PedirNumeroEntero || !PedirNumeroEntero(texto, n)) return;
+    // The program's own whole-number prompt unless the opener gave one.
+    if (!(PedirNumeroEntero ? PedirNumeroEntero(texto, n)
+                            : PreguntasDocumento().PedirNumeroEntero(n, n, texto, true)))
+      return;
     cantidad = n < 1 ? 1 : n;
   }
   if (cantidad > kCantidadMaxima) cantidad = kCantidadMaxima;

@@ -3,6 +3,10 @@
 // selected line within their bounds, and a refused press adds nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "preguntas/IDialogosVenta.h"
 #include "servicios/IEditorRenglonServicio.h"
 
 class frmPos03Renglones : public PruebaPos03 {};
@@ -136,6 +141,50 @@ TEST_P(frmPos03Renglones, TheQuantityButtonsKeepTheirBounds) {
     };
     f.bCant_Click(c.boton);
     EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(c.queda)) << c.boton << " " << c.tecleado;
+  }
+}
+
+// The program's own number prompt, as "x?" asks it when the opener gave
+// the window none: what it was asked, and the number it answers.
+class NumerosPos03 : public IDialogosVenta {
+ public:
+  std::vector<PeticionMonto> pedidas;
+  std::optional<qint64> respuesta;  // none: cancelled
+  bool PedirMontoDocumento(PeticionMonto& p) override {
+    pedidas.push_back(p);
+    if (!respuesta) return false;
+    p.Valor = Monto(*respuesta);
+    return true;
+  }
+};
+
+// In the running program nobody hands the window a prompt of its own:
+// "x?" asks through the sale's dialogs, in whole numbers on the touch
+// keypad, and the selected line takes the number; cancelling leaves it.
+TEST_P(frmPos03Renglones, TheAskedQuantityUsesTheProgramsOwnPrompt) {
+  auto numeros = std::make_shared<NumerosPos03>();
+  RegistroServicios::Instalar<IDialogosVenta>(numeros);
+  struct Retiro {
+    ~Retiro() { RegistroServicios::Retirar<IDialogosVenta>(); }
+  } retiro;
+  const struct {
+    std::optional<qint64> tecleado;
+    qint64 queda;
+  } casos[] = {{5, 5}, {std::nullopt, 5}, {0, 1}};
+  frmPos03& f = ventana();
+  ASSERT_FALSE(f.PedirNumeroEntero);
+  f.BotonPresionado(boton("CAFE", 3));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado ? std::to_string(*c.tecleado) : std::string("cancelled"));
+    numeros->pedidas.clear();
+    numeros->respuesta = c.tecleado;
+    seleccionar(f, 0);
+    f.bCant_Click(0);
+    ASSERT_EQ(numeros->pedidas.size(), 1u);
+    EXPECT_EQ(numeros->pedidas[0].Prompt, QStringLiteral("Favor introduzca una cantidad y pulse Enter"));
+    EXPECT_TRUE(numeros->pedidas[0].ModoEntero);
+    EXPECT_TRUE(numeros->pedidas[0].ForzarTouch);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(c.queda));
   }
 }
 

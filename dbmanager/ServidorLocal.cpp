@@ -36,13 +36,43 @@ QString Ajuste(const QString& nombre) {
 
 std::atomic<int> contador{0};
 
+// pkexec ends with this code when it cannot run the program it is given or
+// the system does not authorise it; the helper never uses it.
+constexpr int kSalidaPkexecFallido = 127;
+
+QString TextoSinPkexec() {
+  return QStringLiteral(
+      "Este equipo no tiene pkexec (PolicyKit), el programa con el que el sistema operativo pide la contraseña de un "
+      "administrador para preparar el servidor de base de datos. Instálelo y vuelva a intentarlo; en Debian y Ubuntu "
+      "viene en el paquete policykit-1:\r\n\r\n     sudo apt install policykit-1");
+}
+
+QString TextoSinAyudante(const QString& ruta) {
+  return QStringLiteral("No se encontró el programa auxiliar ") + kAyudante +
+         QStringLiteral(", que prepara el servidor de base de datos con permisos de administrador (se buscó en ") +
+         ruta + QStringLiteral("). Vuelva a instalar el programa en este equipo y vuelva a intentarlo.");
+}
+
+QString TextoNoAutorizado(const QString& motivo) {
+  QString t = QStringLiteral(
+      "El sistema operativo (PolicyKit) no autorizó la preparación del servidor de base de datos. Compruebe que el "
+      "servicio PolicyKit está instalado y en marcha (en Debian y Ubuntu, el paquete policykit-1) y que escribe la "
+      "contraseña de un administrador de este equipo cuando se le pida; luego vuelva a intentarlo.");
+  if (!motivo.isEmpty()) t += QStringLiteral("\r\n\r\npkexec: ") + motivo;
+  return t;
+}
+
+bool EsEjecutable(const QString& ruta) {
+  const QFileInfo f(ruta);
+  return f.isFile() && f.isExecutable();
+}
+
 }  // namespace
 
 QString ServidorLocal::RutaPkexec() {
   const QString ajuste = Ajuste(QStringLiteral("Pkexec"));
   if (!ajuste.isEmpty()) return ajuste;
-  const QString encontrado = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-  return encontrado.isEmpty() ? QStringLiteral("/usr/bin/pkexec") : encontrado;
+  return QStandardPaths::findExecutable(QStringLiteral("pkexec"));
 }
 
 QString ServidorLocal::RutaAyudante() {
@@ -61,7 +91,7 @@ QString ServidorLocal::RutaAyudante() {
 }
 
 ServidorLocal::Informe ServidorLocal::Ejecutar(const QString& programa, const QStringList& argumentos,
-                                               const QByteArray& entrada) {
+                                               const QByteArray& entrada, QString* errores) {
   Informe informe;
   QProcess p;
   p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -79,6 +109,7 @@ ServidorLocal::Informe ServidorLocal::Ejecutar(const QString& programa, const QS
     return informe;
   }
   informe.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  if (errores) *errores = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
   const QStringList lineas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   for (const QString& linea : lineas) {
     const qsizetype blanco = linea.indexOf(u' ');
@@ -99,7 +130,13 @@ ServidorLocal::Informe ServidorLocal::Ejecutar(const QString& programa, const QS
 }
 
 ServidorLocal::Informe ServidorLocal::DetectarInstanciaLocal() {
-  return Ejecutar(RutaAyudante(), {QStringLiteral("--comprobar")}, {});
+  const QString ayudante = RutaAyudante();
+  if (!EsEjecutable(ayudante)) {
+    Informe informe;
+    informe.error = TextoSinAyudante(ayudante);
+    return informe;
+  }
+  return Ejecutar(ayudante, {QStringLiteral("--comprobar")}, {});
 }
 
 ServidorLocal::Informe ServidorLocal::PrepararServidor(const QString& base, const QString& login,
@@ -109,10 +146,28 @@ ServidorLocal::Informe ServidorLocal::PrepararServidor(const QString& base, cons
     informe.error = QStringLiteral("El nombre de la base de datos o del usuario no es válido");
     return informe;
   }
-  informe = Ejecutar(RutaPkexec(),
-                     {RutaAyudante(), QStringLiteral("--preparar"), QStringLiteral("--base"), base,
-                      QStringLiteral("--usuario"), login},
-                     clave.toUtf8() + '\n');
+  // What is missing is said before asking for anything: pkexec alone
+  // would only end with its code.
+  const QString ayudante = RutaAyudante();
+  const QString pkexec = RutaPkexec();
+  if (!EsEjecutable(ayudante)) {
+    informe.error = TextoSinAyudante(ayudante);
+  } else if (!EsEjecutable(pkexec)) {
+    informe.error = TextoSinPkexec();
+  } else {
+    QString errores;
+    informe = Ejecutar(pkexec,
+                       {ayudante, QStringLiteral("--preparar"), QStringLiteral("--base"), base,
+                        QStringLiteral("--usuario"), login},
+                       clave.toUtf8() + '\n', &errores);
+    if (informe.codigo == kSalidaPkexecFallido) {
+      // pkexec's own failure: the helper gone since it was looked for, or
+      // no authorisation (no PolicyKit service, no agent, refused).
+      informe.error = errores.contains(QLatin1String("Cannot run program"))
+                          ? TextoSinAyudante(ayudante)
+                          : TextoNoAutorizado(errores.section(u'\n', 0, 0).trimmed());
+    }
+  }
   if (informe.ok())
     RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Servidor de base de datos preparado para ") + base);
   else

@@ -36,8 +36,8 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
 
   // Settings (section "ServidorLocal"): "Pkexec" and "Ayudante" replace the
   // elevation program and the helper's path (tests put a recording
-  // stand-in there); empty means the system's pkexec and the installed
-  // helper.
+  // stand-in there); empty means the system's pkexec (on the search path;
+  // empty when it has none) and the installed helper.
   static QString RutaPkexec();
   static QString RutaAyudante();
 
@@ -45,7 +45,8 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
   // root); with the packages to install otherwise.
   static Informe DetectarInstanciaLocal();
 
-  // Runs the helper through pkexec: the server's settings, its restart, the
+  // Runs the helper through pkexec (a missing pkexec or helper is told
+  // without running anything): the server's settings, its restart, the
   // database and the accounts (the operating-system account's, the daily
   // login and its backup login, CuentaDiaria::LoginRespaldo, which restores
   // the backup the person chose). Nothing is shown; the caller tells.
@@ -74,5 +75,8 @@ class ZEL_DBCNXMANAGER_EXPORT ServidorLocal {
   static QString TextoResultado(const Informe& informe);
 
  private:
-  static Informe Ejecutar(const QString& programa, const QStringList& argumentos, const QByteArray& entrada);
+  // Runs a program and reads its report; what it wrote to standard error
+  // goes to *errores when given.
+  static Informe Ejecutar(const QString& programa, const QStringList& argumentos, const QByteArray& entrada,
+                          QString* errores = nullptr);
 };

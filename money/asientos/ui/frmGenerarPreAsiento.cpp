@@ -25,6 +25,7 @@
 #include "asientos/HiloCorridaPreAsientos.h"
 #include "asientos/ModeloListadoPreAsientos.h"
 #include "asientos/PasosPreAsientos.h"
+#include "asientos/ui/SelectorMesPeriodo.h"
 #include "clsZelVuzazir.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "estacion/InstanciaDB.h"
@@ -117,7 +118,8 @@ void frmGenerarPreAsiento::construir() {
   pbFiltro_ = new QGroupBox(QStringLiteral("Seleccionar Periodo:"), this);
   pbFiltro_->setObjectName(QStringLiteral("pbFiltro"));
   auto* filtro = new QHBoxLayout(pbFiltro_);
-  dtFecha_ = new QDateEdit(pbFiltro_);
+  // The period's month steps across the year's end.
+  dtFecha_ = new SelectorMesPeriodo(pbFiltro_);
   dtFecha_->setObjectName(QStringLiteral("dtFecha"));
   dtFecha_->setCalendarPopup(true);
   // The month is named in the program's language, whatever the desktop's.

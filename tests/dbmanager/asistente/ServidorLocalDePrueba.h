@@ -44,6 +44,7 @@ class ServidorLocalDePrueba {
     for (const char* v : {"VELMORA_PRUEBA_CONF", "VELMORA_PRUEBA_MARIADBD", "VELMORA_PRUEBA_SOCKET",
                           "VELMORA_PRUEBA_UFW"})
       qunsetenv(v);
+    if (!rutaBusqueda_.isNull()) qputenv("PATH", rutaBusqueda_);
   }
 
   static QString ayudante() {
@@ -53,6 +54,31 @@ class ServidorLocalDePrueba {
   void sinServidorInstalado() { qputenv("VELMORA_PRUEBA_MARIADBD", ruta(QStringLiteral("no-existe")).toLocal8Bit()); }
   void conCortafuegos() { qputenv("VELMORA_PRUEBA_UFW", ruta(QStringLiteral("ufw")).toLocal8Bit()); }
   void sinCortafuegos() { qputenv("VELMORA_PRUEBA_UFW", ruta(QStringLiteral("sin-ufw")).toLocal8Bit()); }
+  // A computer without pkexec: no setting names one and the search path
+  // is a folder that holds none (the path is given back at the end).
+  void sinPkexec() {
+    EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(QStringLiteral("ServidorLocal"), QStringLiteral("Pkexec"),
+                                                              QString(), eCadena);
+    if (rutaBusqueda_.isNull()) rutaBusqueda_ = qgetenv("PATH");
+    QDir(dir_.path()).mkpath(QStringLiteral("bin"));
+    qputenv("PATH", ruta(QStringLiteral("bin")).toLocal8Bit());
+  }
+  // The helper is not where the program looks for it.
+  void sinAyudante() {
+    EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(QStringLiteral("ServidorLocal"), QStringLiteral("Ayudante"),
+                                                              ruta(QStringLiteral("no-existe")), eCadena);
+  }
+  // pkexec records its arguments, writes `error` to standard error and
+  // ends with `codigo` without running anything.
+  void pkexecTermina(int codigo, const char* error) {
+    escribirScript(QStringLiteral("pkexec"),
+                   QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args\"; done\n"
+                                  "printf '%s\\n' '%1' >&2\nexit %2\n")
+                       .arg(QString::fromUtf8(error))
+                       .arg(codigo)
+                       .toUtf8()
+                       .constData());
+  }
 
   QStringList lineas(const QString& nombre) const {
     QFile f(ruta(nombre));
@@ -78,6 +104,7 @@ class ServidorLocalDePrueba {
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QTemporaryDir dir_;
+  QByteArray rutaBusqueda_;
 };
 
 // A root connection to the private server, for what the tests look at and

@@ -196,6 +196,62 @@ TEST_F(Asistente, AServerThatIsNotInstalledIsToldWithItsPackagesAndTheWizardStay
   EXPECT_TRUE(ayudante.argumentosPkexec().isEmpty());
 }
 
+TEST_F(Asistente, WhatTheServerSetUpLacksIsNamedWithWhatToDo) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(ServidorLocalDePrueba&)> computador;
+    int pagina;
+    QStringList dice;
+  };
+  const QString sinPkexec = QStringLiteral("Este equipo no tiene pkexec (PolicyKit)");
+  const QString instalarPolicyKit = QStringLiteral("sudo apt install policykit-1");
+  const QString sinAyudante = QStringLiteral("No se encontró el programa auxiliar velmora-servidor-local");
+  const QString noAutorizado = QStringLiteral("El sistema operativo (PolicyKit) no autorizó la preparación");
+  const Caso casos[] = {
+      {"no pkexec on the search path", [](ServidorLocalDePrueba& a) { a.sinPkexec(); }, 11,
+       {sinPkexec, instalarPolicyKit}},
+      {"no helper where the program looks", [](ServidorLocalDePrueba& a) { a.sinAyudante(); }, 2,
+       {sinAyudante, QStringLiteral("Vuelva a instalar el programa")}},
+      {"pkexec cannot run the helper",
+       [](ServidorLocalDePrueba& a) { a.pkexecTermina(127, "Cannot run program /x: No such file or directory"); }, 11,
+       {sinAyudante}},
+      {"the system does not authorise",
+       [](ServidorLocalDePrueba& a) { a.pkexecTermina(127, "Error executing command as another user: Not authorized"); },
+       11, {noAutorizado, QStringLiteral("policykit-1"), QStringLiteral("pkexec: Error executing command as another user")}},
+      {"another code keeps its message",
+       [](ServidorLocalDePrueba& a) { a.pkexecTermina(126, "Error executing command as another user: Request dismissed"); },
+       11, {QStringLiteral("El programa auxiliar terminó con el código 126")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mensajes.limpiar();
+    ServidorLocalDePrueba ayudante;
+    c.computador(ayudante);
+    F f;
+    f.show();
+    clic(f, F::bSiguiente);
+    clic(f, F::bSiguiente);
+    f.opcion(RespuestasAsistente::kServidor)->setChecked(true);
+    clic(f, F::bSiguiente);
+    if (c.pagina == 11) {
+      clic(f, F::bSiguiente);
+      ASSERT_EQ(f.PaginaActual(), 11);
+      f.txtBaseDatos()->setText(QStringLiteral("VelmoraSQL"));
+      f.txtSQLLogin()->setText(QStringLiteral("caja"));
+      f.txtSQLPassword()->setText(QStringLiteral("x"));
+      f.txtSQLPassword2()->setText(QStringLiteral("x"));
+      clic(f, F::bSiguiente);
+    }
+    EXPECT_EQ(f.PaginaActual(), c.pagina);
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    const QString texto = mensajes.ultima().texto;
+    for (const QString& parte : c.dice) EXPECT_TRUE(texto.contains(parte)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("código 127"))) << texto.toStdString();
+    EXPECT_FALSE(f.Guardada());
+    EXPECT_TRUE(ayudante.dropIn().isEmpty());
+  }
+}
+
 TEST_F(Asistente, TheLoginPageRefusesWhatCannotBeTheDailyLogin) {
   ServidorLocalDePrueba ayudante;
   struct Caso {

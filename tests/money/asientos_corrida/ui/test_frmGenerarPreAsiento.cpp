@@ -7,6 +7,7 @@
 // read back.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -167,6 +168,75 @@ TEST_P(Ventana, CambiarElPeriodoRefrescaElListadoSoloMientrasSeVe) {
   v->OpQuincena(1)->click();
   v->dtFecha()->setDate(QDate(2026, 1, 5));
   EXPECT_EQ(lineasListadas(*v), 0);
+}
+
+TEST_P(Ventana, ElMesPasaDeUnAnnoAOtroConLasTeclasYConElCalendario) {
+  // Lines in the second fortnight of January 2027 and of December 2025,
+  // the months across the year's end from December 2026 and January 2026.
+  periodo_.Anno = 2027;
+  periodo_.Mes = 1;
+  ASSERT_TRUE(correr(Diez(QStringLiteral("E"))));
+  periodo_.Anno = 2025;
+  periodo_.Mes = 12;
+  ASSERT_TRUE(correr({Lineas(QStringLiteral("D"), 3, QStringLiteral("DIC"))}));
+  // On the month box, or inside its open calendar; no key is a click on
+  // the box's arrow, which opens the calendar.
+  struct Tecla {
+    bool calendario;
+    Qt::Key tecla;
+    int veces;
+  };
+  struct Caso {
+    const char* nombre;
+    QDate desde;
+    std::vector<Tecla> teclas;
+    int anno;
+    int mes;
+    int lineas;
+  };
+  const std::vector<Caso> casos = {
+      {"up from December", QDate(2026, 12, 1), {{false, Qt::Key_Up, 1}}, 2027, 1, 20},
+      {"down from January", QDate(2026, 1, 1), {{false, Qt::Key_Down, 1}}, 2025, 12, 6},
+      {"up three from November", QDate(2026, 11, 1), {{false, Qt::Key_Up, 3}}, 2027, 2, 0},
+      {"up and back down", QDate(2026, 12, 1), {{false, Qt::Key_Up, 2}, {false, Qt::Key_Down, 1}}, 2027, 1, 20},
+      {"a page up from June", QDate(2026, 6, 1), {{false, Qt::Key_PageUp, 1}}, 2027, 4, 0},
+      {"a page down from March", QDate(2026, 3, 1), {{false, Qt::Key_PageDown, 1}}, 2025, 5, 0},
+      {"a day of the calendar's next January", QDate(2026, 12, 1),
+       {{false, Qt::Key_unknown, 1}, {true, Qt::Key_Down, 5}, {true, Qt::Key_Return, 1}}, 2027, 1, 20},
+      {"a day of the calendar's last December", QDate(2026, 1, 1),
+       {{false, Qt::Key_unknown, 1}, {true, Qt::Key_Up, 1}, {true, Qt::Key_Return, 1}}, 2025, 12, 6},
+      {"the calendar's next month page", QDate(2026, 12, 1),
+       {{false, Qt::Key_unknown, 1}, {true, Qt::Key_PageDown, 1}, {true, Qt::Key_Return, 1}}, 2027, 1, 20},
+      {"the last month there is", QDate(9999, 12, 1), {{false, Qt::Key_Up, 1}}, 9999, 12, 0},
+  };
+  auto v = abrir(Diez(QStringLiteral("A")));
+  v->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    v->dtFecha()->setDate(c.desde);
+    v->dtFecha()->setFocus();
+    for (const Tecla& t : c.teclas)
+      for (int i = 0; i < t.veces; ++i) {
+        QWidget* destino = v->dtFecha();
+        if (t.tecla == Qt::Key_unknown) {
+          QTest::mouseClick(destino, Qt::LeftButton, {}, QPoint(destino->width() - 5, destino->height() / 2));
+          continue;
+        }
+        if (t.calendario) {
+          ASSERT_TRUE(v->dtFecha()->calendarWidget()->isVisible());
+          destino = v->dtFecha()->calendarWidget()->focusWidget();
+          ASSERT_NE(destino, nullptr);
+        }
+        QTest::keyClick(destino, t.tecla);
+      }
+    EXPECT_FALSE(v->dtFecha()->calendarWidget()->isVisible());
+    const typePreAsiento p = v->PeriodoSeleccionado();
+    EXPECT_EQ(p.Anno, c.anno);
+    EXPECT_EQ(p.Mes, c.mes);
+    EXPECT_EQ(p.Quincena, 2);
+    EXPECT_EQ(lineasListadas(*v), c.lineas);
+  }
 }
 
 TEST_P(Ventana, SinElDerechoNoSePreguntaNiSeGenera) {

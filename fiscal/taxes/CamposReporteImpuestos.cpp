@@ -3,10 +3,12 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <vector>
 
 #include "IDatosMonedas.h"
 #include "numeros/TasaImpuesto.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/ImpuestosPais.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -37,9 +39,21 @@ CamposReporteImpuestos::Lista CamposReporteImpuestos::Columnas(clsImpuesto& moto
     }
     r.append({QLatin1String(alias) + sufijo, v});
   };
-  const qint32 ultima = o.enBlanco ? qMin(1, motor.NumeroImpuestos()) : motor.NumeroImpuestos();
+  // The classes in the order the document prints them: the table's in
+  // Venezuela; elsewhere the country's own class order, general first (a
+  // Panamanian invoice reads 7, 10 and 15 %), the row of no tax last.
+  std::vector<qint32> orden;
+  for (qint32 p = 1; p <= motor.NumeroImpuestos(); ++p) orden.push_back(p);
+  if (!ImpuestosPais::PalabrasVenezolanas({})) {
+    const auto clase = [&motor](qint32 p) {
+      const FilaImpuesto& f = motor.Posicion(p)->fila;
+      return (f.idImpuesto == QStringLiteral("N/A") || f.indiceClase < 0) ? ImpuestosPais::kClases : f.indiceClase;
+    };
+    std::stable_sort(orden.begin(), orden.end(), [&clase](qint32 a, qint32 b) { return clase(a) < clase(b); });
+  }
+  if (o.enBlanco && orden.size() > 1) orden.resize(1);
   qint32 n = 0;
-  for (qint32 p = 1; p <= ultima; ++p) {
+  for (const qint32 p : orden) {
     const ImpuestoDocumento* i = motor.Posicion(p);
     if (i->ocurrencias() <= 0) continue;
     const QString sufijo = QStringLiteral("%1").arg(++n, 3, 10, QLatin1Char('0'));

@@ -20,6 +20,13 @@ QString donde(const clsSQLSyntaxEngine& s, const QString& enlace, const QStringL
   return enlace + cualquiera(s, columnas, texto);
 }
 
+// A tax id's column, headed with the country's name for it ("RFC", "NIT"):
+// the grid names its columns after the query's.
+QString columnaRIF(const clsSQLSyntaxEngine& s, const QString& alias) {
+  const QString nombre = TextosPais::NombreIdentificacion();
+  return alias + QStringLiteral(".RIF") + (nombre.isEmpty() ? QString() : u' ' + s.nC(nombre));
+}
+
 QString detallesServicio(const QString& texto, const ConsultaBusquedaTouch::Entorno& e) {
   const clsSQLSyntaxEngine& s = e.sintaxis;
   QString sql = QStringLiteral(
@@ -149,24 +156,23 @@ QString ConsultaBusquedaTouch::Sql(qint16 modo, const QString& texto, const Ento
                    t) +
              QStringLiteral(" ORDER BY C.idCliente, CP.idPaciente, H.idHistoria");
     case M::kClientes:
-      return QStringLiteral(
-                 "SELECT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, C.RIF, C.Representante "
-                 "FROM Clientes C ") +
+      return QStringLiteral("SELECT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, ") +
+             columnaRIF(s, QStringLiteral("C")) + QStringLiteral(", C.Representante FROM Clientes C ") +
              donde(s, QStringLiteral(" WHERE"),
                    {QStringLiteral("C.idCliente"), QStringLiteral("C.Descripcion"), QStringLiteral("C.RIF")}, t) +
              QStringLiteral(" ORDER BY C.idCliente");
     case M::kProveedores:
-      return QStringLiteral(
-                 "SELECT P.idProveedor, P.idProveedor Codigo, P.Descripcion Proveedor, P.RIF, P.Representante "
-                 "FROM Proveedores P ") +
+      return QStringLiteral("SELECT P.idProveedor, P.idProveedor Codigo, P.Descripcion Proveedor, ") +
+             columnaRIF(s, QStringLiteral("P")) + QStringLiteral(", P.Representante FROM Proveedores P ") +
              donde(s, QStringLiteral(" WHERE"),
                    {QStringLiteral("P.idProveedor"), QStringLiteral("P.Descripcion"), QStringLiteral("P.RIF")}, t) +
              QStringLiteral(" ORDER BY P.idProveedor");
     case M::kClientesYSucursales:
-      return QStringLiteral(
-                 "SELECT DISTINCT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, C.RIF, CS.idSede, "
-                 "CS.Descripcion DescSede FROM Clientes C INNER JOIN ClientesSedes CS ON C.idCliente = "
-                 "CS.idCliente ") +
+      return QStringLiteral("SELECT DISTINCT C.idCliente, C.idCliente Codigo, C.Descripcion Cliente, ") +
+             columnaRIF(s, QStringLiteral("C")) +
+             QStringLiteral(
+                 ", CS.idSede, CS.Descripcion DescSede FROM Clientes C INNER JOIN ClientesSedes CS ON "
+                 "C.idCliente = CS.idCliente ") +
              donde(s, QStringLiteral(" WHERE"),
                    {QStringLiteral("C.idCliente"), QStringLiteral("C.Descripcion"), QStringLiteral("C.RIF")}, t) +
              QStringLiteral(" ORDER BY C.idCliente, CS.idSede");

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include "IInfoFiscalCliente.h"
+#include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "SeccionesPlantilla.h"
 #include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
@@ -70,6 +72,15 @@ QString enCaso(const QString& hallado, const QString& nuevo) {
   if (hallado == hallado.toUpper()) return nuevo.toUpper();
   if (hallado.front().isLower()) return nuevo.toLower();
   return nuevo;
+}
+
+// The session's company withholds VAT from its suppliers, when it is of
+// the country `pais`: the suppliers card asks the fiscal classification of
+// that company's suppliers.
+bool retieneIVAEn(const QString& pais) {
+  const auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  return compania && compania->RetieneIVAAProveedores() &&
+         compania->DatosCompania().idPais.compare(pais, Qt::CaseInsensitive) == 0;
 }
 
 bool nombraReporteZ(const QString& t) {
@@ -151,6 +162,7 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
     r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
   r.formasVenezolanas = ImpuestosPais::PalabrasVenezolanas(p);
   r.numeroControlProveedor = CorrelativosSede::NombreNumeroComprobante(p);
+  r.clasificacionProveedor = r.formasVenezolanas || retieneIVAEn(p);
   if (!r.formasVenezolanas) {
     const auto clases = ImpuestosPais::Clases(p);
     for (size_t i = 0; i < r.clases.size(); ++i) r.clases[i] = clases[i].nombre.toLower();
@@ -265,7 +277,9 @@ void PalabrasPaisDiseno::QuitarLoAjeno(ReporteGrafico& r, const Palabras& p) {
       if (c.tipo != TipoControl::TextBox) continue;
       if (conControlProveedor && c.campo.compare(QLatin1String("cpoNUMEROCONTROL"), Qt::CaseInsensitive) == 0) {
         rotulosControl.push_back(QStringLiteral("lbl") + c.campo);
-      } else if (columnaVenezolana(c.campo)) {
+      } else if (columnaVenezolana(c.campo) ||
+                 (!p.clasificacionProveedor &&
+                  c.campo.compare(QLatin1String("cpoTIPOFISCALPROVEEDOR"), Qt::CaseInsensitive) == 0)) {
         // The column and its heading ("N° CONTROL", "TIPO TRANS."), its
         // totals with it.
         ocultos.push_back(c.nombre);

@@ -41,6 +41,11 @@ class PalabrasPaisDiseno {
     // besides its own ("NCF"): where it has a name, a purchase book shows
     // that column under it, wherever Venezuela's forms are left out.
     QString numeroControlProveedor;
+    // A purchase book shows each supplier's fiscal classification ("S.R.",
+    // "N.R.", "N.D."), which only sorts the VAT withheld: where the suppliers
+    // card does not ask it (outside Venezuela, a company that withholds no
+    // VAT) the column is left out.
+    bool clasificacionProveedor = true;
   };
 
   // The words of a country (code in any case; empty: the current company's).
@@ -75,6 +80,7 @@ class PalabrasPaisDiseno {
   // Outside Venezuela: the book columns and the return's lines only its
   // documents and form carry are hidden, the return's lines below a hidden
   // one closing up; a supplier's control number the country names is
-  // shown under that name.
+  // shown under that name, a supplier's fiscal classification only where
+  // it is asked.
   static void QuitarLoAjeno(ReporteGrafico& r, const Palabras& p);
 };

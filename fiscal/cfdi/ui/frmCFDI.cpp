@@ -144,7 +144,11 @@ void frmCFDI::construir() {
   raiz->addWidget(rpCFDI_, 1);
   raiz->addSpacing(24);
   raiz->addLayout(abajo);
-  resize(kAnchoMinimo, kAltoMinimo + 120);
+  // The window's own minimum, widened to what the filters need: an explicit
+  // minimum overrides the layout's, and a narrower one cut the boxes'
+  // captions ("Timb", "Sin T").
+  setMinimumSize(raiz->totalMinimumSize().expandedTo(QSize(kAnchoMinimo, kAltoMinimo)));
+  resize(minimumWidth(), kAltoMinimo + 120);
 
   prepararColumnas();
   aplicarSeleccion({});

@@ -181,6 +181,22 @@ TEST_P(VentanaCFDI, CadaFilaPermiteLoSuyoYNadaTrasRellenar) {
   EXPECT_TRUE(emision.pedidos.empty());
 }
 
+// The filter's captions are read whole: at its smallest the window still
+// gives each box the room its caption needs.
+TEST_P(VentanaCFDI, LasCasillasSeLeenEnterasConLaVentanaMinima) {
+  auto f = abrir();
+  f->resize(f->minimumSize());
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 6; ++i) {
+    QCheckBox* c = f->chk(i);
+    ASSERT_NE(c, nullptr);
+    EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+  }
+  for (QPushButton* b : {f->bAplicarFiltro(), f->bRestablecer()})
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+  EXPECT_LE(f->minimumSize().width(), 1366);
+}
+
 TEST_P(VentanaCFDI, LasCasillasYElClienteFiltran) {
   const qint32 sinTimbrar = cfdi(CFDIDePrueba{});
   const qint32 vigente = cfdi(timbrado("{V}"));

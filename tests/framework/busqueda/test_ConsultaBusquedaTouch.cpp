@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "ImpresionQt.h"
+#include "PaisDePrueba.h"
 #include "PruebaBusquedaTouch.h"
 #include "busqueda/ConsultaBusquedaTouch.h"
 #include "busqueda/IVentanaBusquedaTouch.h"
@@ -97,6 +98,33 @@ TEST_P(ConsultasTouch, LaColumnaDelActorLlevaSuNombre) {
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(C::Sql(M::kServiciosPorDetalle, QStringLiteral("a"), e)));
   EXPECT_EQ(q.record().count(), 5);
+}
+
+// The customers' and suppliers' tax id heads its column with the name the
+// company's country gives it, and is still searched.
+TEST_P(ConsultasTouch, LaColumnaDelRIFLlevaElNombreDelPais) {
+  ASSERT_NO_FATAL_FAILURE(llenar());
+  PaisDePrueba compania;
+  const struct {
+    const char* pais;
+    const char* nombre;
+  } paises[] = {{"VE", "RIF"}, {"DO", "RNC"}, {"MX", "RFC"}, {"CO", "NIT"}, {"PA", "RUC"}};
+  const struct {
+    qint16 modo;
+    const char* rif;
+    const char* clave;
+  } modos[] = {{M::kClientes, "J-1", "C1"}, {M::kProveedores, "J-9", "V1"}, {M::kClientesYSucursales, "J-1", "C1"}};
+  for (const auto& p : paises) {
+    compania.pais = QString::fromLatin1(p.pais);
+    for (const auto& m : modos) {
+      SCOPED_TRACE(std::string(p.pais) + " " + std::to_string(m.modo));
+      const QString sql = C::Sql(m.modo, QString::fromLatin1(m.rif), entorno());
+      QSqlQuery q(db());
+      ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+      EXPECT_EQ(q.record().fieldName(3), QString::fromLatin1(p.nombre));
+      EXPECT_EQ(claves(sql).value(0), QString::fromLatin1(m.clave));
+    }
+  }
 }
 
 TEST_P(ConsultasTouch, LineasDeServicioPorTextoCompleto) {

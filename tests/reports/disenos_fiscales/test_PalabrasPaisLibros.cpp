@@ -236,4 +236,49 @@ TEST_F(PalabrasPais, ElLanzadorDescribeLosReportesFiscalesConElImpuestoDelPais) 
   }
 }
 
+// The purchase book's supplier classification ("S.R.", "N.R.", "N.D.") only
+// sorts the VAT withheld: it is printed where the suppliers card asks it, in
+// Venezuela and for a company that withholds VAT, and left out elsewhere
+// with its heading; the import declaration's column stays in every country.
+class PaisQueRetiene : public PaisDePrueba {
+ public:
+  bool RetieneIVAAProveedores() const override { return retiene; }
+  bool retiene = false;
+};
+
+TEST(PalabrasPaisCompras, LaClasificacionDelProveedorSoloDondeLaFichaLaPide) {
+  QString error;
+  const auto d = cargar(QStringLiteral("arpt1FiscalLibroDeComprasComprobanteImportacion"), error);
+  ASSERT_TRUE(d) << error.toStdString();
+  const struct {
+    const char* pais;
+    bool retiene;
+    bool clasificacion;
+  } casos[] = {{"VE", false, true},  {"VE", true, true},  {"DO", false, false}, {"MX", false, false},
+               {"MX", true, true},   {"CO", false, false}, {"PA", false, false}, {"PA", true, true}};
+  PaisQueRetiene compania;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + (c.retiene ? " withholding" : ""));
+    compania.pais = QString::fromLatin1(c.pais);
+    compania.retiene = c.retiene;
+    ReporteGrafico r(d);
+    PalabrasPaisDiseno::Aplicar(r, PalabrasPaisDiseno::DePais(compania.pais));
+    const auto visible = [&r](const char* nombre) {
+      return r.Propiedad(QString::fromLatin1(nombre), QStringLiteral("Visible")).toBool();
+    };
+    EXPECT_EQ(visible("lblcpoTIPOFISCALPROVEEDOR"), c.clasificacion);
+    int campos = 0;
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& k : s.controles) {
+        if (k.campo.compare(QLatin1String("cpoTIPOFISCALPROVEEDOR"), Qt::CaseInsensitive) == 0) {
+          ++campos;
+          EXPECT_EQ(r.Propiedad(k.nombre, QStringLiteral("Visible")).toBool(), c.clasificacion);
+        }
+      }
+    EXPECT_EQ(campos, 1);
+    EXPECT_TRUE(visible("lblcpoPLANILLAIMPORTACION"));
+    EXPECT_EQ(r.Texto(QStringLiteral("lblcpoPLANILLAIMPORTACION")), QStringLiteral("PLANILLA IMPORT."));
+  }
+}
+
 }  // namespace

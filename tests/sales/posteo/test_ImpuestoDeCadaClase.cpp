@@ -18,6 +18,7 @@
 #include "../venta/FalsosVenta.h"
 #include "CajeroExacto.h"
 #include "ImpuestosDelPais.h"
+#include "ServiciosCompania.h"
 #include "PruebaPosteo.h"
 #include "cobros/IVentanasCobro.h"
 #include "lineas/ImpuestoLineasMotor.h"
@@ -293,6 +294,78 @@ TEST_P(ImpuestoDeCadaClase, CadaClaseAlCentimoSumaElImpuestoDelDocumento) {
         comprobar(nota, impuestoNota, totalNota, esperadasNota);
       }
     }
+  }
+}
+
+// The session's company, of the country the case names.
+class CompaniaDeLaVenta : public ServiciosCompania {
+ public:
+  CompaniaDeLaVenta() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDeLaVenta() override { PrestarServicio<ServiciosCompania>(nullptr); }
+  CompaniaDeLaVenta(const CompaniaDeLaVenta&) = delete;
+  CompaniaDeLaVenta& operator=(const CompaniaDeLaVenta&) = delete;
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    d.idPais = pais;
+    return d;
+  }
+  QString pais;
+};
+
+// The invoice prints its classes in the country's order, general first
+// (Panama's 7, 10 and 15 %); Venezuela's keep the order of its table.
+TEST_P(ImpuestoDeCadaClase, LaFacturaImprimeLasClasesEnElOrdenDelPais) {
+  CompaniaDeLaVenta compania;
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    compania.pais = pais;
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    nuevaVenta();
+    EncabezadoVenta e = venta_->Encabezado();
+    e.idCliente = QStringLiteral("C001");
+    e.idSede = SedesCliente::Principal();
+    e.idUsuario = QStringLiteral("DEF");
+    venta_->Encabezado(e);
+    // Sold from the last class to the first, and an exempt line.
+    for (qint32 c : {2, 1, 0, -1}) {
+      if (c >= 0 && !tasas.count(c)) continue;
+      LineaVenta v = linea(c < 0 ? "A" : "X", "1");
+      v.PrecioUnitario = M("10");
+      v.Exento = c < 0;
+      v.ClaseI = c < 0 ? 0 : c;
+      v.CalcularTotales();
+      bool condensar = false;
+      venta_->Renglones().AgregarLinea(v, condensar);
+    }
+    ASSERT_TRUE(validar());
+    const qint32 id = venta_->Encabezado().idVenta;
+    ASSERT_GT(id, 0);
+    clsRegistroVenta leida(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+    ASSERT_TRUE(leida.Abrir(id, false));
+    auto* lineas = dynamic_cast<ImpuestoLineasMotor*>(&leida.Renglones().IVARenglon());
+    ASSERT_NE(lineas, nullptr);
+    std::map<QString, QVariant> columnas;
+    for (const auto& [alias, v] : CamposReporteImpuestos::Columnas(lineas->Motor(), nullptr, OpcionesCamposReporte{}))
+      columnas[alias] = v;
+    std::vector<TasaImpuesto> impresas;
+    for (int n = 1;; ++n) {
+      const auto it = columnas.find(QStringLiteral("cpoIMPUESTO_ALIC1_%1").arg(n, 3, 10, QLatin1Char('0')));
+      if (it == columnas.end()) break;
+      if (it->second.isValid()) impresas.push_back(it->second.value<TasaImpuesto>());
+    }
+    // Venezuela's table lists its classes by name: general, general plus
+    // additional, reduced. A class at no rate (Mexico's zero rate) is the
+    // row of no tax, which prints no figures.
+    const std::vector<qint32> orden = pais == QLatin1String("VE") ? std::vector<qint32>{0, 2, 1} : std::vector<qint32>{0, 1, 2};
+    std::vector<TasaImpuesto> esperadas;
+    for (qint32 c : orden)
+      if (tasas.count(c) && tasas.at(c).cienMillonesimas() > 0) esperadas.push_back(tasas.at(c));
+    ASSERT_EQ(impresas.size(), esperadas.size());
+    for (size_t k = 0; k < esperadas.size(); ++k)
+      EXPECT_EQ(impresas[k].toString().toStdString(), esperadas[k].toString().toStdString()) << k;
   }
 }
 

@@ -13,6 +13,9 @@ class clsSQLSyntaxEngine;
 class DevolucionPos03 {
  public:
   static QString TextoPedirNumero();
+  // Asked before the number while the window holds a sale being entered
+  // whose lines are not stored: the return takes its place in the window.
+  static QString TextoDejarVentaEnCurso();
   // The sales of the company and branch with an invoice of that number,
   // newest first: the key, the sale's number, the customer, date,
   // salesperson and total, and the invoice as the customer holds it. The country is

@@ -13,6 +13,11 @@ QString DevolucionPos03::TextoPedirNumero(const QString& pais) {
          QStringLiteral(" a devolver (se devuelve la venta completa)");
 }
 
+QString DevolucionPos03::TextoDejarVentaEnCurso() {
+  return QStringLiteral("La venta en pantalla tiene renglones sin guardar que se perderán al cargar la venta a "
+                        "devolver.\n\n¿Desea continuar con la devolución?");
+}
+
 QString DevolucionPos03::Sql(const clsSQLSyntaxEngine& s, const QString& idCompania, const QString& idSede,
                              qint32 numero, const QString& pais) {
   // The number is a whole number; the codes go as literals.

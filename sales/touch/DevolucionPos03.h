@@ -17,6 +17,9 @@ class DevolucionPos03 {
   // The country is the company's (empty: the current company's): where the
   // till issues notes in place of invoices the prompt names them too.
   static QString TextoPedirNumero(const QString& pais = {});
+  // Asked before the number while the window holds a sale being entered
+  // whose lines are not stored: the return takes its place in the window.
+  static QString TextoDejarVentaEnCurso();
   // The sales of the company and branch with an invoice or a delivery note
   // of that number that a return may take: completed, not annulled, not
   // themselves a return or a note, newest first. The key, the sale's

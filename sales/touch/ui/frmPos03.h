@@ -398,6 +398,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool AbrirVentaVentana(qint32 idVenta);
   // The paid sale a return starts from, by its invoice number; 0 for none.
   qint32 BuscarVentaDevolucion();
+  // The window holds a sale being entered whose lines (new, or quitted
+  // from a held sale) are not stored.
+  bool VentaEnCursoSinGuardar() const;
   bool MostrarFichaCliente(QString& codigo, QString& sede);
   // The account's customer check before its save: 1 ok, 0 neither, -1
   // abandon.

@@ -30,6 +30,7 @@
 #include "comunes/IVentanasVenta.h"
 #include "touch/AdquisicionPedidoTouch.h"
 #include "touch/CuentasPos03.h"
+#include "touch/DevolucionPos03.h"
 #include "touch/IAdquisicionPedidoVenta.h"
 #include "touch/ListasVistaPrevia.h"
 #include "touch/IComprobantesCuentaPos03.h"
@@ -536,10 +537,31 @@ void frmPos03::AbonarCuenta() {
   if (mVenta && mVenta->AbonarCuentaAVenta(this)) CerrarVentana();
 }
 
+bool frmPos03::VentaEnCursoSinGuardar() const {
+  if (!mVenta || !Agregar() || mVenta->Renglones().Renglones() == 0) return false;
+  // A held sale opened again and left as stored loses nothing.
+  return mVenta->Encabezado().idVenta <= 0 || LineasRestaurante::TieneNuevosRenglones(mVenta->Renglones()) ||
+         mVenta->Renglones().TieneRenglonesQuitados();
+}
+
 void frmPos03::RealizarDevolucion() {
-  // Returns are looked up by invoice number in the program's search.
-  bool cargada = AbrirRegistro(22, -1);
-  if (cargada && mVenta) {
+  // The return takes the window's sale: one being entered goes only with
+  // the user's word, asked before anything else.
+  if (VentaEnCursoSinGuardar() &&
+      Avisar(DevolucionPos03::TextoDejarVentaEnCurso(), vb::YesNo | vb::DefaultButton2 | vb::Exclamation,
+             QStringLiteral("Devolución")) != vb::Yes)
+    return;
+  // Returns are looked up by the document's number in the program's search. No
+  // number or no sale chosen: nothing was loaded, and the sale on screen
+  // stays as it was.
+  const qint32 id = BuscarVentaDevolucion();
+  if (id <= 0) {
+    Pitar();
+    return;
+  }
+  if (!AbrirVentaVentana(id)) {
+    Pitar();
+  } else if (mVenta) {
     Monto descuento = mVenta->DescuentoGlobal();
     bool agregar = Agregar(), parcial = false;
     if (mVenta->VentanaPrepararDevolucion(agregar, descuento, parcial, mPagos)) {

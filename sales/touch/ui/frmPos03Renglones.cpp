@@ -309,8 +309,11 @@ void frmPos03::bElim_Click() {
   if (r.RenglonesNoQuitados() == 0) mVenta->DescuentoGlobal(Monto());
   RepintarTotales();
   MostrarTotalEnVisor();
+  // The quantity buttons follow the line still chosen; with none they are
+  // there for the next line, as in any sale being entered with no line
+  // chosen, so "x?" can wait for it.
   if (RenglonSeleccionado(false) > 0)
     MostrarRenglonSeleccionado(RenglonSeleccionado(false));
   else
-    BotoneraCantidadEncendido(false);
+    RepintarLineaVenta(mLineaVacia, true, false);
 }

@@ -22,7 +22,9 @@
 #include "modelo/ui/ModeloLineasPos.h"
 #include "posteo/PosteoVenta.h"
 #include "touch/ui/PanelBotonesTouch.h"
+#include "preguntas/IDialogosVenta.h"
 #include "restaurante/CuentaTouchRestaurant.h"
+#include "restaurante/LineasRestaurante.h"
 #include "fichas/FabricaFichas.h"
 #include "restaurante/ui/VentanasRestauranteQt.h"
 #include "venta/ICobrosVenta.h"
@@ -825,6 +827,84 @@ TEST_P(frmPos03Cuenta, TheListShowsTheAccountReadAgainForAPaymentOnAccount) {
   EXPECT_TRUE(pedido);
   EXPECT_EQ(mostradas, (QStringList{"CAFE", "TORTA", "CAFE"}));
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se completó el abono a cuenta"));
+}
+
+namespace {
+// The reason a waiter gives for quitting a stored line.
+class RazonQuitarPos03 : public IDialogosVenta {
+ public:
+  bool PedirRazonQuitar(qint32& idRazon, QString& comentarios, bool) override {
+    ++pedidas;
+    idRazon = 2;
+    comentarios = QStringLiteral("CAMBIO DE PEDIDO");
+    return true;
+  }
+  int pedidas = 0;
+};
+}  // namespace
+
+// Once a line is quitted, at the counter or from a stored account, the
+// quantity buttons are there again for the next line ("x?" waits for it),
+// as for any sale with no line selected, and then follow the line chosen.
+TEST_P(frmPos03Cuenta, TheQuantityButtonsStayAfterALineIsQuitted) {
+  auto razones = std::make_shared<RazonQuitarPos03>();
+  RegistroServicios::Instalar<IDialogosVenta>(razones);
+  struct Retiro {
+    ~Retiro() { RegistroServicios::Retirar<IDialogosVenta>(); }
+  } retiro;
+  seguridad_->concedidos.insert(LineasRestaurante::kPermisoQuitarRenglon);
+  struct Caso {
+    const char* nombre;
+    bool cuenta;  // a stored account's line, else one entered at the counter
+  };
+  const Caso casos[] = {{"a line entered at the counter", false}, {"a stored line of an account", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoInventario_A");
+    sql("DELETE FROM Ventas");
+    razones->pedidas = 0;
+    frmPos03& f = ventana();
+    if (c.cuenta) {
+      const int id = cuenta();
+      for (const char* item : {"CAFE", "TORTA"})
+        sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, "
+                           "PrecioTotalNeto, idDeposito) VALUES (2, '%1', %2, 1, 5, 5, 'DEF')")
+                .arg(QLatin1String(item))
+                .arg(id));
+      f.ModoRestaurant(1, QStringLiteral("SALON"), QString(), QStringLiteral("M1"), id);
+    } else {
+      f.BotonPresionado(boton("CAFE"));
+      f.BotonPresionado(boton("TORTA"));
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+    const auto botonera = [&f] {
+      std::vector<bool> v;
+      for (QPushButton* b : f.bCant_) v.push_back(b->isVisibleTo(&f));
+      v.push_back(f.bRepetir_->isVisibleTo(&f));
+      v.push_back(f.bVarian_->isVisibleTo(&f));
+      return v;
+    };
+    const std::vector<bool> todos(f.bCant_.size() + 2, true);
+    seleccionar(f, 0);
+    QTest::mouseClick(f.rpVenta_->viewport(), Qt::LeftButton, {},
+                      f.rpVenta_->visualRect(f.modeloVenta_->index(0, 0)).center());
+    ASSERT_EQ(botonera(), todos);
+    QTest::mouseClick(f.bElim_, Qt::LeftButton);
+    EXPECT_EQ(razones->pedidas, c.cuenta ? 1 : 0);
+    EXPECT_EQ(f.Venta().Renglones().RenglonesNoQuitados(), 1);
+    EXPECT_EQ(f.RenglonSeleccionado(false), 0);
+    EXPECT_EQ(botonera(), todos);
+    // The line left, chosen: its buttons.
+    for (int fila = 0; fila < f.modeloVenta_->rowCount(); ++fila)
+      if (!f.Venta().Renglones().Linea(f.modeloVenta_->IndiceLinea(fila)).Quitado) {
+        seleccionar(f, fila);
+        QTest::mouseClick(f.rpVenta_->viewport(), Qt::LeftButton, {},
+                          f.rpVenta_->visualRect(f.modeloVenta_->index(fila, 0)).center());
+        break;
+      }
+    EXPECT_GT(f.RenglonSeleccionado(false), 0);
+    EXPECT_EQ(botonera(), todos);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -11,7 +11,9 @@
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "touch/DevolucionPos03.h"
 #include "touch/EmisionPos03.h"
+#include "lineas/clsRenglonFactura.h"
 #include "venta/clsRegistroVenta.h"
 
 class frmPos03Emision : public PruebaPos03 {
@@ -336,6 +338,127 @@ TEST_P(frmPos03Emision, AReturnIsValidatedWithItsOwnTotalOnScreen) {
   EXPECT_TRUE(f.Agregar());
   EXPECT_EQ(f.CodigoCCVenta(), 0);
   EXPECT_FALSE(f.bVenta_[0]->isEnabled());
+}
+
+// A return started while a sale is being entered: the sale on screen is
+// let go only when the user says so before the number is asked, and a
+// return given up (the number or the search cancelled, the user's No)
+// leaves it as it was: its lines, customer and total, and the stored rows
+// of a held sale.
+TEST_P(frmPos03Emision, AReturnGivenUpLeavesTheSaleBeingEnteredAsItWas) {
+  sql("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, Borrador, PuntoDeVenta, SubTotal, GranTotal) "
+      "VALUES ('DEF', 'DEF', 'C1', 1, 1, 12.5, 12.5)");
+  const int retenida = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'TORTA', %1, 1, 12.5, 12.5, 'DEF')")
+          .arg(retenida));
+  struct Caso {
+    const char* nombre;
+    bool retenida;    // a held sale, opened again
+    bool linea;       // a line entered and not stored
+    bool preguntada;  // the user is asked before the number
+    int respuesta;    // what the user answers
+    bool numero;      // the number is given (the search then finds none)
+  };
+  const Caso casos[] = {
+      {"new sale, number cancelled", false, true, true, vb::Yes, false},
+      {"new sale, nothing found", false, true, true, vb::Yes, true},
+      {"new sale, No", false, true, true, vb::No, false},
+      {"held sale with a new line, number cancelled", true, true, true, vb::Yes, false},
+      {"held sale as stored, number cancelled", true, false, false, vb::Yes, false},
+  };
+  const auto filas = [this] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toString() + QLatin1Char('/') +
+           valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")).toString() + QLatin1Char('/') +
+           valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A")).toString();
+  };
+  const QString guardadas = filas();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesGuionados mensajes;
+    frmPos03& f = ventana();
+    if (c.retenida) {
+      ASSERT_TRUE(f.AbrirRegistro(-1, retenida));
+    } else {
+      f.CodigoDelCliente(QStringLiteral("C1"));
+      f.BotonPresionado(boton("TORTA"));
+    }
+    if (c.linea) f.BotonPresionado(boton("CAFE", 2));
+    const auto estado = [&f] {
+      QStringList e{QString::number(f.CodigoCCVenta()), f.CodigoDelCliente(), f.lblTotal_->text(),
+                    QString::number(f.Agregar())};
+      const clsRenglonFactura& r = f.Venta().Renglones();
+      for (qint32 i = 1; i <= r.Renglones(); ++i) e << r.Linea(i).idItem + QLatin1Char('x') + r.Linea(i).Cant.toString();
+      e << QString::number(f.modeloVenta_->rowCount());
+      return e;
+    };
+    const QStringList antes = estado();
+    ASSERT_GE(f.Venta().Renglones().Renglones(), 1);
+    size_t preguntasAlPedir = 0;
+    int pedidos = 0;
+    f.PedirNumeroEntero = [&](const QString&, qint32& n) {
+      ++pedidos;
+      preguntasAlPedir = mensajes.preguntas().size();
+      n = 77;
+      return c.numero;
+    };
+    int buscadas = 0;
+    f.BuscarVenta = [&](const QString&) {
+      ++buscadas;
+      return QString();
+    };
+    mensajes.responder(c.respuesta);
+    ASSERT_TRUE(f.bDev_[1]->isEnabled() || !f.Venta().PermitirDevolucion());
+    f.bDev_Click(1);
+    ASSERT_EQ(mensajes.preguntas().size(), c.preguntada ? 1u : 0u);
+    if (c.preguntada) {
+      EXPECT_EQ(mensajes.ultima().texto, DevolucionPos03::TextoDejarVentaEnCurso());
+    }
+    const bool sigue = !c.preguntada || c.respuesta == vb::Yes;
+    EXPECT_EQ(pedidos, sigue ? 1 : 0);
+    if (sigue) {
+      // Asked first, before the number.
+      EXPECT_EQ(preguntasAlPedir, c.preguntada ? 1u : 0u);
+    }
+    EXPECT_EQ(buscadas, sigue && c.numero ? 1 : 0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(filas(), guardadas);
+    EXPECT_TRUE(f.bVenta_[0]->isEnabled() || !f.PermisoValidar());
+  }
+}
+
+// With the user's word the return takes the window: the sale being
+// entered goes and the window ends empty for the next sale.
+TEST_P(frmPos03Emision, AReturnTheUserAcceptsReplacesTheSaleBeingEntered) {
+  sql("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, SubTotal, GranTotal) "
+      "VALUES ('DEF', 'DEF', 'C1', 1, 1, 25, 25)");
+  const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'CAFE', %1, 2, 12.5, 25, 'DEF')")
+          .arg(id));
+  MensajesGuionados mensajes;
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("TORTA"));
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 1;
+    return true;
+  };
+  qint32 mostrada = -1;
+  f.BuscarVenta = [&](const QString&) {
+    // The sale on screen is still the one being entered while the user
+    // chooses.
+    mostrada = f.Venta().Renglones().Renglones();
+    return QString::number(id);
+  };
+  mensajes.responder(vb::Yes);
+  f.bDev_Click(1);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_EQ(mensajes.preguntas().front().texto, DevolucionPos03::TextoDejarVentaEnCurso());
+  EXPECT_EQ(mostrada, 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 1);
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoCCVenta(), 0);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
 }
 
 // The company of the sale's country.

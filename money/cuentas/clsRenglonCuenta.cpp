@@ -21,6 +21,11 @@ namespace {
 const QString kAdelanto = QStringLiteral("ADELANTO");
 const QString kMascaraMoneda = QStringLiteral("#,##0.00");
 
+// What is still open, as the cached balances and the ageing count it: the
+// debits less the credits, and less what of the advances is not yet used,
+// which is money the party already has in its favour as a credit note is.
+Monto saldoAbierto(const clsRenglonCuenta::TotalesCuenta& t) { return t.Debe - t.Haber - t.Adelanto; }
+
 bool esColumnaActor(const QString& c) {
   return c == QLatin1String("idCliente") || c == QLatin1String("idProveedor") || c == QLatin1String("idPersonal");
 }
@@ -246,7 +251,7 @@ clsRenglonCuenta::TotalesCuenta clsRenglonCuenta::Totales(bool todoElMundo) {
       }
     }
     t.Adelanto = haberAdelantos - debeAdelantos;
-    t.Saldo = t.Debe - t.Haber;
+    t.Saldo = saldoAbierto(t);
     saldo_ = t.Saldo;
     totalesCalculados_ = true;
     return t;
@@ -270,7 +275,7 @@ clsRenglonCuenta::TotalesCuenta clsRenglonCuenta::Totales(bool todoElMundo) {
     if (TieneVencimiento(r) && neto < Monto() && r.Vencimiento.isValid() && r.Vencimiento < hoy) vencido += neto;
   }
   t.SaldoVencido = vencido < Monto() ? -vencido : vencido;
-  t.Saldo = t.Debe - t.Haber;
+  t.Saldo = saldoAbierto(t);
   saldo_ = t.Saldo;
   totalesCalculados_ = true;
   ActualizarSaldoActor();

@@ -27,7 +27,10 @@ class IActualizacionSaldosCuenta;
 // (false, 0, empty text), never with a fault.
 class clsRenglonCuenta {
  public:
-  // The six totals, in the order the statement shows them.
+  // The six totals, in the order the statement shows them. Debits,
+  // credits and withholdings leave the advances out, which have their own
+  // total; the balance takes the open advances off, so it is the party's
+  // whole open balance, the one its cached row holds.
   struct TotalesCuenta {
     Monto Adelanto;
     Monto Retencion;

@@ -261,7 +261,9 @@ class SaldoAFavorEnVenta : public PruebaPosteo {
     ASSERT_TRUE(l.CargarRenglones(c));
     const clsRenglonCuenta::TotalesCuenta t = l.Totales(false);
     EXPECT_EQ(t.Adelanto, restoAdelanto);
-    EXPECT_EQ(t.Saldo, deuda - notas);
+    // The balance is the cached one: what is owed less all that is in the
+    // customer's favour.
+    EXPECT_EQ(t.Saldo, deuda - restoAdelanto - notas);
     EXPECT_EQ(l.Renglones(), (restoAdelanto.esCero() ? 0 : 1) + (deuda.esCero() ? 0 : 1) + lineasNotas);
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idCliente = '%1' AND idOrigenMovimientoCuenta = 'VENTA' "
                                      "AND Concepto LIKE 'SALDO PARCIAL%' AND Valido = 1 AND Monto + Cancelado <> 0")

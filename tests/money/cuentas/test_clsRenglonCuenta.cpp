@@ -143,7 +143,8 @@ TEST_P(RenglonCuenta, TotalesDelActorConLoVencidoAlRelojDelServidor) {
     EXPECT_EQ(t.Haber, m(c.haber));
     EXPECT_EQ(t.Retencion, m(c.retencion));
     EXPECT_EQ(t.SaldoVencido, m(c.vencido));
-    EXPECT_EQ(t.Saldo, m(c.debe) - m(c.haber));
+    // What the party's cached row holds: an open advance is taken off.
+    EXPECT_EQ(t.Saldo, m(c.debe) - m(c.haber) - m(c.adelanto));
     EXPECT_EQ(l.Saldo(), t.Saldo);
   }
 }
@@ -173,7 +174,7 @@ TEST_P(RenglonCuenta, LasSumasSonExactasEnCadaMotor) {
   const auto todos = l.Totales(true);
   EXPECT_EQ(todos.Debe, total + total);
   EXPECT_EQ(todos.Haber, Monto());
-  EXPECT_EQ(todos.Saldo, total + total);
+  EXPECT_EQ(todos.Saldo, total + total - m("0.2")) << "the open advances are taken off the balance";
   // Advances apart: 0.3 and the second one's 0.1 less the 0.2 it lent out.
   EXPECT_EQ(todos.Adelanto, m("0.2"));
   EXPECT_EQ(todos.SaldoVencido, Monto()) << "overdue is only told for one party";

@@ -24,6 +24,7 @@
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosRegistroFichas.h"
+#include "cuentas/ActualizacionSaldosLibro.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/clsRenglonCuenta.h"
 #include "cuentas/ui/frmCP.h"
@@ -145,7 +146,7 @@ TEST_P(VentanaCP, AbrirEnUnClienteMuestraSuListaSusTotalesYSusVencimientos) {
   EXPECT_EQ(w->lblResumen(1, 1)->text(), dinero("0"));
   EXPECT_EQ(w->lblResumen(1, 2)->text(), dinero("100"));
   EXPECT_EQ(w->lblResumen(1, 3)->text(), dinero("30"));
-  EXPECT_EQ(w->lblResumen(1, 4)->text(), dinero("70"));
+  EXPECT_EQ(w->lblResumen(1, 4)->text(), dinero("45")) << "70 owed less the 25 given ahead";
   EXPECT_EQ(w->lblResumen(1, 4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   // The ageing strip of the party's cached row, recomputed first.
   ASSERT_FALSE(saldos_->llamadas.empty());
@@ -157,6 +158,65 @@ TEST_P(VentanaCP, AbrirEnUnClienteMuestraSuListaSusTotalesYSusVencimientos) {
   EXPECT_EQ(w->lblSaldosVencidos(1)->text(),
             QStringLiteral("Saldos pendientes al ") +
                 FormatoValores::formatear(reloj_, QStringLiteral("dd-mmm-yy Hh:Nn")) + QStringLiteral(":"));
+  EXPECT_EQ(mensajes_.sinGuion(), 0);
+}
+
+// The balance of the summary is the party's own balance: what its cached
+// row holds and its ageing strip shows beside it, an open advance (money
+// the customer gave ahead, or the company paid a supplier ahead) taken off
+// as the credits are.
+TEST_P(VentanaCP, ElSaldoDelResumenDescuentaLosAdelantosComoElSaldoDelActor) {
+  RegistroServicios::Instalar<IActualizacionSaldosCuenta>(std::make_shared<ActualizacionSaldosLibro>());
+  struct Caso {
+    const char* nombre;
+    qint32 pestana;
+    const char* cuenta;
+    const char* columna;
+    const char* actor;
+    const char* origen;
+    const char* tabla;
+  };
+  const Caso casos[] = {
+      {"a customer", 1, "CXCOBRAR", "idCliente", "C1", "VENTA", "SaldosClientes"},
+      {"a supplier", 2, "CXPAGAR", "idProveedor", "PRV1", "COMPRA", "SaldosProveedores"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoCuenta");
+    // Two documents on credit, the first partly paid and overdue, and an
+    // advance not yet used.
+    movimiento({.cuenta = c.cuenta, .columna = c.columna, .actor = c.actor, .origen = c.origen, .importe = "100",
+                .pagado = "30", .vence = reloj_.addDays(-1)});
+    movimiento({.cuenta = c.cuenta, .columna = c.columna, .actor = c.actor, .origen = c.origen, .importe = "50"});
+    movimiento({.cuenta = c.cuenta, .columna = c.columna, .actor = c.actor, .origen = "ADELANTO", .importe = "40",
+                .cargo = false});
+    auto w = ventana(kTodo);
+    w->show();
+    ASSERT_TRUE(abrir(*w, c.cuenta, c.actor));
+    const qint32 k = c.pestana;
+    EXPECT_EQ(w->lblResumen(k, 0)->text(), dinero("40"));
+    EXPECT_EQ(w->lblResumen(k, 2)->text(), dinero("150"));
+    EXPECT_EQ(w->lblResumen(k, 3)->text(), dinero("30"));
+    EXPECT_EQ(w->lblResumen(k, 4)->text(), dinero("80")) << "the advance was left out of the balance";
+    EXPECT_EQ(w->lblResumen(k, 4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // The same balance as the party's cached row, and as its strip:
+    // 10 not yet due (50 less the advance) and 70 overdue.
+    const Monto cacheado = *Monto::desdeVariant(
+        valor(QStringLiteral("SELECT SaldoPendiente + SaldoVencido FROM ") + QString::fromLatin1(c.tabla) +
+              QStringLiteral(" WHERE id = '") + QString::fromLatin1(c.actor) + QStringLiteral("'")));
+    EXPECT_EQ(w->lblResumen(k, 4)->text(), FormatoValores::formatear(cacheado, QStringLiteral("#,##0.00")));
+    EXPECT_EQ(w->lblSaldoVencido(k, 0)->text(), dinero("10"));
+    EXPECT_EQ(w->lblSaldoVencido(k, 1)->text(), dinero("70"));
+
+    // An advance larger than what is owed: a balance in the party's favour,
+    // in the window-text colour.
+    movimiento({.cuenta = c.cuenta, .columna = c.columna, .actor = c.actor, .origen = "ADELANTO", .importe = "100",
+                .cargo = false});
+    ASSERT_TRUE(abrir(*w, c.cuenta, c.actor));
+    EXPECT_EQ(w->lblResumen(k, 0)->text(), dinero("140"));
+    EXPECT_EQ(w->lblResumen(k, 4)->text(), dinero("-20"));
+    EXPECT_EQ(w->lblResumen(k, 4)->palette().color(QPalette::WindowText), w->palette().color(QPalette::WindowText));
+  }
   EXPECT_EQ(mensajes_.sinGuion(), 0);
 }
 

@@ -1,7 +1,6 @@
 #include "ErroresBaseDatos.h"
 
 #include <QSqlError>
-#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -126,22 +125,15 @@ Recordados& recordados() {
 }
 constexpr std::size_t kRecordados = 48;
 
-// The refusal still to be told, and the thread whose next message says it.
+// The refusal this thread has still to tell, and whether the next message
+// may say it: only the one its caller shows straight after it, before the
+// thread sends anything else to a database. Each thread has its own; it goes
+// with the thread.
 struct RechazoPendiente {
-  std::mutex mutex;
-  QThread* hilo = nullptr;
+  bool pendiente = false;
+  bool conElSiguiente = false;
 };
-RechazoPendiente& rechazoPendiente() {
-  static RechazoPendiente r;
-  return r;
-}
-bool tomarRechazoDeEsteHilo() {
-  RechazoPendiente& r = rechazoPendiente();
-  const std::lock_guard<std::mutex> guardia(r.mutex);
-  if (!r.hilo || r.hilo != QThread::currentThread()) return false;
-  r.hilo = nullptr;
-  return true;
-}
+thread_local RechazoPendiente t_rechazo;
 
 // The driver's texts are short phrases ("No query") that could be words of
 // a message of the system's own: only the longer ones are replaced alone.
@@ -214,24 +206,29 @@ QString ErroresBaseDatos::Depurar(const QString& texto) {
                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   for (const auto& [propio, frase] : textos)
     if (t.contains(propio)) t.replace(propio, frase);
-  if (tomarRechazoDeEsteHilo()) {
-    // The caller's "could not save" says why, and that nothing was saved.
-    if (t.contains(kTextoOcupado))
-      t.replace(kTextoOcupado, kTextoRechazoPorBloqueo);
-    else if (!t.contains(kTextoRechazoPorBloqueo))
-      t += (t.trimmed().isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + kTextoRechazoPorBloqueo;
+  if (t_rechazo.pendiente) {
+    if (t.contains(kTextoRechazoPorBloqueo)) {
+      t_rechazo = {};
+    } else if (t_rechazo.conElSiguiente) {
+      // The caller's "could not save" says why, and that nothing was saved.
+      if (t.contains(kTextoOcupado))
+        t.replace(kTextoOcupado, kTextoRechazoPorBloqueo);
+      else
+        t += (t.trimmed().isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + kTextoRechazoPorBloqueo;
+      t_rechazo = {};
+    }
   }
   return t;
 }
 
-void ErroresBaseDatos::AnunciarRechazoPorBloqueo() {
-  RechazoPendiente& r = rechazoPendiente();
-  const std::lock_guard<std::mutex> guardia(r.mutex);
-  r.hilo = QThread::currentThread();
-}
+void ErroresBaseDatos::AnunciarRechazoPorBloqueo() { t_rechazo = {true, true}; }
+
+void ErroresBaseDatos::OtraSentencia() { t_rechazo.conElSiguiente = false; }
 
 QString ErroresBaseDatos::TomarRechazoPorBloqueo() {
-  return tomarRechazoDeEsteHilo() ? kTextoRechazoPorBloqueo : QString();
+  if (!t_rechazo.pendiente) return {};
+  t_rechazo = {};
+  return kTextoRechazoPorBloqueo;
 }
 
 void ErroresBaseDatos::InstalarEnMensajes() { ServicioMensajes::establecerRevisor(&ErroresBaseDatos::Depurar); }

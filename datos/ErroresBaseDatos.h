@@ -54,9 +54,15 @@ class VELMORA_DATOS_EXPORT ErroresBaseDatos {
   static void InstalarEnMensajes();
 
   // A refusal of that kind met by a statement nobody told of (its caller
-  // asked for no message): the next message this thread shows says it too
-  // (Depurar), the caller's own "could not save" among them. Whoever tells
-  // it when no message came takes it (once) with TomarRechazoPorBloqueo.
+  // asked for no message), or by a transaction once it has ended: the next
+  // message this thread shows says it too (Depurar), the caller's own
+  // "could not save" among them, as long as the thread sends nothing else to
+  // a database before it (OtraSentencia). A message that comes after that is
+  // some other matter's and says only its own words; the refusal waits then
+  // for its own box, which whoever tells it takes (once) with
+  // TomarRechazoPorBloqueo.
   static void AnunciarRechazoPorBloqueo();
+  // The thread sends another statement, begins or ends a transaction.
+  static void OtraSentencia();
   static QString TomarRechazoPorBloqueo();
 };

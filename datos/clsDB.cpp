@@ -596,6 +596,9 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 // ---------------------------------------------------------------- trace
 
 void clsDB::enEspera(const std::function<void()>& trabajo) const {
+  // A refusal the thread met before is no longer what its next message is
+  // about.
+  ErroresBaseDatos::OtraSentencia();
   EsperaSentencia::Ejecutar(db_.connectionName(), sintaxis_ == esSQL_MySQL, trabajo);
 }
 
@@ -807,6 +810,7 @@ bool clsDB::vGetRows(clsRecordset& rs, QVector<QVector<QVariant>>& Matriz, const
 // ---------------------------------------------------------------- transactions
 
 bool clsDB::vBeginTrans() {
+  ErroresBaseDatos::OtraSentencia();
   if (nivelTransaccion_ > 0) {
     if (transaccionFallida_) return false;
     ++nivelTransaccion_;
@@ -912,6 +916,7 @@ clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cu
 
 bool clsDB::vCommitTrans(bool AvisarError) {
   if (nivelTransaccion_ == 0) return false;
+  ErroresBaseDatos::OtraSentencia();
   if (nivelTransaccion_ > 1) {
     --nivelTransaccion_;
     actualizarPanel();
@@ -958,6 +963,7 @@ bool clsDB::vCommitTrans(bool AvisarError) {
 
 void clsDB::vRollBackTrans() {
   if (nivelTransaccion_ == 0) return;
+  ErroresBaseDatos::OtraSentencia();
   if (!transaccionDeshecha_) {
     if (!db_.rollback()) {
       const QSqlError e = db_.lastError();

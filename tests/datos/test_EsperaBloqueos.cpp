@@ -309,6 +309,76 @@ TEST_P(EsperaBloqueos, UnBloqueoAjenoSeRehusaATiempoLoDiceYNoGuardaNada) {
   }
 }
 
+// A refusal nobody told is the person's to read once, on its own; what the
+// station does afterwards (another statement on the same connection or on
+// another one, then a box of its own) says only its own words, never that
+// another station held the data and nothing was saved.
+TEST_P(EsperaBloqueos, UnRechazoNoDichoNoSeCuelaEnElMensajeSiguiente) {
+  clsDB otraConexion;
+  otraConexion.CadenaDeConexion(db_.CadenaDeConexion());
+  ASSERT_TRUE(otraConexion.AbrirDB(false, true));
+  const QString seleccione = QStringLiteral("Seleccione primero un elemento de la lista");
+  // What comes after the refusal, and the words its box says.
+  struct Despues {
+    const char* nombre;
+    std::function<void()> hacer;
+    QString propio;
+  };
+  const QString repetido = QStringLiteral("INSERT INTO Saldo (id, Monto) VALUES (1, 0)");
+  const std::vector<Despues> despues = {
+      {"the same connection's next statement fails with its own box", [&] { db_.EjecutarSQL(repetido); }, {}},
+      {"another connection's statement fails with its own box", [&] { otraConexion.EjecutarSQL(repetido); }, {}},
+      {"a statement reads, then the window says something of its own",
+       [&] {
+         clsRecordset rs;
+         db_.AbrirRs(rs, QStringLiteral("SELECT Monto FROM Saldo WHERE id = 1"));
+         ServicioMensajes::MsgBox(seleccione, vb::Exclamation, QStringLiteral("Velmora"));
+       },
+       seleccione},
+  };
+  // The refused work, and what comes after it.
+  struct Caso {
+    const char* nombre;
+    Trabajo trabajo;
+    std::size_t despues;
+  };
+  const Caso casos[] = {{"a transaction nobody tells", Trabajo::NadieAvisa, 0},
+                        {"a transaction nobody tells", Trabajo::NadieAvisa, 1},
+                        {"a transaction nobody tells", Trabajo::NadieAvisa, 2},
+                        {"a lone statement nobody tells", Trabajo::SentenciaSuelta, 2}};
+  for (const Caso& r : casos) {
+    const Despues& d = despues[r.despues];
+    SCOPED_TRACE(std::string(r.nombre) + ", " + d.nombre);
+    MensajesGuionados m;
+    {
+      BloqueoAjeno otro;
+      ASSERT_TRUE(tomar(otro, motor() == MotorPrueba::MariaDB ? Bloqueo::FilaDelSaldo : Bloqueo::Archivo));
+      if (r.trabajo == Trabajo::SentenciaSuelta)
+        EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("UPDATE Saldo SET Monto = Monto + 1 WHERE id = 1"), nullptr,
+                                     {.avisarError = false}));
+      else
+        EXPECT_FALSE(trabajar(r.trabajo));
+      otro.Soltar();
+    }
+    EXPECT_TRUE(m.preguntas().empty()) << m.ultima().texto.toStdString();
+    d.hacer();
+    ASSERT_EQ(m.preguntas().size(), 1u);
+    const QString suyo = m.ultima().texto;
+    EXPECT_FALSE(suyo.contains(QStringLiteral("no los liberó a tiempo"))) << suyo.toStdString();
+    EXPECT_FALSE(suyo.contains(QStringLiteral("no se guardó nada"))) << suyo.toStdString();
+    if (!d.propio.isEmpty()) {
+      EXPECT_EQ(suyo, d.propio);
+    }
+    // The refusal itself is still told, once, in a box of its own.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m.preguntas().size(), 2u);
+    EXPECT_EQ(m.ultima().texto, ErroresBaseDatos::kTextoRechazoPorBloqueo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.preguntas().size(), 2u);
+    EXPECT_EQ(contar("SELECT Monto FROM Saldo WHERE id = 1"), 0);
+  }
+}
+
 // A station killed half-way through its posting, on the server while its
 // second statement waits for another station's row: what it wrote before
 // goes with it, the other station goes on, and this station's posting

@@ -25,8 +25,18 @@ QString ConsultaVentasGuardadasPos::Sql(const clsSQLSyntaxEngine& s, qint32 tipo
     documento = QStringLiteral("COALESCE(") + documento + s.Sep() +
                 FormatoNumeroDocumento::SQL(s, QStringLiteral("N.PrefijoNumero"), QStringLiteral("N.Numero"), pais) +
                 u')';
+  // The kind beside the number: a sale's note and a return's credit note
+  // may carry the same number.
+  const QString tipoDocumento = notas ? QStringLiteral("COALESCE(D.Tipo, N.Tipo)") : QStringLiteral("D.Tipo");
+  const QString clase = QStringLiteral("CASE ") + tipoDocumento + QStringLiteral(" WHEN ") +
+                        QString::number(kTipoFactura) + QStringLiteral(" THEN ") + s.Strg(QStringLiteral("Factura")) +
+                        QStringLiteral(" WHEN ") + QString::number(kTipoNotaCredito) + QStringLiteral(" THEN ") +
+                        s.Strg(QStringLiteral("Nota de Crédito")) + QStringLiteral(" WHEN ") +
+                        QString::number(kTipoNotaEntrega) + QStringLiteral(" THEN ") +
+                        s.Strg(TextosPais::TituloNotaEntrega(pais)) + QStringLiteral(" ELSE ") + s.StrgNulo() +
+                        QStringLiteral(" END AS ") + s.nC(QStringLiteral("Tipo"));
   QString sql = QStringLiteral("SELECT V.idVenta, ") + s.FormatoNumero_Ceros(QStringLiteral("V.idVenta"), s.nC(Core::CargarTextoRecurso(61410))) +
-                s.Sep() + documento + Titulo(s, 61411) + s.Sep() + QStringLiteral("C.Descripcion") +
+                s.Sep() + clase + s.Sep() + documento + Titulo(s, 61411) + s.Sep() + QStringLiteral("C.Descripcion") +
                 Titulo(s, 61412) + s.Sep() +
                 s.FormatoFecha(QStringLiteral("V.FechaCreacion"), Titulo(s, 61413)) + s.Sep() +
                 QStringLiteral("V.idUsuario") + Titulo(s, 61414) + s.Sep() + QStringLiteral("V.GranTotal") +

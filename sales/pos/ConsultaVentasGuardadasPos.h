@@ -7,7 +7,8 @@ class clsSQLSyntaxEngine;
 // The review list of the keyboard point of sale: the company's completed
 // point-of-sale sales (never notes, never back-office sales), each with its
 // invoice or credit note when it has one, newest first. The list shows the
-// sale's code and document padded to five digits, the customer, the date,
+// sale's code, the kind of its document and its number padded to five
+// digits, the customer, the date,
 // the salesperson, the amount, the discount as a percentage of the
 // sub-total (0 for a sub-total of 0), the notes and who annulled it; its
 // first column is the key handed back.

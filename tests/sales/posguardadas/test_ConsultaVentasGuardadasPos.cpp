@@ -86,22 +86,27 @@ TEST_P(ListaVentasPos, TheColumnsShowCodesPaddedTheDocumentAndTheDiscountShare) 
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), Tipo::kTodas, QStringLiteral("O'H"), false)));
   struct Fila {
-    QString codigo, documento, cliente;
+    QString codigo, tipo, documento, cliente;
     double descuento;
   };
   std::map<qint32, Fila> filas;
   while (q.next())
     filas[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                 q.value(7).toDouble()};
+                                 q.value(4).toString(), q.value(8).toDouble()};
   ASSERT_EQ(filas.size(), 4u);
   EXPECT_EQ(filas[conFactura_].codigo, QStringLiteral("%1").arg(conFactura_, 5, 10, QLatin1Char('0')));
   EXPECT_EQ(filas[conFactura_].documento, "F-00123");
   EXPECT_EQ(filas[conNota_].documento, "00123") << "a document without a prefix still shows its number";
+  // The kind tells a sale's invoice from a return's credit note of the
+  // same number.
+  EXPECT_EQ(filas[conFactura_].tipo, "Factura");
+  EXPECT_EQ(filas[conNota_].tipo, QString::fromUtf8("Nota de Crédito"));
+  EXPECT_TRUE(filas[sinDocumento_].tipo.isEmpty());
   EXPECT_TRUE(filas[sinDocumento_].documento.isEmpty());
   EXPECT_EQ(filas[conFactura_].cliente, "UNO");
   EXPECT_DOUBLE_EQ(filas[conFactura_].descuento, 10.0);
   EXPECT_DOUBLE_EQ(filas[conOtra_].descuento, 0.0) << "a sub-total of 0 shows no share";
-  EXPECT_EQ(q.record().count(), 10);
+  EXPECT_EQ(q.record().count(), 11);
 }
 
 TEST_P(ListaVentasPos, TheReviewOpensTheSaleAskedForOrTheOneChosen) {
@@ -218,15 +223,17 @@ TEST_P(ListaVentasPos, WhereTheTillSellsOnNotesTheNoteIsFoundAndShownByItsNumber
     ASSERT_TRUE(q.exec(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), Tipo::kTodas, QStringLiteral("O'H"), false)))
         << q.lastError().text().toStdString();
     std::map<qint32, QStringList> mostrados;
-    while (q.next()) mostrados[q.value(0).toInt()] << q.value(2).toString();
+    while (q.next()) mostrados[q.value(0).toInt()] << q.value(2).toString() + u' ' + q.value(3).toString();
     for (const auto& [id, c] : ventas) {
       SCOPED_TRACE(c->que);
       if (!c->mostrado) {
         EXPECT_EQ(mostrados.count(id), 0u);
         continue;
       }
+      // The last document is the paper the sale is shown by.
       const bool nota = std::get<0>(c->documentos.back()) == 1;
-      EXPECT_EQ(mostrados[id], QStringList{notas || !nota ? QString::fromLatin1(c->mostrado) : QString()});
+      const QString tipo = !nota ? QStringLiteral("Factura") : notas ? QString::fromUtf8("Nota de Remisión") : QString();
+      EXPECT_EQ(mostrados[id], QStringList{tipo + u' ' + (notas || !nota ? QString::fromLatin1(c->mostrado) : QString())});
     }
     std::vector<qint32> halladas, esperadas;
     for (const qint32 id : ids(Tipo::kPorFactura, false, 77))

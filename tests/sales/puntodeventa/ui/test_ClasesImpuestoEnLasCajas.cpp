@@ -420,15 +420,16 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     }
     return r;
   }
-  // The invoice's document column in the till's list of stored sales.
-  QString numeroEnLaLista(qint32 idVenta) {
+  // The invoice's document column in the till's list of stored sales (its
+  // kind in the column before).
+  QString numeroEnLaLista(qint32 idVenta, int columna = 3) {
     clsRecordset rs;
     EXPECT_TRUE(estacion_.AbrirRs(rs, ConsultaVentasGuardadasPos::Sql(estacion_.Sintaxis(),
                                                                       ConsultaVentasGuardadasPos::kTodas,
                                                                       QStringLiteral("DEF"), false)))
         << estacion_.UltimoError().text().toStdString();
     for (; !rs.Eof(); rs.MoveNext())
-      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(2));
+      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(columna));
     return {};
   }
 
@@ -1151,6 +1152,7 @@ TEST_P(ClasesImpuestoEnLasCajas, LaRevisionDeLaCajaHallaYMuestraElPapelQueTieneE
     const qint32 numero = doc.Entero(QStringLiteral("Numero"));
     const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
     EXPECT_EQ(numeroEnLaLista(venta), emitido);
+    EXPECT_EQ(numeroEnLaLista(venta, 2), mexico ? QStringLiteral("Nota de Remisión") : QStringLiteral("Factura"));
 
     frmPos01 f(entorno_, &estacion_);
     f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };

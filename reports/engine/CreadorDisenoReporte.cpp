@@ -45,7 +45,9 @@ DatosDisenoReporte CreadorDisenoReporte::DatosDe(clsZelReportes& reportes, const
     if (const auto t = estado->Configuraciones().Buscar(claveReporte)) d.RutaPlantilla_Windows = t->RutaPlantilla_Windows;
     d.DocColumnasFactura = estado->Documentos().DocColumnasFactura;
   }
-  if (const ContextoCorridaReporte* c = reportes.CorridaActual(); c && c->Alcance) d.CompaniaPais = c->Alcance->CompaniaPais;
+  const ContextoCorridaReporte* c = reportes.CorridaActual();
+  if (c && c->Alcance) d.CompaniaPais = c->Alcance->CompaniaPais;
+  if (c) d.TipoEmitido = static_cast<qint32>(c->Parametros.LeerEntero(QStringLiteral("TipoEmitido"), -1));
   if (d.CompaniaPais.isEmpty() && estado) d.CompaniaPais = estado->AlcancePredeterminado().CompaniaPais;
   if (d.CompaniaPais.isEmpty())
     if (const IAplicacion* app = reportes.Aplicacion()) d.CompaniaPais = app->Compania_Pais();
@@ -111,7 +113,8 @@ bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveRepo
     return false;
   }
   const EleccionDisenoReporte::Resultado r =
-      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais, reportes_.NombreProducto()});
+      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais, reportes_.NombreProducto(),
+                                                    datos.TipoEmitido});
   if (r.tocaLibroAgrupado) reportes_.LibroFiscalAgrupado(r.libroAgrupado);
   if (r.nombre.isEmpty()) return false;
   std::unique_ptr<ReporteGrafico> hecho = DisenosIntegrados::Crear(r.nombre);

@@ -14,6 +14,7 @@ struct DatosDisenoReporte {
   QString RutaPlantilla_Windows;  // the configuration entry's template, empty when none
   qint32 DocColumnasFactura = 0;
   QString CompaniaPais;
+  qint32 TipoEmitido = -1;        // the run's sale document kind, -1 when none
   bool encontrada = true;         // false: the key has no configuration entry
 };
 

@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 
+#include "IInfoFiscalCliente.h"
 #include "companias/TextosPais.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
+// What the delivery note's report prints, in the country's words: the
+// credit note of a return (a debit note of an invoice turned into one), or
+// the delivery note itself.
+QString DocumentoNotaEntrega(const EleccionDisenoReporte::Datos& d) {
+  if (d.TipoEmitido != 5 && d.TipoEmitido != 6) return TextosPais::TituloNotaEntrega(d.CompaniaPais);
+  const bool credito = d.TipoEmitido == 6;
+  const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad(d.CompaniaPais);
+  const QString titulo =
+      identidad ? (credito ? identidad->TituloDocumentoNotaCredito() : identidad->TituloDocumentoNotaDebito()) : QString();
+  if (!titulo.isEmpty()) return titulo;
+  return credito ? QStringLiteral("Nota de Crédito") : QStringLiteral("Nota de Débito");
+}
+
 // The design of each report number; "" for the reports chosen by a rule
 // below and for those with no built-in design (they run from a template
 // or in text mode only).
@@ -238,7 +252,7 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 17:
       r.hayPregunta = true;
-      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de ") + TextosPais::TituloNotaEntrega(), QStringLiteral("Completo"),
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de ") + DocumentoNotaEntrega(datos), QStringLiteral("Completo"),
                                 QStringLiteral("Forma Libre")),
                        DisenoNotaEntregaPorColumnas(datos.DocColumnasFactura),
                        DisenoFacturaPorColumnas(datos.DocColumnasFactura));

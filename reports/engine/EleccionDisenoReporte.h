@@ -14,6 +14,11 @@ class EleccionDisenoReporte {
     qint32 DocColumnasFactura = 0;  // the invoice column layout
     QString CompaniaPais;           // the country code of the report's company scope
     QString Titulo;                 // of the Yes/No questions; empty: the program's name
+    // The kind of sale document the run prints (its "TipoEmitido"), -1
+    // when it prints none: the delivery note's report also prints the
+    // credit note of a return of a note, and its format question names
+    // the document really printed.
+    qint32 TipoEmitido = -1;
   };
 
   struct Resultado {

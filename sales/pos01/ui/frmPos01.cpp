@@ -32,6 +32,7 @@
 #include "pos01/ConsultasPos01.h"
 #include "pos01/EntornoPos01.h"
 #include "pos01/ReglasPos01.h"
+#include "pos/ConsultaVentasGuardadasPos.h"
 #include "texto/TablaCadenas.h"
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
@@ -70,7 +71,10 @@ QString introduccion() {
                 QStringLiteral(" o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
   t += nota.arg(QStringLiteral("O si prefiere puede dejar la palabra <b>DEF</b> y pulsar <i>ENTER</i>"));
   t += titulo.arg(QStringLiteral("Poner en pantalla una Venta guardada anteriormente:"));
-  t += nota.arg(QStringLiteral("Si tiene a mano el número de la factura pulse <i>F6</i>."));
+  // Where the till sells on delivery notes their number is the customer's
+  // paper as well.
+  t += nota.arg(QStringLiteral("Si tiene a mano el número de ") + ConsultaVentasGuardadasPos::DocumentoDeLaTecla() +
+                QStringLiteral(" pulse <i>F6</i>."));
   t += nota.arg(
       QStringLiteral("También puede hacer clic directamente sobre el botón <b>Revisar</b> ubicado abajo y a la "
                      "derecha."));
@@ -292,7 +296,7 @@ void frmPos01::CrearMenus() {
   mnuRevisarEntradas_[0] = mnuRevisar_->addAction(QStringLiteral("&Todas las Ventas Válidas"));
   mnuRevisarEntradas_[1] = mnuRevisar_->addAction(QStringLiteral("Ventas Válidas sin Factura &Emitida"));
   mnuRevisar_->addSeparator();
-  mnuRevisarEntradas_[2] = mnuRevisar_->addAction(QStringLiteral("Por Número de &Factura"));
+  mnuRevisarEntradas_[2] = mnuRevisar_->addAction(ConsultaVentasGuardadasPos::TituloPorFactura());
   mnuRevisarEntradas_[3] = mnuRevisar_->addAction(QStringLiteral("Por Número de &Nota de Crédito"));
 }
 

@@ -53,7 +53,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
   DeclaracionParametros Declaracion(const QString&, const QString&) const override {
     DeclaracionParametros d;
     d.Toma(QStringLiteral("Cliente"), ParametrosReporte::Tipo::Codigo)
-        .Toma(QStringLiteral("TotalMinimo"), ParametrosReporte::Tipo::Entero);
+        .Toma(QStringLiteral("TotalMinimo"), ParametrosReporte::Tipo::Entero)
+        .Toma(QStringLiteral("TipoEmitido"), ParametrosReporte::Tipo::Entero);
     return d;
   }
   bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& c) override {

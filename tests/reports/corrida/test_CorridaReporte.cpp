@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "../disenos/OpcionesGuionadas.h"
+#include "PaisDePrueba.h"
 #include "PruebaCorridaReportes.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/DisenosIntegrados.h"
@@ -705,6 +707,44 @@ TEST_P(CorridaGrafica, UnaExportacionQueNoEscribeNadaNoEsUnReporte) {
   EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"), p, &ruta));
   EXPECT_TRUE(ruta.isEmpty());
   EXPECT_TRUE(ventanas->visores.isEmpty());
+}
+
+// The delivery note's report prints, besides the note, the credit note of
+// a return of a note (a shop that sells on notes gives its returns their
+// credit note on it) and a debit note of an invoice printed as a delivery
+// note: its format question names the document the run prints, in the
+// words of the company's country.
+TEST_P(CorridaGrafica, LaPreguntaDeFormatoDeLaNotaNombraElDocumentoQueImprime) {
+  constructor->claves << QStringLiteral("REPORTES_17");
+  Registrar(Grafico(QStringLiteral("REPORTES_17")));
+  PaisDePrueba compania;
+  const struct {
+    const char* pais;
+    qint32 tipo;  // -1: the run names no document
+    const char* titulo;
+  } casos[] = {
+      {"MX", 1, "Formato de Nota de Remisión"},  {"MX", 6, "Formato de Nota de Crédito"},
+      {"MX", -1, "Formato de Nota de Remisión"}, {"VE", 1, "Formato de Orden de Entrega"},
+      {"VE", 0, "Formato de Orden de Entrega"},  {"VE", 5, "Formato de Nota de Débito"},
+      {"VE", 6, "Formato de Nota de Crédito"},   {"DO", 1, "Formato de Nota de Entrega"},
+      {"DO", 6, "Formato de Nota de Crédito"},   {"CO", 6, "Formato de Nota de Crédito"},
+      {"PA", 6, "Formato de Nota de Crédito"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.pais << " " << c.tipo);
+    compania.pais = QString::fromLatin1(c.pais);
+    app.Compania_().Pais = compania.pais.toLower();
+    reportes.reset();
+    OpcionesGuionadas opciones;
+    PeticionReporte p = Peticion();
+    if (c.tipo >= 0) p.Parametros.Entero(QStringLiteral("TipoEmitido"), c.tipo);
+    // Nothing chosen: no design, the run ends there.
+    EXPECT_FALSE(Reportes().Reporte(17, p));
+    ASSERT_EQ(opciones.preguntas().size(), 1u);
+    EXPECT_EQ(opciones.preguntas().front().titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(opciones.preguntas().front().opciones, (QStringList{QStringLiteral("Completo"), QStringLiteral("Forma Libre")}));
+    EXPECT_TRUE(ventanas->visores.isEmpty());
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(CorridaReporte);

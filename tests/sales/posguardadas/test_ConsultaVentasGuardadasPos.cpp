@@ -3,8 +3,12 @@
 // its columns show; and which sale the window's review opens.
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
+#include "PaisDePrueba.h"
 #include "PruebaVentasPos.h"
 #include "pos/AperturaVentaGuardadaPos.h"
 #include "pos/ConsultaVentasGuardadasPos.h"
@@ -82,22 +86,27 @@ TEST_P(ListaVentasPos, TheColumnsShowCodesPaddedTheDocumentAndTheDiscountShare) 
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), Tipo::kTodas, QStringLiteral("O'H"), false)));
   struct Fila {
-    QString codigo, documento, cliente;
+    QString codigo, tipo, documento, cliente;
     double descuento;
   };
   std::map<qint32, Fila> filas;
   while (q.next())
     filas[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                 q.value(7).toDouble()};
+                                 q.value(4).toString(), q.value(8).toDouble()};
   ASSERT_EQ(filas.size(), 4u);
   EXPECT_EQ(filas[conFactura_].codigo, QStringLiteral("%1").arg(conFactura_, 5, 10, QLatin1Char('0')));
   EXPECT_EQ(filas[conFactura_].documento, "F-00123");
   EXPECT_EQ(filas[conNota_].documento, "00123") << "a document without a prefix still shows its number";
+  // The kind tells a sale's invoice from a return's credit note of the
+  // same number.
+  EXPECT_EQ(filas[conFactura_].tipo, "Factura");
+  EXPECT_EQ(filas[conNota_].tipo, QString::fromUtf8("Nota de Crédito"));
+  EXPECT_TRUE(filas[sinDocumento_].tipo.isEmpty());
   EXPECT_TRUE(filas[sinDocumento_].documento.isEmpty());
   EXPECT_EQ(filas[conFactura_].cliente, "UNO");
   EXPECT_DOUBLE_EQ(filas[conFactura_].descuento, 10.0);
   EXPECT_DOUBLE_EQ(filas[conOtra_].descuento, 0.0) << "a sub-total of 0 shows no share";
-  EXPECT_EQ(q.record().count(), 10);
+  EXPECT_EQ(q.record().count(), 11);
 }
 
 TEST_P(ListaVentasPos, TheReviewOpensTheSaleAskedForOrTheOneChosen) {
@@ -150,6 +159,97 @@ TEST_P(ListaVentasPos, TheReviewOpensTheSaleAskedForOrTheOneChosen) {
       EXPECT_EQ(q.value(0).toInt(), conFactura_) << "the typed number reaches the list";
     }
     if (c.tipo == 4) EXPECT_EQ(prompt, QString::fromUtf8("Favor introduzca el número de la NOTA DE CRÉDITO a buscar:"));
+  }
+}
+
+// Where the till sells on delivery notes (a Mexican shop without its CFDI)
+// the note is the paper the customer holds: the list shows its number where
+// the sale has no invoice or credit note, and the search by invoice number
+// finds a note of that number of a sale it still stands for; the prompt
+// names it. Elsewhere only the invoice is searched and shown.
+TEST_P(ListaVentasPos, WhereTheTillSellsOnNotesTheNoteIsFoundAndShownByItsNumber) {
+  struct Caso {
+    const char* que;
+    const char* compania = "O'H";
+    bool realizada = true, puntoDeVenta = true, anulada = false, devolucion = false;
+    // The documents of the sale: kind, number, prefix.
+    std::vector<std::tuple<int, int, const char*>> documentos;
+    bool hallada = false;    // by the number 77, where notes stand for invoices
+    const char* mostrado;    // the list's document column
+  };
+  const Caso casos[] = {
+      {.que = "a note", .documentos = {{1, 77, ""}}, .hallada = true, .mostrado = "00077"},
+      {.que = "a note of a series", .documentos = {{1, 77, "R-"}}, .hallada = true, .mostrado = "R-00077"},
+      {.que = "a note issued twice", .documentos = {{1, 77, ""}, {1, 79, ""}}, .hallada = true, .mostrado = "00077"},
+      {.que = "an invoice", .documentos = {{0, 77, "F-"}}, .hallada = true, .mostrado = "F-00077"},
+      {.que = "an annulled invoice", .anulada = true, .documentos = {{0, 77, ""}}, .hallada = true,
+       .mostrado = "00077"},
+      {.que = "a note later invoiced", .documentos = {{1, 77, ""}, {0, 90, ""}}, .hallada = true,
+       .mostrado = "00090"},
+      {.que = "an annulled note", .anulada = true, .documentos = {{1, 77, ""}}, .mostrado = "00077"},
+      {.que = "a return's note", .devolucion = true, .documentos = {{1, 77, ""}}, .mostrado = "00077"},
+      {.que = "another number's note", .documentos = {{1, 78, ""}}, .mostrado = "00078"},
+      {.que = "another company's note", .compania = "OTRA", .documentos = {{1, 77, ""}}, .mostrado = nullptr},
+      {.que = "a pending sale's note", .realizada = false, .documentos = {{1, 77, ""}}, .mostrado = nullptr},
+      {.que = "an office sale's note", .puntoDeVenta = false, .documentos = {{1, 77, ""}}, .mostrado = nullptr},
+  };
+  std::map<qint32, const Caso*> ventas;
+  for (const Caso& c : casos) {
+    Venta v;
+    v.compania = c.compania;
+    v.realizada = c.realizada;
+    v.puntoDeVenta = c.puntoDeVenta;
+    if (c.devolucion) v.subTotal = "-100";
+    const qint32 id = venta(v);
+    if (c.anulada) sql(QStringLiteral("UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1").arg(id));
+    // Each sale's documents in a series of its own: a number exists once
+    // per series.
+    for (const auto& [tipo, numero, prefijo] : c.documentos)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Serie, idCompania) SELECT "
+                         "idVenta, %2, %3, %4, 'S%1', idCompania FROM Ventas WHERE idVenta = %1")
+              .arg(id)
+              .arg(tipo)
+              .arg(numero)
+              .arg(*prefijo ? QStringLiteral("'%1'").arg(QLatin1String(prefijo)) : QStringLiteral("NULL")));
+    ventas[id] = &c;
+  }
+  PaisDePrueba pais;
+  for (const char* codigo : {"MX", "VE", "DO", "CO", "PA"}) {
+    SCOPED_TRACE(codigo);
+    pais.pais = QString::fromLatin1(codigo);
+    const bool notas = pais.pais == QLatin1String("MX");
+    // What the list shows of each sale, one row a sale.
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(ConsultaVentasGuardadasPos::Sql(db_.Sintaxis(), Tipo::kTodas, QStringLiteral("O'H"), false)))
+        << q.lastError().text().toStdString();
+    std::map<qint32, QStringList> mostrados;
+    while (q.next()) mostrados[q.value(0).toInt()] << q.value(2).toString() + u' ' + q.value(3).toString();
+    for (const auto& [id, c] : ventas) {
+      SCOPED_TRACE(c->que);
+      if (!c->mostrado) {
+        EXPECT_EQ(mostrados.count(id), 0u);
+        continue;
+      }
+      // The last document is the paper the sale is shown by.
+      const bool nota = std::get<0>(c->documentos.back()) == 1;
+      const QString tipo = !nota ? QStringLiteral("Factura") : notas ? QString::fromUtf8("Nota de Remisión") : QString();
+      EXPECT_EQ(mostrados[id], QStringList{tipo + u' ' + (notas || !nota ? QString::fromLatin1(c->mostrado) : QString())});
+    }
+    std::vector<qint32> halladas, esperadas;
+    for (const qint32 id : ids(Tipo::kPorFactura, false, 77))
+      if (ventas.count(id)) halladas.push_back(id);
+    for (auto it = ventas.rbegin(); it != ventas.rend(); ++it) {
+      const Caso& c = *it->second;
+      const bool factura = std::any_of(c.documentos.begin(), c.documentos.end(),
+                                       [](const auto& d) { return std::get<0>(d) == 0 && std::get<1>(d) == 77; });
+      if (notas ? c.hallada : factura) esperadas.push_back(it->first);
+    }
+    EXPECT_EQ(halladas, esperadas);
+    EXPECT_EQ(ConsultaVentasGuardadasPos::PromptNumero(Tipo::kPorFactura),
+              notas ? QString::fromUtf8("Favor introduzca el número de la FACTURA O NOTA DE REMISIÓN a buscar:")
+                    : QString::fromUtf8("Favor introduzca el número de la FACTURA a buscar:"));
+    EXPECT_EQ(ConsultaVentasGuardadasPos::PromptNumero(Tipo::kPorNotaCredito),
+              QString::fromUtf8("Favor introduzca el número de la NOTA DE CRÉDITO a buscar:"));
   }
 }
 

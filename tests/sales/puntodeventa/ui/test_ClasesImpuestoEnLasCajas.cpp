@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -419,15 +420,16 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     }
     return r;
   }
-  // The invoice's document column in the till's list of stored sales.
-  QString numeroEnLaLista(qint32 idVenta) {
+  // The invoice's document column in the till's list of stored sales (its
+  // kind in the column before).
+  QString numeroEnLaLista(qint32 idVenta, int columna = 3) {
     clsRecordset rs;
     EXPECT_TRUE(estacion_.AbrirRs(rs, ConsultaVentasGuardadasPos::Sql(estacion_.Sintaxis(),
                                                                       ConsultaVentasGuardadasPos::kTodas,
                                                                       QStringLiteral("DEF"), false)))
         << estacion_.UltimoError().text().toStdString();
     for (; !rs.Eof(); rs.MoveNext())
-      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(2));
+      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(columna));
     return {};
   }
 
@@ -1114,6 +1116,71 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionEnLaCajaEsLaNotaDeCreditoDeLoQueSeE
     EXPECT_EQ(delaVenta.total, monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(venta)));
   }
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
+}
+
+// The keyboard till's review, in a company of each country, finds a sale
+// by the number of the paper its customer holds and shows that number in
+// its list of all sales: the invoice, or the nota de remisión a Mexican
+// shop without its CFDI issued in its place; the review's key, its menu
+// entry and its prompt name the note only there.
+TEST_P(ClasesImpuestoEnLasCajas, LaRevisionDeLaCajaHallaYMuestraElPapelQueTieneElCliente) {
+  // The cashier may issue the delivery note.
+  entorno_->permisos.insert(281);
+  seguridad_.concedidos.insert(281);
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    const bool mexico = SinFactura(pais);
+    mensajes_.limpiar();
+    {
+      frmPos01 f(entorno_, &estacion_);
+      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+      abrir(f);
+      clienteDEF(f);
+      teclear(f, f.cmbItem_, {QStringLiteral("GEN01")});
+      tecla(enfocado(f), Qt::Key_F11);
+      if (mexico) f.EmitirVentaAbierta();
+    }
+    const qint32 venta = ultimaVenta();
+    clsRecordset doc;
+    ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
+                                                     "AND Tipo = ?"),
+                                 {venta, mexico ? 1 : 0}));
+    ASSERT_FALSE(doc.Eof()) << "the sale was issued nothing";
+    const qint32 numero = doc.Entero(QStringLiteral("Numero"));
+    const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
+    EXPECT_EQ(numeroEnLaLista(venta), emitido);
+    EXPECT_EQ(numeroEnLaLista(venta, 2), mexico ? QStringLiteral("Nota de Remisión") : QStringLiteral("Factura"));
+
+    frmPos01 f(entorno_, &estacion_);
+    f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+    f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+    abrir(f);
+    EXPECT_EQ(f.mnuRevisarEntradas_[2]->text(),
+              mexico ? QStringLiteral("Por Número de &Factura o Nota de Remisión") : QStringLiteral("Por Número de &Factura"));
+    EXPECT_EQ(f.lbIntro_->text().contains(QStringLiteral("la factura o de la nota de remisión pulse")), mexico);
+    QString pedido;
+    f.PedirNumeroRevision = [&](const QString& prompt, qint32& n) {
+      pedido = prompt;
+      n = numero;
+      return true;
+    };
+    std::vector<qint32> listadas;
+    f.BuscarVentaRevision = [&](const QString& consulta) {
+      clsRecordset rs;
+      EXPECT_TRUE(estacion_.AbrirRs(rs, consulta)) << estacion_.UltimoError().text().toStdString();
+      for (; !rs.Eof(); rs.MoveNext()) listadas.push_back(clsRecordset::TextoDe(rs.Valor(0)).toInt());
+      return std::find(listadas.begin(), listadas.end(), venta) != listadas.end() ? QString::number(venta) : QString();
+    };
+    tecla(f.cmbItem_, Qt::Key_F6);
+    esperar();
+    EXPECT_EQ(pedido.contains(QStringLiteral("FACTURA O NOTA DE REMISIÓN")), mexico) << pedido.toStdString();
+    EXPECT_TRUE(std::find(listadas.begin(), listadas.end(), venta) != listadas.end())
+        << "the sale of " << emitido.toStdString() << " was not listed";
+    EXPECT_EQ(f.Venta().Encabezado().idVenta, venta) << "the sale was not opened";
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ClasesImpuestoEnLasCajas);

@@ -19,6 +19,7 @@
 #include "CajeroExacto.h"
 #include "ImpuestosDelPais.h"
 #include "ServiciosCompania.h"
+#include "PaisDePrueba.h"
 #include "PruebaPosteo.h"
 #include "cobros/IVentanasCobro.h"
 #include "lineas/ImpuestoLineasMotor.h"
@@ -297,26 +298,11 @@ TEST_P(ImpuestoDeCadaClase, CadaClaseAlCentimoSumaElImpuestoDelDocumento) {
   }
 }
 
-// The session's company, of the country the case names.
-class CompaniaDeLaVenta : public ServiciosCompania {
- public:
-  CompaniaDeLaVenta() { PrestarServicio<ServiciosCompania>(this); }
-  ~CompaniaDeLaVenta() override { PrestarServicio<ServiciosCompania>(nullptr); }
-  CompaniaDeLaVenta(const CompaniaDeLaVenta&) = delete;
-  CompaniaDeLaVenta& operator=(const CompaniaDeLaVenta&) = delete;
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    d.idPais = pais;
-    return d;
-  }
-  QString pais;
-};
-
 // The invoice prints its classes in the country's order, general first
 // (Panama's 7, 10 and 15 %); Venezuela's keep the order of its table.
 TEST_P(ImpuestoDeCadaClase, LaFacturaImprimeLasClasesEnElOrdenDelPais) {
-  CompaniaDeLaVenta compania;
+  // The session's company, of the country the case names.
+  PaisDePrueba compania;
   for (const QString& pais : impuestos_pais::Paises()) {
     SCOPED_TRACE(pais.toStdString());
     compania.pais = pais;

@@ -228,6 +228,13 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     f.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
   }
+  // The keyboard till as the cashier opens it, with no closing question and
+  // no card to open.
+  static void abrirCaja(frmPos01& f) {
+    f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+    f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+    abrir(f);
+  }
   // The walk-in customer typed in the code box.
   template <class V>
   static void clienteDEF(V& f) {
@@ -306,6 +313,37 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
       }
     }
     return p;
+  }
+
+  // Sells the items to the walk-in customer at the keyboard till and has
+  // the sale's document issued (where the posting numbers no invoice, by the
+  // cashier's issue key): the sale and the document the customer holds, with
+  // no text when nothing was issued.
+  struct VentaEmitida {
+    qint32 venta = 0;
+    qint32 numero = 0;
+    QString texto;
+  };
+  VentaEmitida venderYEmitir(const QString& pais, const QStringList& items) {
+    const bool sinFactura = SinFactura(pais);
+    {
+      frmPos01 f(entorno_, &estacion_);
+      abrirCaja(f);
+      clienteDEF(f);
+      teclear(f, f.cmbItem_, items);
+      tecla(enfocado(f), Qt::Key_F11);
+      if (sinFactura) f.EmitirVentaAbierta();
+    }
+    VentaEmitida e;
+    e.venta = ultimaVenta();
+    clsRecordset doc;
+    EXPECT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
+                                                     "AND Tipo = ?"),
+                                 {e.venta, sinFactura ? 1 : 0}));
+    if (doc.Eof()) return e;
+    e.numero = doc.Entero(QStringLiteral("Numero"));
+    e.texto = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), e.numero, pais);
+    return e;
   }
 
   qint32 ultimaVenta() { return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt(); }
@@ -920,9 +958,7 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionParcialEnLaCajaDevuelveLasClasesDeL
       mensajes_.limpiar();
       {
         frmPos01 f(entorno_, &estacion_);
-        f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-        f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-        abrir(f);
+        abrirCaja(f);
         clienteDEF(f);
         teclear(f, f.cmbItem_, ticket);
         // The discount on the total the sale was given (the office's, on
@@ -939,9 +975,7 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionParcialEnLaCajaDevuelveLasClasesDeL
       for (const bool parcial : {true, false}) {
         SCOPED_TRACE(parcial ? "parcial" : "el resto");
         frmPos01 f(entorno_, &estacion_);
-        f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-        f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-        abrir(f);
+        abrirCaja(f);
         f.BuscarVentaRevision = [venta](const QString&) { return QString::number(venta); };
         ASSERT_TRUE(f.AbrirVentaGuardada(0, -1));
         mensajes_.limpiar();
@@ -1038,33 +1072,15 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionEnLaCajaEsLaNotaDeCreditoDeLoQueSeE
     if (HasFatalFailure()) return;
     const bool mexico = SinFactura(pais), dominicana = pais == QLatin1String("DO");
     mensajes_.limpiar();
-    {
-      // Where the posting numbers no invoice the cashier issues the sale's
-      // document with the issue key.
-      frmPos01 f(entorno_, &estacion_);
-      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-      abrir(f);
-      clienteDEF(f);
-      teclear(f, f.cmbItem_, {QStringLiteral("GEN01"), QStringLiteral("RED01")});
-      tecla(enfocado(f), Qt::Key_F11);
-      if (mexico) f.EmitirVentaAbierta();
-    }
-    const qint32 venta = ultimaVenta();
-    clsRecordset doc;
-    ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
-                                                     "AND Tipo = ?"),
-                                 {venta, mexico ? 1 : 0}));
-    ASSERT_FALSE(doc.Eof()) << "the sale was issued nothing";
-    const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")),
-                                                          doc.Entero(QStringLiteral("Numero")), pais);
+    const VentaEmitida emitida = venderYEmitir(pais, {QStringLiteral("GEN01"), QStringLiteral("RED01")});
+    ASSERT_FALSE(emitida.texto.isEmpty()) << "the sale was issued nothing";
+    const qint32 venta = emitida.venta;
+    const QString emitido = emitida.texto;
     const qint32 notasEntrega = contador(1);
 
     {
       frmPos01 f(entorno_, &estacion_);
-      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-      abrir(f);
+      abrirCaja(f);
       f.BuscarVentaRevision = [venta](const QString&) { return QString::number(venta); };
       ASSERT_TRUE(f.AbrirVentaGuardada(0, -1));
       mensajes_.limpiar();
@@ -1133,31 +1149,15 @@ TEST_P(ClasesImpuestoEnLasCajas, LaRevisionDeLaCajaHallaYMuestraElPapelQueTieneE
     if (HasFatalFailure()) return;
     const bool mexico = SinFactura(pais);
     mensajes_.limpiar();
-    {
-      frmPos01 f(entorno_, &estacion_);
-      f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-      f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-      abrir(f);
-      clienteDEF(f);
-      teclear(f, f.cmbItem_, {QStringLiteral("GEN01")});
-      tecla(enfocado(f), Qt::Key_F11);
-      if (mexico) f.EmitirVentaAbierta();
-    }
-    const qint32 venta = ultimaVenta();
-    clsRecordset doc;
-    ASSERT_TRUE(db_.AbrirRsParam(doc, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? "
-                                                     "AND Tipo = ?"),
-                                 {venta, mexico ? 1 : 0}));
-    ASSERT_FALSE(doc.Eof()) << "the sale was issued nothing";
-    const qint32 numero = doc.Entero(QStringLiteral("Numero"));
-    const QString emitido = FormatoNumeroDocumento::Texto(doc.Texto(QStringLiteral("PrefijoNumero")), numero, pais);
+    const VentaEmitida emitida = venderYEmitir(pais, {QStringLiteral("GEN01")});
+    ASSERT_FALSE(emitida.texto.isEmpty()) << "the sale was issued nothing";
+    const qint32 venta = emitida.venta, numero = emitida.numero;
+    const QString& emitido = emitida.texto;
     EXPECT_EQ(numeroEnLaLista(venta), emitido);
     EXPECT_EQ(numeroEnLaLista(venta, 2), mexico ? QStringLiteral("Nota de Remisión") : QStringLiteral("Factura"));
 
     frmPos01 f(entorno_, &estacion_);
-    f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
-    f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
-    abrir(f);
+    abrirCaja(f);
     EXPECT_EQ(f.mnuRevisarEntradas_[2]->text(),
               mexico ? QStringLiteral("Por Número de &Factura o Nota de Remisión") : QStringLiteral("Por Número de &Factura"));
     EXPECT_EQ(f.lbIntro_->text().contains(QStringLiteral("la factura o de la nota de remisión pulse")), mexico);

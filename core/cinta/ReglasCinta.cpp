@@ -78,8 +78,12 @@ CintaCompleta ReglasCinta::construir(const EntornoCinta& e) {
     PestanaCinta pestana;
     pestana.id = p.id;
     pestana.titulo = QString::fromUtf8(p.titulo);
-    for (const auto& g : p.grupos)
-      if (cumple(g.condicion, e)) pestana.grupos.push_back(grupo(g, e));
+    for (const auto& g : p.grupos) {
+      if (!cumple(g.condicion, e)) continue;
+      // A group none of whose buttons applies here is not shown empty.
+      GrupoCinta gr = grupo(g, e);
+      if (!gr.botones.empty()) pestana.grupos.push_back(std::move(gr));
+    }
     if (p.conReportes) pestana.grupos.push_back(grupo(TablaCinta::grupoReportes(), e));
     if (pestana.titulo == QLatin1String(TablaCinta::pestanaSeleccionada()))
       c.seleccionada = static_cast<int>(c.pestanas.size());

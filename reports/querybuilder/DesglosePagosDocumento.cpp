@@ -63,13 +63,16 @@ void DesglosePagosDocumento::Agregar(const Pago& p) {
 
 std::vector<DesglosePagosDocumento::Espacio> DesglosePagosDocumento::Espacios() const {
   std::vector<Espacio> r(kEspacios);
-  r[0] = {QStringLiteral("Efectivo"), efectivo_};
-  const size_t libres = kEspacios - 1;
-  for (size_t i = 0; i < otros_.size() && i < libres; ++i) r[i + 1] = otros_[i];
+  // A sale paid with no cash at all prints no empty cash line above its
+  // payments: they start at the first slot.
+  const size_t primero = efectivo_.esCero() && !otros_.empty() ? 0 : 1;
+  if (primero == 1) r[0] = {QStringLiteral("Efectivo"), efectivo_};
+  const size_t libres = kEspacios - primero;
+  for (size_t i = 0; i < otros_.size() && i < libres; ++i) r[primero + i] = otros_[i];
   if (otros_.size() > libres) {
     Monto resto;
     for (size_t i = libres - 1; i < otros_.size(); ++i) resto += otros_[i].monto;
-    r[libres] = {TextoOtras(), resto};
+    r[kEspacios - 1] = {TextoOtras(), resto};
   }
   return r;
 }

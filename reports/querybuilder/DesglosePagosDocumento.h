@@ -9,7 +9,8 @@ class clsDB;
 
 // The payment breakdown a printed sale document carries: slot 1 the cash
 // (every cash row and the change handed back in cash, summed), slots 2 to 9
-// the other payments by movement, each under its form's own caption, and
+// the other payments by movement (from slot 1 on when no cash was paid, so
+// no empty line stands above them), each under its form's own caption, and
 // after them what the customer's credit balance paid of a cash sale. Every
 // payment is in it, so the slots add up to what the sale was paid: a form
 // the program has no caption of its own for (a second currency's, one the

@@ -12,6 +12,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "comunes/ConsultasDocumento.h"
 #include "formato/FormatoValores.h"
+#include "taxes/ImpuestoEnCentimos.h"
 
 namespace {
 
@@ -191,14 +192,12 @@ ReglasFormaDePago::Campo ReglasFormaDePago::SiguienteCampo(Campo desde, const Re
 
 Monto ReglasFormaDePago::ExtranjeroDesdeLocal(const Monto& local, const Monto& tasa) {
   if (tasa <= Monto()) return Monto();
-  // The quotient in ten-thousandths; nearbyint rounds half to even in the
-  // default rounding mode.
-  const double q =
-      static_cast<double>(local.diezmilesimas()) * Monto::kEscala / static_cast<double>(tasa.diezmilesimas());
-  return Monto::desdeDiezmilesimas(static_cast<qint64>(std::nearbyint(q)));
+  return local.dividir(tasa).value_or(Monto());
 }
 
-Monto ReglasFormaDePago::LocalDesdeExtranjero(const Monto& extranjero, const Monto& tasa) { return extranjero * tasa; }
+Monto ReglasFormaDePago::LocalDesdeExtranjero(const Monto& extranjero, const Monto& tasa) {
+  return ImpuestoEnCentimos::Redondear(extranjero * tasa, ImpuestoEnCentimos::DecimalesMoneda());
+}
 
 std::optional<Monto> ReglasFormaDePago::MontoAceptado(const QString& texto) {
   const auto m = Monto::leer(texto);
@@ -209,13 +208,19 @@ std::optional<Monto> ReglasFormaDePago::MontoAceptado(const QString& texto) {
 Monto ReglasFormaDePago::ConSigno(const Monto& monto, const Monto& aPagar) { return aPagar < Monto() ? -monto : monto; }
 
 void ReglasFormaDePago::TomarMonto(Renglon& r, const Monto& monto, const Monto& aPagar) {
-  r.MontoRenglon = ConSigno(monto, aPagar);
+  const Monto local = ConSigno(monto, aPagar);
+  // The local amount a typed foreign one gave, taken as it stands: the
+  // foreign amount stays the one typed.
+  if (r.ExtranjeroTecleado && local == r.MontoRenglon) return;
+  r.MontoRenglon = local;
+  r.ExtranjeroTecleado = false;
   r.MontoExtranjero =
       r.TieneMoneda() && r.TasaDeCambio > Monto() ? ExtranjeroDesdeLocal(r.MontoRenglon, r.TasaDeCambio) : Monto();
 }
 
 void ReglasFormaDePago::TomarMontoExtranjero(Renglon& r, const Monto& extranjero, const Monto& aPagar) {
   r.MontoExtranjero = ConSigno(extranjero, aPagar);
+  r.ExtranjeroTecleado = true;
   r.MontoRenglon = LocalDesdeExtranjero(r.MontoExtranjero, r.TasaDeCambio);
 }
 

@@ -40,6 +40,9 @@ class ReglasFormaDePago {
     bool PermiteVuelto = false;
     Monto VueltoMaximo;
     Monto MontoExtranjero;
+    // The cashier typed the foreign amount (the local one follows from it);
+    // false when the local amount was typed or proposed.
+    bool ExtranjeroTecleado = false;
 
     bool TieneMoneda() const { return !MonedaExtranjera.isEmpty(); }
   };
@@ -133,16 +136,19 @@ class ReglasFormaDePago {
   // The field the focus goes to after `desde`.
   static Campo SiguienteCampo(Campo desde, const Renglon& r, bool puntoVisible);
 
-  // The amount in the foreign currency of a local amount: the quotient in
-  // double precision kept to four decimals, ties to even. 0 without a rate.
+  // The amount in the foreign currency of a local amount: the quotient kept
+  // to four decimals, ties to even. 0 without a rate.
   static Monto ExtranjeroDesdeLocal(const Monto& local, const Monto& tasa);
-  // The local amount of a foreign one: the product, four decimals.
+  // The local amount of a foreign one: the product in the currency's cents,
+  // as the drawer holds it.
   static Monto LocalDesdeExtranjero(const Monto& extranjero, const Monto& tasa);
   // A typed amount the boxes take: a number above 0. Nothing otherwise.
   static std::optional<Monto> MontoAceptado(const QString& texto);
   // An accepted amount with the sign of the amount to pay.
   static Monto ConSigno(const Monto& monto, const Monto& aPagar);
-  // The line once the local amount box took `monto` (a refund negates it).
+  // The line once the local amount box took `monto` (a refund negates it);
+  // the local amount a typed foreign one gave, taken unchanged, keeps the
+  // foreign amount as typed.
   static void TomarMonto(Renglon& r, const Monto& monto, const Monto& aPagar);
   // The line once the foreign amount box took `extranjero`.
   static void TomarMontoExtranjero(Renglon& r, const Monto& extranjero, const Monto& aPagar);

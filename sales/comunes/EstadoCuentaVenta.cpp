@@ -10,10 +10,14 @@
 bool EstadoCuentaVenta::Cargar(clsDB& db, qint32 idVenta, EstadoCuentaVenta& estado) {
   estado = EstadoCuentaVenta{};
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ?"), {idVenta},
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idVenta, GranTotal FROM Ventas WHERE idVenta = ?"), {idVenta},
                        {.avisarError = false}) ||
       rs.Eof())
     return false;
+  // The total is the account's own, as its bill and its invoice will have
+  // it (each tax class rounded to the cent): the lines' amounts, each with
+  // its tax to four decimals, may add up to a cent more or less.
+  const Monto granTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
   // The lines one by one, summed here: the engine's own sum of decimal
   // text is not exact on every engine, and each row is the net price less
   // the net discount plus the tax of its lines.
@@ -49,8 +53,8 @@ bool EstadoCuentaVenta::Cargar(clsDB& db, qint32 idVenta, EstadoCuentaVenta& est
     Fila& f = estado.Filas[it.value()];
     f.Cantidad += lineas.MontoCampo(QStringLiteral("Cant"));
     f.Total += total;
-    estado.Total += total;
     lineas.MoveNext();
   }
+  estado.Total = granTotal;
   return true;
 }

@@ -10,8 +10,9 @@ class clsDB;
 
 // The items of one sale summed by item and unit (the lines taken off the
 // sale left out): the quantity, and the net price less the net discount
-// plus the tax. The touch point of sale shows them before it prints a
-// pro-forma of the sale.
+// plus the tax; and the sale's own grand total, as stored (what its bill
+// and invoice charge). The touch point of sale shows them before it prints
+// a pro-forma of the sale.
 struct EstadoCuentaVenta {
   struct Fila {
     QString idItem;

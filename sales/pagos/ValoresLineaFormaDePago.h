@@ -24,6 +24,10 @@ struct ValoresLineaFormaDePago {
   QString idCBDestino;
   QString MonedaExtranjera;
   ::Monto MonedaExtranjeraTasaDeCambio;
+  // The foreign amount the cashier typed, kept as typed (Monto is then its
+  // local amount at the rate, to the cent); 0 when the local amount was
+  // typed, and the foreign one follows from it.
+  ::Monto MontoMonedaExtranjera;
   bool PermiteVuelto = false;
   ::Monto VueltoMaximo;
 

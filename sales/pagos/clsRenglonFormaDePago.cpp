@@ -47,10 +47,9 @@ QString Dinero(const Monto& m) { return FormatoValores::formatear(m, AjustesCamp
 // The foreign amount of a local one at the rate, to four decimals with ties
 // to even, as the currency columns keep it.
 Monto EnMonedaExtranjera(const Monto& monto, const Monto& tasa) {
-  const double d = static_cast<double>(monto.diezmilesimas()) / static_cast<double>(tasa.diezmilesimas());
-  const double diez = std::nearbyint(d * 10000.0);
-  if (!std::isfinite(diez) || std::fabs(diez) >= 9.2e18) throw std::overflow_error("Monto fuera de rango");
-  return Monto::desdeDiezmilesimas(static_cast<qint64>(diez));
+  const std::optional<Monto> q = monto.dividir(tasa);
+  if (!q) throw std::overflow_error("Monto fuera de rango");
+  return *q;
 }
 
 }  // namespace
@@ -133,6 +132,10 @@ bool clsRenglonFormaDePago::CargarLineaFormaDePago(const ValoresLineaFormaDePago
   if (v.MonedaExtranjera.isEmpty() || !(Monto() < v.MonedaExtranjeraTasaDeCambio)) {
     l.MonedaExtranjera.clear();
     l.MontoMonedaExtranjera = Monto();
+  } else if (!v.MontoMonedaExtranjera.esCero()) {
+    // What was typed is what is stored: the foreign amount as given, the
+    // local one its product at the rate.
+    l.MontoMonedaExtranjera = v.MontoMonedaExtranjera;
   } else {
     l.MontoMonedaExtranjera = EnMonedaExtranjera(v.Monto, v.MonedaExtranjeraTasaDeCambio);
   }

@@ -1143,6 +1143,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   cg.idSedeCompania = w.contexto.Sede;
   cg.Inv = w.contexto.Inventario;
   cg.idUsuario = w.contexto.Usuario;
+  // The station a line is removed at, in its row and in the removal log.
+  cg.idEstacion = w.estacion.left(38);
   GuardadoRenglones g(base, cg);
   // A new sale has no stored lines to replace; realised here, its lines are
   // written valid at once.

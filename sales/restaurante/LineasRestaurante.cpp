@@ -57,6 +57,19 @@ bool LineasRestaurante::TieneNuevosRenglones(const clsRenglonFactura& renglones)
   return false;
 }
 
+QString LineasRestaurante::ImportesCuenta(const clsRenglonFactura& renglones, const Monto& descuentoDocumento) {
+  QString t = descuentoDocumento.toStringFijo();
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
+    const LineaVenta& l = renglones.Linea(i);
+    t += QLatin1Char('\n') + QString::number(l.idMovimientoInventario) + QLatin1Char(' ') + l.idItem +
+         QLatin1Char(' ') + l.Cant.toStringFijo() + QLatin1Char(' ') + l.PrecioUnitario.toStringFijo() +
+         QLatin1Char(' ') + l.DescuentoUnitario.toStringFijo() + QLatin1Char(' ') + l.DescuentoTotalNeto.toStringFijo() +
+         QLatin1Char(' ') + l.PrecioTotalNeto.toStringFijo() + QLatin1Char(l.Exento ? 'E' : 'G') +
+         QString::number(l.ClaseI) + QLatin1Char(l.Quitado ? 'Q' : '-');
+  }
+  return t;
+}
+
 bool LineasRestaurante::MoverRenglonOK(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
                                        const QString& ambienteActual) {
   if (renglones.Linea(id).idMovimientoInventario <= 0) return false;

@@ -32,6 +32,11 @@ class LineasRestaurante {
   static bool HayRenglonesQuitados(const clsRenglonFactura& renglones);
   // Some live line has not been sent yet (is not read-only).
   static bool TieneNuevosRenglones(const clsRenglonFactura& renglones);
+  // What the account charges, line by line (quantity, price, discount,
+  // removal) and the document's discount, as one text: two readings differ
+  // when a discount, a price or a quantity changed between them, even with
+  // no line added or removed.
+  static QString ImportesCuenta(const clsRenglonFactura& renglones, const Monto& descuentoDocumento);
 
   // Moves stored line `id` of open account numeroCC to an open account of
   // ambient ambienteActual the user picks, or to a new account ("0"); of a

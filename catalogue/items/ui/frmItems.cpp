@@ -307,6 +307,13 @@ void frmItems::construir() {
   unirCodigo_ = boton(QStringLiteral("bUnirCodigo"), QStringLiteral("Unir"), this);
   informes_ = boton(QStringLiteral("bInformes"), QStringLiteral("&Informes"), this);
   for (QPushButton* b : {cambiarCodigo_, unirCodigo_, informes_}) botonera()->insertWidget(2, b);
+  // The buttons a new record has no use for keep their place while hidden:
+  // the card does not move under the user's hand when a record is started.
+  for (QPushButton* b : {cambiarCodigo_, unirCodigo_, informes_, abrirUnidad_, guardarUnidad_, costoP_}) {
+    QSizePolicy p = b->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(p);
+  }
   opcionesLlenado_ = boton(QStringLiteral("bOpcionesLlenado"), QStringLiteral("Al &Llenar..."), this);
   ops->addWidget(opcionesLlenado_);
   construirMenus();

@@ -680,6 +680,8 @@ void frmFormaDePago::guardarRenglon() {
   v.idCBDestino = r.RequiereBanco ? r.idCBDestino : QString();
   v.MonedaExtranjera = r.MonedaExtranjera;
   v.MonedaExtranjeraTasaDeCambio = r.TasaDeCambio;
+  // A foreign amount the cashier typed is stored as typed.
+  if (r.TieneMoneda() && r.ExtranjeroTecleado) v.MontoMonedaExtranjera = r.MontoExtranjero;
   v.PermiteVuelto = r.PermiteVuelto;
   v.VueltoMaximo = r.PermiteVuelto ? r.VueltoMaximo : Monto();
   renglones_->Agregar(v);

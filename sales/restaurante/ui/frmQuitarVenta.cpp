@@ -13,9 +13,11 @@
 #include "touch/ui/clsTecladoTouch.h"
 #include "ui/BalonesEdicion.h"
 
-frmQuitarVenta::frmQuitarVenta(const std::vector<RazonesQuitar::Razon>& razones, bool, QWidget* parent)
+frmQuitarVenta::frmQuitarVenta(const std::vector<RazonesQuitar::Razon>& razones, bool paraRenglon,
+                               QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Cancelación de Item"));
+  // The window names what is removed: a line, or the whole account.
+  setWindowTitle(paraRenglon ? QStringLiteral("Cancelación de Item") : QStringLiteral("Anulación de Cuenta"));
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("lRazones"));
   for (const RazonesQuitar::Razon& r : razones) {
@@ -41,7 +43,11 @@ frmQuitarVenta::frmQuitarVenta(const std::vector<RazonesQuitar::Razon>& razones,
   });
   connect(botones_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* capa = new QVBoxLayout(this);
-  capa->addWidget(new QLabel(QStringLiteral("Especifique una razón por la cual desea cancelar el Item:"), this));
+  auto* pregunta = new QLabel(paraRenglon ? QStringLiteral("Especifique una razón por la cual desea cancelar el Item:")
+                                          : QStringLiteral("Especifique una razón por la cual desea anular la cuenta:"),
+                              this);
+  pregunta->setObjectName(QStringLiteral("Label1"));
+  capa->addWidget(pregunta);
   capa->addWidget(lista_);
   capa->addWidget(new QLabel(QStringLiteral("Comentarios:"), this));
   capa->addWidget(comentarios_);

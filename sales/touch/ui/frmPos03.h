@@ -284,7 +284,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // the window (descargar) even where the opener has it hidden on closing.
   // Whether the window closed.
   bool SalirDeCuenta(bool descargar = false);
-  // The account shown has lines added or removed since it was last stored.
+  // The account shown has lines added or removed, or charges other than
+  // what was stored (a discount given since, say), since it was last
+  // stored.
   bool CuentaTieneCambios() const;
 
   // ---- the document and the payments
@@ -401,6 +403,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The window holds a sale being entered whose lines (new, or quitted
   // from a held sale) are not stored.
   bool VentaEnCursoSinGuardar() const;
+  // The stored sale opened here charges other than it did when opened.
+  bool ImportesCambiados() const;
   bool MostrarFichaCliente(QString& codigo, QString& sede);
   // The account's customer check before its save: 1 ok, 0 neither, -1
   // abandon.
@@ -461,6 +465,10 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   qint32 tipoOperacionCuenta_ = 0;
   QString ambienteCuenta_ = QStringLiteral("DEF");
   QString mesaCuenta_;
+  // What the stored sale opened here charged when it was opened (sale id
+  // and its amounts): a save stores any change to them.
+  qint32 idImportesGuardados_ = 0;
+  QString importesGuardados_;
   // The account's ambient as its people call it, for the header.
   QString nombreAmbiente_;
   qint32 tipoAmbiente_ = 0;

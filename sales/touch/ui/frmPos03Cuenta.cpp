@@ -201,7 +201,17 @@ bool frmPos03::AbrirVentaVentana(qint32 idVenta) {
   if (e.Borrador) mVenta->Renglones().SetAutorizarParaQuitarRenglon(true);
   RepintarVentaCompleta();
   local_MostrarCampos(true);
+  idImportesGuardados_ = e.idVenta;
+  importesGuardados_ = LineasRestaurante::ImportesCuenta(mVenta->Renglones(), mVenta->DescuentoGlobal());
   return true;
+}
+
+bool frmPos03::ImportesCambiados() const {
+  // A sale never stored, or another than the one opened, has nothing stored
+  // to differ from: its lines are all new.
+  if (!mVenta || mVenta->Encabezado().idVenta <= 0 || mVenta->Encabezado().idVenta != idImportesGuardados_)
+    return false;
+  return LineasRestaurante::ImportesCuenta(mVenta->Renglones(), mVenta->DescuentoGlobal()) != importesGuardados_;
 }
 
 qint64 frmPos03::SelloVenta() {
@@ -227,8 +237,10 @@ void frmPos03::bCuenta_Click() {
 
 bool frmPos03::CuentaTieneCambios() const {
   if (!mVenta || !modoCuenta_ || modoCambioMercancia_) return false;
+  // A discount given to a stored account adds and removes no line: it is a
+  // change all the same, stored with the account's totals.
   return LineasRestaurante::TieneNuevosRenglones(mVenta->Renglones()) ||
-         mVenta->Renglones().TieneRenglonesQuitados();
+         mVenta->Renglones().TieneRenglonesQuitados() || ImportesCambiados();
 }
 
 bool frmPos03::SalirDeCuenta(bool descargar) {
@@ -301,6 +313,9 @@ bool frmPos03::GuardarCuentaVentana(bool cerrarDespues, bool incluirServicio, bo
   const bool ok = mVenta->GuardarCuentaRestaurant(*this, conflicto, false, incluirServicio);
   Agregar(!ok);
   if (ok) {
+    // What is stored now is what a later save compares with.
+    idImportesGuardados_ = mVenta->Encabezado().idVenta;
+    importesGuardados_ = LineasRestaurante::ImportesCuenta(mVenta->Renglones(), mVenta->DescuentoGlobal());
     // The kitchen tickets of the lines not sent yet, after the commit.
     RegistroServicios::obtener<ServiciosValidacionVenta>()->ImprimirComandasVenta(mVenta->Encabezado().idVenta);
     if (reentrar && permisoValidar_) {
@@ -541,7 +556,7 @@ bool frmPos03::VentaEnCursoSinGuardar() const {
   if (!mVenta || !Agregar() || mVenta->Renglones().Renglones() == 0) return false;
   // A held sale opened again and left as stored loses nothing.
   return mVenta->Encabezado().idVenta <= 0 || LineasRestaurante::TieneNuevosRenglones(mVenta->Renglones()) ||
-         mVenta->Renglones().TieneRenglonesQuitados();
+         mVenta->Renglones().TieneRenglonesQuitados() || ImportesCambiados();
 }
 
 void frmPos03::RealizarDevolucion() {

@@ -300,6 +300,8 @@ TEST(ReglasCinta, SoloLasVentanasDeVentaQueLaEmpresaEligio) {
     EXPECT_EQ(!buscar(cinta, 20069).empty(), c.oficina);
     EXPECT_EQ(!buscar(cinta, 20033).empty(), c.tienda);
     EXPECT_EQ(hayGrupo(cinta, QStringLiteral("Ventas"), QStringLiteral("Restaurant")), c.grupoArea);
+    // With neither sale window the group that holds them is not left empty.
+    EXPECT_EQ(hayGrupo(cinta, QStringLiteral("Ventas"), QStringLiteral("Operaciones")), c.oficina || c.tienda);
     for (qint32 comando : {26114, 26118, 26116}) EXPECT_EQ(!buscar(cinta, comando).empty(), c.grupoArea) << comando;
   }
 }

@@ -126,6 +126,9 @@ TEST_P(CamposTotales, PaymentSlotsInTheOrderTaken) {
       {"part in a second currency",
        {{200, "EFECTIVO", "10"}, {201, "DOLAR", "45"}, {202, "TDEBITO", "20"}, {203, "VUE", "-5"}},
        {{"Efectivo:", "5,00"}, {"DOLARES:", "45,00"}, {"Tarjeta Débito:", "20,00"}}},
+      // No cash at all: the dollars take the first line, none empty above.
+      {"all in a second currency", {{210, "DOLAR", "45"}, {211, "TDEBITO", "20"}},
+       {{"DOLARES:", "45,00"}, {"Tarjeta Débito:", "20,00"}}},
       {"cash after the eighth slot still counts, and so does every other payment",
        {{100, "EFECTIVO", "1"},
         {101, "TDEBITO", "1"},

@@ -163,7 +163,9 @@ TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaSumaLosItemsYDevuelveLaEleccion) {
   EXPECT_EQ(e.Filas[1].Total, m("32.48"));
   EXPECT_EQ(e.Filas[2].idUnidad, "KG");
   EXPECT_EQ(e.Filas[2].Total, m("104.4"));
-  EXPECT_EQ(e.Total, m("137.21"));
+  // The total is the sale's own, as its bill and its invoice charge it
+  // (each tax class to the cent), not the rows added up (137.21).
+  EXPECT_EQ(e.Total, m("116"));
 
   // A sale that is not stored is never shown.
   ventanas_.mostrado.reset();
@@ -174,6 +176,10 @@ TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaSumaLosItemsYDevuelveLaEleccion) {
 
 TEST_P(PreguntasVentaPrueba, ElEstadoDeCuentaDeUnaVentaSinLineas) {
   const qint32 id = venta();
+  // An account without lines totals nothing.
+  sql(QStringLiteral("UPDATE Ventas SET SubTotal = 0, Descuentos = 0, OtroDescuento = 0, Impuestos = 0, "
+                     "GranTotal = 0 WHERE idVenta = %1")
+          .arg(id));
   sql("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'Café molido')");
   ventanas_.respuesta = 2;
   // No line at all, then only removed lines: shown empty with a total of zero.

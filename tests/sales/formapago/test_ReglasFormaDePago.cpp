@@ -29,6 +29,10 @@ TEST(ReglasFormaDePago, ForeignAmountsAreQuotientsToFourDecimalsTiesToEven) {
     EXPECT_EQ(R::ExtranjeroDesdeLocal(M(c.local), M(c.tasa)), M(c.extranjero)) << c.local << " / " << c.tasa;
   EXPECT_EQ(R::LocalDesdeExtranjero(M("10"), M("4.5")), M("45"));
   EXPECT_EQ(R::LocalDesdeExtranjero(M("10.3311"), M("4.5")), M("46.49"));
+  // The local amount of a typed foreign one is money in the drawer: to the
+  // cent.
+  EXPECT_EQ(R::LocalDesdeExtranjero(M("10"), M("36.5432")), M("365.43"));
+  EXPECT_EQ(R::LocalDesdeExtranjero(M("0.23"), M("40.1234")), M("9.23"));
 }
 
 TEST(ReglasFormaDePago, OnlyAmountsAboveZeroAreTaken) {
@@ -45,9 +49,23 @@ TEST(ReglasFormaDePago, AmountsTakeTheSignOfWhatIsPaid) {
   r.TasaDeCambio = M("4.5");
   R::TomarMonto(r, M("46.49"), M("100"));
   EXPECT_EQ(r.MontoExtranjero, M("10.3311"));
+  EXPECT_FALSE(r.ExtranjeroTecleado);
   R::TomarMontoExtranjero(r, M("10"), M("-100"));
   EXPECT_EQ(r.MontoExtranjero, M("-10"));
   EXPECT_EQ(r.MontoRenglon, M("-45"));
+  // Which box the cashier typed in goes with the line: that amount is kept.
+  EXPECT_TRUE(r.ExtranjeroTecleado);
+  R::TomarMonto(r, M("40"), M("100"));
+  EXPECT_FALSE(r.ExtranjeroTecleado);
+  EXPECT_EQ(r.MontoExtranjero, M("8.8889"));
+  // USD 10 at 36.5432 give Bs 365.43; the local box taken as it shows them
+  // keeps the 10 typed (their quotient would be 9.9999).
+  r.TasaDeCambio = M("36.5432");
+  R::TomarMontoExtranjero(r, M("10"), M("100"));
+  EXPECT_EQ(r.MontoRenglon, M("365.43"));
+  R::TomarMonto(r, M("365.43"), M("100"));
+  EXPECT_TRUE(r.ExtranjeroTecleado);
+  EXPECT_EQ(r.MontoExtranjero, M("10"));
 }
 
 TEST(ReglasFormaDePago, TheDisplayShowsChangeRefundOrTheAmount) {

@@ -287,6 +287,35 @@ TEST_F(RenglonesPago, UnRenglonGuardaSoloLoQueSuFormaRequiere) {
          l.MonedaExtranjeraTasaDeCambio = M(4.5);
          l.MontoMonedaExtranjera = M(22.2222);
        })},
+      // Bs 9.37 typed at 40: the dollars to four decimals, ties to even;
+      // the bolivars stay as typed.
+      {"bolivares tecleados",
+       valores([](auto& v) {
+         v.Monto = M(9.37);
+         v.MonedaExtranjera = QStringLiteral("USD");
+         v.MonedaExtranjeraTasaDeCambio = M(40);
+       }),
+       linea([](auto& l) {
+         l.Monto = M(9.37);
+         l.MonedaExtranjera = QStringLiteral("USD");
+         l.MonedaExtranjeraTasaDeCambio = M(40);
+         l.MontoMonedaExtranjera = M(0.2342);
+       })},
+      // USD 10 typed at 36.5432: the dollars as typed beside their bolivars
+      // to the cent, not the bolivars' quotient (9.9999).
+      {"dolares tecleados",
+       valores([](auto& v) {
+         v.Monto = M(365.43);
+         v.MonedaExtranjera = QStringLiteral("USD");
+         v.MonedaExtranjeraTasaDeCambio = M(36.5432);
+         v.MontoMonedaExtranjera = M(10);
+       }),
+       linea([](auto& l) {
+         l.Monto = M(365.43);
+         l.MonedaExtranjera = QStringLiteral("USD");
+         l.MonedaExtranjeraTasaDeCambio = M(36.5432);
+         l.MontoMonedaExtranjera = M(10);
+       })},
       {"moneda sin codigo conserva la tasa dada", valores([](auto& v) { v.MonedaExtranjeraTasaDeCambio = M(4.5); }),
        linea([](auto& l) { l.MonedaExtranjeraTasaDeCambio = M(4.5); })},
   };
@@ -307,6 +336,7 @@ TEST_F(RenglonesPago, UnRenglonGuardaSoloLoQueSuFormaRequiere) {
     EXPECT_EQ(l.MonedaExtranjera, e.MonedaExtranjera);
     EXPECT_EQ(l.MontoMonedaExtranjera, e.MontoMonedaExtranjera);
     EXPECT_EQ(l.MonedaExtranjeraTasaDeCambio, e.MonedaExtranjeraTasaDeCambio);
+    EXPECT_EQ(l.Monto, e.Monto);
   }
   // An amount whose foreign value does not fit is the caller's error.
   ValoresLineaFormaDePago v = valores([](auto& x) {

@@ -365,11 +365,14 @@ TEST_P(DivisionPosteo, ATablesNightFromOrderToPayment) {
     s.Encabezado.GranTotal = t.Total;
     for (qint32 i = 1; i <= cuenta.Renglones().Renglones(); ++i) s.Lineas.push_back(cuenta.Renglones().Linea(i));
     s.Quitados = cuenta.Renglones().RenglonesQuitados();
-    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    auto p = posteo(db_);
+    p->Estacion = reales::Estacion(1);
+    const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
     EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
   };
 
-  // The Y voided: it stays on the account, removed, with its reason.
+  // The Y voided: it stays on the account, removed, with its reason and
+  // the station it was removed at.
   guardar(mesa, [](clsRegistroVenta& c, SolicitudPosteoVenta&) {
     clsRenglonFactura& r = c.Renglones();
     for (qint32 i = 1; i <= r.Renglones(); ++i) {
@@ -382,8 +385,10 @@ TEST_P(DivisionPosteo, ATablesNightFromOrderToPayment) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idItem = 'Y' AND Quitado = 1")
                         .arg(mesa)),
             1);
-  EXPECT_EQ(cuantos(QStringLiteral("RenglonesQuitadosVenta WHERE idVenta = %1 AND idRazon = 2 AND idItem = 'Y'")
-                        .arg(mesa)),
+  EXPECT_EQ(cuantos(QStringLiteral("RenglonesQuitadosVenta WHERE idVenta = %1 AND idRazon = 2 AND idItem = 'Y' "
+                                   "AND idEstacion = '%2'")
+                        .arg(mesa)
+                        .arg(reales::Estacion(1))),
             1);
   EXPECT_EQ(total(mesa).toString(), m("58").toString());  // 5 x 10 + 16 %
 

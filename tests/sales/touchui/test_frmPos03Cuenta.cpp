@@ -907,4 +907,70 @@ TEST_P(frmPos03Cuenta, TheQuantityButtonsStayAfterALineIsQuitted) {
   }
 }
 
+namespace {
+// The discount the waiter gives: 10 %.
+class DescuentoPos03 : public IDialogosVenta {
+ public:
+  bool PedirDescuentoGlobal(Monto& valor) override {
+    valor = Monto(10);
+    return true;
+  }
+};
+}  // namespace
+
+// A discount given to an account already stored adds and removes no line;
+// "&Guardar" stores it all the same, with the account's totals and its
+// taxes by class, and the account opened again has it. Leaving the window
+// with it unsaved asks first.
+TEST_P(frmPos03Cuenta, ADiscountGivenToAStoredAccountIsStored) {
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
+  auto validacion = std::make_shared<ValidacionComandasContadas>([this] { return &db_; });
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(validacion);
+  RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>(&db_));
+  RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DescuentoPos03>());
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<IDialogosVenta>();
+      RegistroServicios::Retirar<IPosteoVenta>();
+      RegistroServicios::Retirar<ServiciosValidacionVenta>();
+      RegistroServicios::Retirar<ServiciosCompania>();
+    }
+  } retiro;
+  sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+      "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)");
+  // 481 takes payment (the save shows the account again), 266 gives a
+  // discount on the whole sale.
+  entorno_->permisos.insert({481, 266});
+  const auto m = [](const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); };
+  const auto monto = [&](const QString& consulta) { return *Monto::desdeVariant(valor(consulta)); };
+
+  frmPos03& f = ventana();
+  f.ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+  f.BotonPresionado(boton("CAFE", 2));
+  f.bCuenta_Click();
+  const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  ASSERT_GT(id, 0);
+  // 2 x 12.50 plus 16 %.
+  EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(id)), m("29"));
+  ASSERT_TRUE(f.ModoCuenta());
+  ASSERT_EQ(f.CodigoCCVenta(), id);
+  EXPECT_FALSE(f.CuentaTieneCambios());
+
+  f.bDescuento_Click();
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).DescuentoTotalNeto, m("2.5"));
+  EXPECT_TRUE(f.CuentaTieneCambios());
+  f.bCuenta_Click();
+  const QString deLaVenta = QStringLiteral(" WHERE idVenta = %1").arg(id);
+  EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas") + deLaVenta), m("26.1"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas") + deLaVenta), m("3.6"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT Descuentos FROM Ventas") + deLaVenta), m("2.5"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(DescuentoTotalNeto) FROM MovimientoInventario_A") + deLaVenta), m("2.5"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(BaseImponible) FROM Ventas_Impuestos") + deLaVenta), m("22.5"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Impuesto) FROM Ventas_Impuestos") + deLaVenta), m("3.6"));
+  // Shown again from the database, with its discount and nothing to save.
+  ASSERT_EQ(f.CodigoCCVenta(), id);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).DescuentoTotalNeto, m("2.5"));
+  EXPECT_FALSE(f.CuentaTieneCambios());
+}
+
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,4 +60,23 @@ TEST(frmQuitarVenta, EnterMovesOnAndTheCommentIsCut) {
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_EQ(f.result(), QDialog::Rejected);
   EXPECT_FALSE(f.HayRazon());
+}
+
+// The window names what is removed: a line of the account, or the whole
+// account ("Anular Cuenta").
+TEST(frmQuitarVenta, TheTitleNamesWhatIsRemoved) {
+  struct Caso {
+    bool paraRenglon;
+    const char* titulo;
+    const char* pregunta;
+  } casos[] = {{true, "Cancelación de Item", "Especifique una razón por la cual desea cancelar el Item:"},
+               {false, "Anulación de Cuenta", "Especifique una razón por la cual desea anular la cuenta:"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    frmQuitarVenta f({{2, QStringLiteral("Demora")}}, c.paraRenglon);
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.titulo));
+    auto* l = f.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->text(), QString::fromUtf8(c.pregunta));
+  }
 }

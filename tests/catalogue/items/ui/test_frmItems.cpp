@@ -99,6 +99,42 @@ TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
   EXPECT_EQ(f.cmbPatron()->count(), 1);
 }
 
+// A new record moves nothing on the card: the buttons it has no use for
+// keep their place while hidden, so the boxes and the button row stand
+// where they stand for a stored item.
+TEST_P(FichaItems, UnRegistroNuevoNoMueveLaFicha) {
+  SeguridadFichaItems seguridad(kTodo);
+  frmItems f;
+  f.resize(900, 700);
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  const auto posiciones = [&f] {
+    QTest::qWait(20);
+    std::vector<QRect> r;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtCostoNacional(0), f.txtExistencia(), f.bEliminar(),
+                                                      f.txtDescripcion()})
+      r.push_back(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+    return r;
+  };
+  // A code typed for a new item: the card shows its fields and goes to the
+  // first, as after the code box is left.
+  ASSERT_TRUE(cargar(f, QStringLiteral("N1"), true));
+  f.local_MostrarCampos(true);
+  f.local_FocoPrimerCampo();
+  ASSERT_TRUE(f.Agregar());
+  ASSERT_TRUE(f.txtCostoNacional(0)->isVisibleTo(&f));
+  EXPECT_FALSE(f.bCambiarCodigo()->isVisibleTo(&f));
+  const std::vector<QRect> nuevo = posiciones();
+  ASSERT_TRUE(f.txtCostoNacional(0)->isVisibleTo(&f));
+  f.txtDescripcion()->setText(QStringLiteral("camisa"));
+  elegir(f.cmbDepartamento(), QStringLiteral("ROPA"));
+  elegir(f.cmbMarca(), QStringLiteral("ACME"));
+  f.bGuardar_Click();
+  ASSERT_FALSE(f.Agregar()) << mensajes_.ultima().texto.toStdString();
+  EXPECT_TRUE(f.bCambiarCodigo()->isVisibleTo(&f));
+  EXPECT_EQ(posiciones(), nuevo);
+}
+
 // A stored service or composite item hides what its kind does not carry;
 // the next code typed for a new item shows the whole card again.
 TEST_P(FichaItems, TrasUnServicioUnCodigoNuevoMuestraLaFichaCompleta) {

@@ -156,6 +156,7 @@ TEST_P(frmFormaDePagoPrueba, ForeignCurrencyAtTheDaysRate) {
   EXPECT_EQ(l.MonedaExtranjera, "USD");
   EXPECT_EQ(l.MonedaExtranjeraTasaDeCambio, M("4.5"));
   EXPECT_EQ(l.Monto, M("45"));
+  EXPECT_EQ(l.MontoMonedaExtranjera, M("10"));
 
   // Without a rate the form is not loaded and the focus stays.
   tasa_.reset();
@@ -163,6 +164,35 @@ TEST_P(frmFormaDePagoPrueba, ForeignCurrencyAtTheDaysRate) {
   EXPECT_EQ(foco(), f.cmbFormaPago());
   EXPECT_FALSE(f.txtMontoExt()->isVisible());
   EXPECT_GE(pitidos_, 1);
+}
+
+// Dollars typed at a rate of four decimals: the dollars are stored as
+// typed, their bolivars to the cent, as the drawer counts them; bolivars
+// typed stay as typed, their dollars to four decimals.
+TEST_P(frmFormaDePagoPrueba, WhatIsTypedIsWhatIsStored) {
+  tasa_ = M("36.5432");
+  frmFormaDePago& f = abrir("1000");
+  elegir(f, "DOLAR");
+  ASSERT_EQ(foco(), f.txtMontoExt());
+  teclear(f.txtMontoExt(), "10");
+  enter(f.txtMontoExt());
+  ASSERT_EQ(foco(), f.txtMonto());
+  EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("365.43")));
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->Monto, M("365.43"));
+  EXPECT_EQ(lineas_.Linea(1)->MontoMonedaExtranjera, M("10"));
+
+  tasa_ = M("40");
+  elegir(f, "DOLAR");
+  ASSERT_EQ(foco(), f.txtMontoExt());
+  enter(f.txtMontoExt());
+  ASSERT_EQ(foco(), f.txtMonto());
+  teclear(f.txtMonto(), "9,37");
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 2);
+  EXPECT_EQ(lineas_.Linea(2)->Monto, M("9.37"));
+  EXPECT_EQ(lineas_.Linea(2)->MontoMonedaExtranjera, M("0.2342"));
 }
 
 // Part of 100 paid in dollars at 4.5: the local box follows each key typed

@@ -17,6 +17,7 @@
 #include "IComplementoBaseCreada.h"
 #include "RegistroServicios.h"
 #include "RegistroDBCnxManager.h"
+#include "RequisitosServidor.h"
 #include "TraductorSQL.h"
 #include "UbicacionScripts.h"
 #include "clsSQLSyntaxEngine.h"
@@ -250,6 +251,16 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
       break;
   }
   const bool existia = estado == EstadoBaseDatos::Vacia;
+  // A server that can never serve this program (too old, table names that
+  // keep their case) is refused before the question: no filling would mend
+  // it, and its database is left as its administrator made it.
+  if (servidor) {
+    const QString rechazo = RequisitosServidor::Rechazo(admin, base);
+    if (!rechazo.isEmpty()) {
+      RegistroDBCnxManager::RegistrarError(CadenasDBCnxManager::TextoRecurso(63604) + u' ' + nombre, rechazo, false);
+      return fallar(error, rechazo);
+    }
+  }
   // The question comes before anything is written; unattended runs answer
   // No and create nothing.
   const QString pregunta = CadenasDBCnxManager::TextoRecurso(existia ? 63601 : 63600);

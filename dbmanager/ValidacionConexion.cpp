@@ -10,6 +10,7 @@
 #include "ConexionTemporal.h"
 #include "CuentaDiaria.h"
 #include "ReconocimientoBaseDatos.h"
+#include "RequisitosServidor.h"
 #include "UbicacionScripts.h"
 
 namespace {
@@ -88,21 +89,18 @@ ValidacionConexion::Resultado ValidacionConexion::Validar(QSqlDatabase db, const
   const bool servidor = db.driverName() == QLatin1String("QMYSQL");
 
   if (servidor) {
-    r.versionServidor = valor(db, QStringLiteral("SELECT VERSION()"));
-    const bool mariadb = r.versionServidor.contains(QStringLiteral("MariaDB"), Qt::CaseInsensitive);
-    const bool suficiente = VersionMinimaServidor::Suficiente(r.versionServidor, true);
+    const RequisitosServidor::Variables variables = RequisitosServidor::Leer(db);
+    r.versionServidor = variables.version;
     const QString t = CadenasDBCnxManager::texto(63616) + u' ' + r.versionServidor;
-    if (!mariadb || !suficiente)
+    if (!RequisitosServidor::VersionSuficiente(variables))
       agregar(QStringLiteral("version_servidor"), Nivel::Fallo, t + u' ' + CadenasDBCnxManager::texto(63617));
     else
       agregar(QStringLiteral("version_servidor"), Nivel::Correcto, t);
 
-    // The Parts spell table names in varying case; only a server that folds
-    // them finds every table.
-    const QString lctn = valor(db, QStringLiteral("SELECT @@lower_case_table_names"));
-    agregar(QStringLiteral("lower_case_table_names"), lctn == QLatin1String("1") ? Nivel::Correcto : Nivel::Fallo,
-            QStringLiteral("lower_case_table_names = ") + lctn +
-                (lctn == QLatin1String("1") ? QString() : u' ' + CadenasDBCnxManager::texto(63618)));
+    const bool minusculas = RequisitosServidor::MinusculasCorrectas(variables);
+    agregar(QStringLiteral("lower_case_table_names"), minusculas ? Nivel::Correcto : Nivel::Fallo,
+            QStringLiteral("lower_case_table_names = ") + variables.minusculas +
+                (minusculas ? QString() : u' ' + CadenasDBCnxManager::texto(63618)));
 
     QSqlQuery q(db);
     QString juego, colacion;

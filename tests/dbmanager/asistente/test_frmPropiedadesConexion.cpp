@@ -37,6 +37,7 @@
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "cifrado/SecretosInstalacion.h"
+#include "RequisitosServidor.h"
 #include "clsSchemaCheck.h"
 #include "clsZelDBCnxManager.h"
 #include "ui/frmPropiedadesConexion.h"
@@ -722,6 +723,72 @@ TEST_F(AsistenteEnServidor, AnEmptyDatabaseItsLoginCannotFillIsToldAndNothingIsS
                      u'\''));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// A server whose table names keep their case (lower_case_table_names = 0,
+// fixed when it made its data folder; the values are such a server's, the
+// rest is the run's): a hosted database joined by its first station, and
+// the database this computer's own server set-up links to, are refused
+// before the filling is offered, each "Siguiente" again, with the reason
+// and what to ask for; no table, no key, no connection saved.
+TEST_F(AsistenteEnServidor, AServerNoFillingCanMendIsRefusedBeforeAnythingIsWritten) {
+  struct Restaurar {
+    ~Restaurar() { RequisitosServidor::SustituirLectura({}); }
+  } restaurar;
+  // Every reading answers as a server with lower_case_table_names = 0.
+  RequisitosServidor::SustituirLectura([](QSqlDatabase) {
+    return RequisitosServidor::Variables{QStringLiteral("10.11.6-MariaDB-0+deb12u1"), QStringLiteral("0")};
+  });
+  const QString clave = QStringLiteral("Cl'ave");
+  for (const char* h : {"%", "localhost"}) {
+    ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login, QLatin1String(h))));
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
+  }
+  ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));
+  const QByteArray antes = archivoConexiones();
+  auto tablas = [&] {
+    QSqlQuery q(admin().db());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '") + base +
+                  u'\'') && q.next()
+               ? q.value(0).toInt()
+               : -1;
+  };
+  auto rehusado = [&](F& f) {
+    EXPECT_EQ(f.PaginaActual(), 11);
+    EXPECT_FALSE(f.Guardada());
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    const auto& m = mensajes.ultima();
+    EXPECT_FALSE(m.estilo & vb::YesNo) << "no filling is offered: " << m.texto.toStdString();
+    for (const char* dice : {"lower_case_table_names = 0", "lower_case_table_names = 1",
+                             "antes de que el servidor cree sus bases de datos", "No se escribió nada", "proveedor"})
+      EXPECT_TRUE(m.texto.contains(QString::fromUtf8(dice))) << dice << ": " << m.texto.toStdString();
+    EXPECT_EQ(tablas(), 0);
+    EXPECT_FALSE(ClaveInstalacion::Existe());
+    EXPECT_EQ(archivoConexiones(), antes);
+  };
+  {
+    SCOPED_TRACE("a station joining a hosted database");
+    mensajes.responder(vb::Yes);
+    F f;
+    unirEstacion(f, clave);
+    rehusado(f);
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes);
+    clic(f, F::bSiguiente);
+    rehusado(f);
+  }
+  {
+    SCOPED_TRACE("this computer as the server");
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes);
+    F f;
+    hastaElRol(f, RespuestasAsistente::kServidor);
+    f.opcion(RespuestasAsistente::kEnlazar)->setChecked(true);
+    clic(f, F::bSiguiente);
+    llenarLogin(f, QStringLiteral("clave"), true);
+    clic(f, F::bSiguiente);
+    rehusado(f);
+  }
 }
 
 TEST_F(AsistenteEnServidor, LinkingToAnEmptyServerDatabaseAsksBeforeMakingItThisSystems) {

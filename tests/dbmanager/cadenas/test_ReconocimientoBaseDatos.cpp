@@ -12,6 +12,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "ReconocimientoBaseDatos.h"
+#include "RequisitosServidor.h"
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "ValidacionConexion.h"
@@ -218,6 +219,104 @@ TEST_P(PruebaReconocimiento, UnaBaseDelProveedorEnLatin1QuedaEnUtf8mb4OSeRehusaS
         EXPECT_TRUE(error.contains(QString::fromUtf8(dice))) << dice << ": " << error.toStdString();
       EXPECT_FALSE(error.contains(QStringLiteral("denied"))) << error.toStdString();
     }
+    alojada.Quitar();
+  }
+}
+
+// A server that can never serve the program: table names that keep their
+// case (lower_case_table_names = 0, fixed when the server made its data
+// folder), or too old a version. Its values are those of such a server; the
+// rest is the run's own. A provider's empty database (latin1, its login
+// with every right) and a database the server's own set-up would make are
+// refused before the question and before anything is written, told why and
+// what to ask for, and the connection check refuses the same; with the
+// server's real values the same database is filled.
+TEST_P(PruebaReconocimiento, UnServidorQueNingunLlenadoArreglaSeRehusaAntesDeEscribir) {
+  if (!mariadb()) GTEST_SKIP() << "table names and versions are a server's";
+  struct Caso {
+    const char* nombre;
+    const char* version;
+    const char* minusculas;
+    std::vector<const char*> dice;
+    const char* clave;  // the check's line that fails
+  };
+  const Caso casos[] = {
+      {"lower_case_table_names = 0", "10.11.6-MariaDB-0+deb12u1", "0",
+       {"lower_case_table_names = 0", "lower_case_table_names = 1", "antes de que el servidor cree sus bases de datos"},
+       "lower_case_table_names"},
+      {"MariaDB 10.3", "10.3.39-MariaDB", "1", {"10.3.39-MariaDB", "MariaDB 10.5 o posterior"}, "version_servidor"},
+      {"MySQL, not MariaDB", "8.0.36", "1", {"8.0.36", "MariaDB 10.5 o posterior"}, "version_servidor"},
+      {"both", "10.4.1-MariaDB", "2", {"10.4.1-MariaDB", "lower_case_table_names = 2", "MariaDB 10.5 o posterior y con "
+       "lower_case_table_names = 1"}, "lower_case_table_names"},
+  };
+  struct Restaurar {
+    ~Restaurar() { RequisitosServidor::SustituirLectura({}); }
+  } restaurar;
+  GuionesPrueba pocas;
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    RequisitosServidor::SustituirLectura([&c](QSqlDatabase) {
+      return RequisitosServidor::Variables{QString::fromLatin1(c.version), QString::fromLatin1(c.minusculas)};
+    });
+    auto diceTodo = [&](const QString& texto) {
+      for (const char* d : c.dice) EXPECT_TRUE(texto.contains(QString::fromUtf8(d))) << d << ": " << texto.toStdString();
+      for (const char* d : {"No se escribió nada", "proveedor"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(d))) << d << ": " << texto.toStdString();
+    };
+
+    // A hosting provider's database, joined by a station through its login.
+    BaseConSuLogin alojada(QStringLiteral("admin_requisitos"));
+    ++n;
+    ASSERT_NO_FATAL_FAILURE(alojada.Crear(QStringLiteral("req_%1_%2").arg(getpid()).arg(n),
+                                          QStringLiteral("req_%1_%2").arg(getpid()).arg(n),
+                                          QStringLiteral("CHARACTER SET latin1 COLLATE latin1_swedish_ci")));
+    auto estadoDe = [&] {
+      QSqlQuery q(alojada.admin());
+      q.prepare(QStringLiteral("SELECT CONCAT(s.DEFAULT_CHARACTER_SET_NAME, ' ', (SELECT COUNT(*) FROM "
+                               "information_schema.TABLES t WHERE t.TABLE_SCHEMA = s.SCHEMA_NAME)) FROM "
+                               "information_schema.SCHEMATA s WHERE s.SCHEMA_NAME = ?"));
+      q.addBindValue(alojada.base());
+      return q.exec() && q.next() ? q.value(0).toString() : QString();
+    };
+    mensajes_->limpiar();
+    mensajes_->responder(vb::Yes);
+    QString error;
+    EXPECT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(alojada.cadena(), pocas.carpeta(), &error),
+              ReconocimientoBaseDatos::Preparacion::Fallida);
+    EXPECT_TRUE(mensajes_->preguntas().empty()) << mensajes_->ultima().texto.toStdString();
+    EXPECT_EQ(estadoDe(), QStringLiteral("latin1 0"));
+    diceTodo(error);
+    EXPECT_TRUE(error.contains(alojada.base())) << error.toStdString();
+    // Every next try is refused the same, still with nothing written.
+    EXPECT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(alojada.cadena(), pocas.carpeta(), &error),
+              ReconocimientoBaseDatos::Preparacion::Fallida);
+    EXPECT_EQ(estadoDe(), QStringLiteral("latin1 0"));
+    const ValidacionConexion::Resultado v = ValidacionConexion::ValidarConexion(alojada.cadena(), pocas.carpeta());
+    EXPECT_FALSE(v.valida);
+    const auto* linea = v.buscar(QString::fromLatin1(c.clave));
+    ASSERT_NE(linea, nullptr);
+    EXPECT_EQ(linea->nivel, ValidacionConexion::Nivel::Fallo) << linea->texto.toStdString();
+
+    // The server's own set-up, on a database it has not made yet.
+    mensajes_->limpiar();
+    mensajes_->responder(vb::Yes);
+    bool creada = true;
+    EXPECT_FALSE(ReconocimientoBaseDatos::Preparar(db(), nueva_, pocas.carpeta(), &creada, &error));
+    EXPECT_FALSE(creada);
+    EXPECT_TRUE(mensajes_->preguntas().empty());
+    EXPECT_EQ(ReconocimientoBaseDatos::Reconocer(db(), nueva_), EstadoBaseDatos::NoExiste);
+    diceTodo(error);
+
+    // The server as it really is: the same database is filled.
+    RequisitosServidor::SustituirLectura({});
+    mensajes_->limpiar();
+    mensajes_->responder(vb::Yes);
+    EXPECT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(alojada.cadena(), pocas.carpeta(), &error),
+              ReconocimientoBaseDatos::Preparacion::Creada)
+        << error.toStdString();
+    EXPECT_EQ(mensajes_->preguntas().size(), 1u);
+    EXPECT_TRUE(estadoDe().startsWith(QStringLiteral("utf8mb4 "))) << estadoDe().toStdString();
     alojada.Quitar();
   }
 }

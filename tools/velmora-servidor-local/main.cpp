@@ -26,7 +26,8 @@
 //   CUENTA <account>, TABLAS <tables in the database>, CORTAFUEGOS <rule>,
 //   ERROR <text>
 // Exit: 0 done, 3 the server is not installed, 4 the table-name setting
-// cannot change on this server, 64 wrong arguments, 70 any other failure.
+// cannot change on this server, 5 the server is too old, 64 wrong
+// arguments, 70 any other failure.
 //
 // A build for the test suite (VELMORA_SERVIDOR_LOCAL_PRUEBAS) works on the
 // test run's private server: the settings folder, the server program, its
@@ -52,6 +53,10 @@ namespace {
 
 constexpr int kSalidaNoInstalado = 3;
 constexpr int kSalidaMinusculas = 4;
+constexpr int kSalidaVersion = 5;
+// The oldest server the program runs on (its VersionMinimaServidor).
+constexpr int kVersionMayor = 10;
+constexpr int kVersionMenor = 5;
 constexpr int kSalidaUso = 64;
 constexpr int kSalidaInterna = 70;
 
@@ -282,6 +287,26 @@ int Comprobar() {
   return instalado ? 0 : kSalidaNoInstalado;
 }
 
+// What the server said; the test build may be told what a server of
+// other settings would say instead.
+std::string LeidoDelServidor([[maybe_unused]] const char* variablePrueba, const std::string& leido) {
+#ifdef VELMORA_SERVIDOR_LOCAL_PRUEBAS
+  const std::string otro = Entorno(variablePrueba);
+  if (!otro.empty()) return otro;
+#endif
+  return leido;
+}
+
+// "10.11.6-MariaDB-0+deb12u1": a MariaDB of the oldest version the program
+// runs on, or newer.
+bool VersionSuficiente(const std::string& version) {
+  if (version.find("MariaDB") == std::string::npos) return false;
+  int mayor = 0;
+  int menor = 0;
+  if (std::sscanf(version.c_str(), "%d.%d", &mayor, &menor) != 2) return false;
+  return mayor > kVersionMayor || (mayor == kVersionMayor && menor >= kVersionMenor);
+}
+
 int Preparar(const std::string& base, const std::string& usuario) {
   // The names the program itself accepts: a plain identifier for the
   // database, letters, digits, "_", "." and "-" for the login.
@@ -325,10 +350,29 @@ int Preparar(const std::string& base, const std::string& usuario) {
                     "el servidor ya tiene tablas con mayúsculas; no se puede cambiar lower_case_table_names");
   }
 
+  // A server the program cannot run on keeps its settings: nothing would
+  // mend it but another version.
+  if (!Sql("SELECT VERSION();\n", salida)) return Fallar(kSalidaInterna, "no se pudo leer el servidor");
+  const std::string version = LeidoDelServidor("VELMORA_PRUEBA_VERSION", Recortar(salida));
+  if (!VersionSuficiente(version))
+    return Fallar(kSalidaVersion, "el servidor es " + version + " y el programa necesita MariaDB " +
+                                      std::to_string(kVersionMayor) + "." + std::to_string(kVersionMenor) +
+                                      " o posterior; no se cambió nada en él. Instale una versión más reciente "
+                                      "(paquete mariadb-server) y vuelva a intentarlo");
+
   std::string error;
   if (!EscribirDropIn(error)) return Fallar(kSalidaInterna, error);
   if (!Reiniciar()) return Fallar(kSalidaInterna, "no se pudo reiniciar el servidor de base de datos");
   if (!EsperarServidor()) return Fallar(kSalidaInterna, "el servidor de base de datos no volvió a iniciar");
+  // Another settings file read after ours may still set it otherwise: no
+  // database is made on a server that would not find its tables.
+  if (!Sql("SELECT @@lower_case_table_names;\n", salida)) return Fallar(kSalidaInterna, "no se pudo leer el servidor");
+  const std::string minusculas = LeidoDelServidor("VELMORA_PRUEBA_MINUSCULAS", Recortar(salida));
+  if (minusculas != "1")
+    return Fallar(kSalidaMinusculas, "el servidor sigue con lower_case_table_names = " + minusculas +
+                                         " después de reiniciarlo (otro archivo de configuración de MariaDB lo fija); "
+                                         "no se creó la base de datos. Quite ese valor de ese archivo y vuelva a "
+                                         "intentarlo");
 
   const std::string b = "`" + base + "`";
   const std::string c = "'" + cuenta + "'@'localhost'";

@@ -74,3 +74,51 @@ TEST_F(AyudanteServidor, NamesAndPasswordsThatCouldCarryCommandsAreRefusedOnBoth
   EXPECT_FALSE(informe.ok());
   EXPECT_TRUE(ayudante.argumentosPkexec().isEmpty());
 }
+
+// A server the program cannot run on, as the helper reads it (the test
+// build is told what such a server would say): too old, it keeps its
+// settings; still folding no table names after the restart (another
+// settings file fixes it), it gets no database and no accounts. Each is
+// told with what to do.
+TEST_F(AyudanteServidor, AServerTheProgramCannotRunOnGetsNoDatabaseAndSaysWhy) {
+  VELMORA_REQUIERE_MARIADB();
+  struct Caso {
+    const char* nombre;
+    const char* variable;
+    const char* valor;
+    int codigo;
+    bool ajustado;  // its settings written and restarted
+    QStringList dice;
+  };
+  const Caso casos[] = {
+      {"MariaDB 10.3", "VELMORA_PRUEBA_VERSION", "10.3.39-MariaDB", 5, false,
+       {QStringLiteral("10.3.39-MariaDB"), QStringLiteral("MariaDB 10.5 o posterior"), QStringLiteral("no se cambió nada")}},
+      {"MySQL", "VELMORA_PRUEBA_VERSION", "8.0.36", 5, false, {QStringLiteral("8.0.36"), QStringLiteral("MariaDB 10.5")}},
+      {"lower_case_table_names still 0", "VELMORA_PRUEBA_MINUSCULAS", "0", 4, true,
+       {QStringLiteral("lower_case_table_names = 0"), QStringLiteral("no se creó la base de datos"),
+        QStringLiteral("otro archivo de configuración")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ServidorLocalDePrueba ayudante;
+    AdministracionDePrueba admin;
+    const QString base = ServidorLocalDePrueba::loginNuevo(QStringLiteral("req_"));
+    const QString login = ServidorLocalDePrueba::loginNuevo(QStringLiteral("caja_"));
+    admin.olvidarAlFinal(login);
+    qputenv(c.variable, c.valor);
+    const ServidorLocal::Informe informe = ServidorLocal::PrepararServidor(base, login, QStringLiteral("x"));
+    qunsetenv(c.variable);
+    EXPECT_EQ(informe.codigo, c.codigo);
+    const QString texto = ServidorLocal::TextoResultado(informe);
+    for (const QString& parte : c.dice) EXPECT_TRUE(texto.contains(parte)) << texto.toStdString();
+    EXPECT_EQ(ayudante.dropIn().isEmpty(), !c.ajustado);
+    EXPECT_EQ(ayudante.reinicios().isEmpty(), !c.ajustado);
+    QSqlQuery q(admin.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '") +
+                       base + QStringLiteral("') + (SELECT COUNT(*) FROM mysql.user WHERE User LIKE '") + login +
+                       QStringLiteral("%')")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0) << "no database, no account";
+    if (q.value(0).toInt() != 0) admin.exec(QStringLiteral("DROP DATABASE IF EXISTS `") + base + u'`');
+  }
+}

@@ -34,6 +34,7 @@
 #include "listas/ui/DelegadoCodigoNombre.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "ordenes/CodigoClienteServicio.h"
 #include "ordenes/ContactoClienteServicio.h"
 #include "ordenes/DescripcionesServicio.h"
 #include "ordenes/basServicios.h"
@@ -1001,7 +1002,7 @@ void frmServicio::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
-  CajaCodigo::CampoCodigoValidate(*this, Cancel);
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, CodigoClienteServicio::Largo());
 }
 
 void frmServicio::validarCodigoEnter() {

@@ -30,6 +30,7 @@
 #include "nucleo/Core.h"
 #include "RegistroServicios.h"
 #include "ordenes/CargarDatosServicio.h"
+#include "ordenes/CodigoClienteServicio.h"
 #include "ordenes/IVentanaPaciente.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/ui/BuscadorServiciosQt.h"
@@ -46,7 +47,6 @@
 namespace {
 
 constexpr qint32 kFichaClientes = 0;
-constexpr qint32 kLargoCodigo = 12;
 constexpr qint32 kIconoAbrir = 101;
 
 // The default widths of the lists in pixels (the twips of the stored
@@ -489,7 +489,7 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
     return;
   }
   primeraLineaCancelada_ = false;
-  CajaCodigo::CampoCodigoValidate(*this, Cancel, kLargoCodigo, false);
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, CodigoClienteServicio::Largo(), false);
   if (primeraLineaCancelada_) {
     primeraLineaCancelada_ = false;
     Cancel = true;

@@ -15,6 +15,7 @@
 
 #include "IServicioReportes.h"
 #include "InstalacionTemporal.h"
+#include "PaisDePrueba.h"
 #include "PruebaServicioLite.h"
 #include "ServicioPrestado.h"
 #include "ServiciosFichas.h"
@@ -92,6 +93,35 @@ TEST_P(VentanaLite, ElPuntoDeVentaCreaUnaOrdenYRecibeSuNumero) {
   EXPECT_GT(valor(QStringLiteral("SELECT CodigoDia FROM OrdenServicios WHERE idOrden = %1").arg(id)).toInt(), 0);
   EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, idItem FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(id)),
             QStringList{"0|REPARA"});
+}
+
+// A customer whose code is a tax id as long as its country allows (a
+// Mexican person's RFC has 13 characters, a Panamanian RUC up to 20) opens
+// its order under that whole code: none is cut to twelve and then missed.
+TEST_P(VentanaLite, ElCodigoDelClienteTieneElLargoDeSuPais) {
+  const struct {
+    const char* pais;
+    const char* codigo;
+  } casos[] = {{"MX", "GODE561231GR8"}, {"PA", "2588017-1-831938"}, {"DO", "131-24679-6"}, {"CO", "800197268-4"},
+               {"VE", "J-12345678-4"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    PaisDePrueba compania(QString::fromLatin1(c.pais));
+    const QString codigo = QString::fromLatin1(c.codigo);
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
+                       "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "
+                       "idZona, idGrupoCliente, FacturarPuertoLibre) VALUES ('%1', 1, 'NOMBRE %1', 0, 0, 0, 0, 0, "
+                       "'DEF', 'DEF', 'DEF', 'DEF', 0)")
+            .arg(codigo));
+    auto f = ventana();
+    editor_->respuestas = {linea()};
+    f->CodigoCliente(codigo);
+    bool cancelar = false;
+    f->cmbCodigo_Validate(cancelar);
+    EXPECT_FALSE(cancelar) << mensajes_.ultima().texto.toStdString();
+    EXPECT_EQ(f->CodigoCliente(), codigo);
+    EXPECT_TRUE(f->CampoMostrar());
+  }
 }
 
 // A cancelled first line starts nothing and says nothing false at the code

@@ -329,6 +329,7 @@ bool clsDB::esEnlacePerdido(const QSqlError& error) const {
 
 void clsDB::anotarError(const QSqlError& error, const QString& sentencia) {
   ultimoError_ = error;
+  serieUltimoError_ = serieTransaccion_;
   ErroresBaseDatos::Recordar(error, sintaxis_ == esSQL_MySQL, sentencia);
 }
 
@@ -859,14 +860,20 @@ bool clsDB::TransaccionRepetible() const {
   // A lock waited for in vain is refused at once: another attempt would
   // only wait as long again behind the same holder, and the person was
   // promised an answer when the wait runs out.
-  return !esperaAgotada_ && !(sintaxis_ == esSQL_MySQL && numeroError(ultimoError_) == 1205);
+  return !esperaAgotada_ && !(sintaxis_ == esSQL_MySQL && errorDeLaTransaccion() == 1205);
+}
+
+int clsDB::errorDeLaTransaccion() const {
+  return serieUltimoError_ == serieTransaccion_ ? numeroError(ultimoError_) : 0;
 }
 
 bool clsDB::TransaccionDeshechaPorServidor() const {
   if (deshechaPorServidor_) return true;
-  // A commit the server refused for the same reasons.
+  // A commit the server refused for the same reasons. The error of an
+  // earlier attempt says nothing of this one, which may have failed for
+  // its own reasons (a line another station's sale left short).
   if (sintaxis_ != esSQL_MySQL) return false;
-  const int n = numeroError(ultimoError_);
+  const int n = errorDeLaTransaccion();
   return n == 1213 || n == 1205;
 }
 

@@ -263,6 +263,9 @@ class VELMORA_DATOS_EXPORT clsDB {
     QString textoServidor;  // what the server said, for the system log
   };
   void anotarError(const QSqlError& error, const QString& sentencia = QString());
+  // The server's number of ultimoError_ when it came during (or after) the
+  // transaction opened last; 0 for one left by an earlier transaction.
+  int errorDeLaTransaccion() const;
   void mostrar(const ErrorPendiente& e) const;
   mutable std::optional<ErrorPendiente> errorPendiente_;
   mutable qint64 erroresMostrados_ = 0;
@@ -328,6 +331,10 @@ class VELMORA_DATOS_EXPORT clsDB {
   qint64 ultimoId_ = 0;
   mutable qint64 sentenciasEnviadas_ = 0;
   QSqlError ultimoError_;
+  // The transaction (its number) during or after which ultimoError_ came:
+  // an attempt the server undid leaves its error behind, and the attempt
+  // run after it must not be taken for undone as well.
+  quint64 serieUltimoError_ = 0;
   std::unique_ptr<clsFileLog> traza_;
   mutable std::unique_ptr<clsZelVuzazir> zel_;
   struct HashTexto {

@@ -63,26 +63,22 @@ QString PuntoDeVenta::CaptionTarea(int boton, qint32 tarea) {
   return (boton == 0 ? QStringLiteral("F11 - ") : QStringLiteral("F12 - ")) + NombreTarea(tarea);
 }
 
-QString PuntoDeVenta::SQLVentasRecientes(const clsSQLSyntaxEngine& s, const QString& compania, const QString& sede,
-                                         const QString& estacion) {
+QString PuntoDeVenta::SQLVentasRecientes(const clsSQLSyntaxEngine& s, const QString& compania, const QString& sede) {
   const QString sql = QStringLiteral("SELECT idVenta, GranTotal, idUsuario, ") +
                       s.FormatoFecha(QStringLiteral("FechaCreacion"), QStringLiteral("Fecha")) + QStringLiteral(", ") +
                       s.CampoSiNo(QStringLiteral("Anulado"), QStringLiteral("Anulado")) +
                       QStringLiteral(" FROM Ventas WHERE idCompania = ") + s.Strg(compania, false) +
                       QStringLiteral(" AND idSedeCompania = ") + s.Strg(sede, false) +
-                      QStringLiteral(" AND PuntoDeVenta = ") + s.sTrue() +
-                      (estacion.isEmpty() ? QString() : QStringLiteral(" AND Estacion = ") + s.Strg(estacion, false)) +
-                      QStringLiteral(" ORDER BY idVenta DESC");
+                      QStringLiteral(" AND PuntoDeVenta = ") + s.sTrue() + QStringLiteral(" ORDER BY idVenta DESC");
   return s.LimitarRegistrosSQL(kVentasRecientes, sql);
 }
 
 std::optional<std::vector<PuntoDeVenta::VentaReciente>> PuntoDeVenta::VentasRecientes(clsDB& db,
                                                                                       const QString& compania,
                                                                                       const QString& sede,
-                                                                                      const QString& mascara,
-                                                                                      const QString& estacion) {
+                                                                                      const QString& mascara) {
   clsRecordset rs;
-  if (!db.AbrirRs(rs, SQLVentasRecientes(db.Sintaxis(), compania, sede, estacion))) return std::nullopt;
+  if (!db.AbrirRs(rs, SQLVentasRecientes(db.Sintaxis(), compania, sede))) return std::nullopt;
   std::vector<VentaReciente> filas;
   for (; !rs.Eof(); rs.MoveNext()) {
     VentaReciente v;

@@ -81,14 +81,11 @@ class PuntoDeVenta {
     QString anulado;  // "Si" or empty
   };
   // The last ten sales made at points of sale of a company and branch,
-  // newest first; with a station, only the sales saved from it (the till's
-  // own).
-  static QString SQLVentasRecientes(const clsSQLSyntaxEngine& s, const QString& compania, const QString& sede,
-                                    const QString& estacion = {});
+  // newest first, whichever station saved them.
+  static QString SQLVentasRecientes(const clsSQLSyntaxEngine& s, const QString& compania, const QString& sede);
   // Nothing when the query could not be run.
   static std::optional<std::vector<VentaReciente>> VentasRecientes(clsDB& db, const QString& compania,
-                                                                   const QString& sede, const QString& mascara,
-                                                                   const QString& estacion = {});
+                                                                   const QString& sede, const QString& mascara);
 
   // The arguments the program is started again with for a background job:
   // the switch, followed by "2" when its window is to be shown, then the

@@ -145,52 +145,71 @@ TEST_P(TransaccionesConcurrentes, UnCuerpoQueLanzaDeshaceLoEscrito) {
 }
 
 // Two stations lock the same rows in opposite order; the server undoes the
-// one that wrote less, and the runner posts it again whole.
+// one that wrote less, and the runner posts it again whole. An attempt run
+// again that then fails for its own reasons (the stock another station's
+// sale left short) is rolled back once and not taken for one the server
+// undid: it is not run again, and its caller tells its own reason.
 TEST_P(TransaccionesConcurrentes, ElEjecutorRepiteLaTransaccionDeshechaPorUnInterbloqueo) {
   if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite transactions take the write lock at BEGIN: they wait";
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Existencia (idItem, Cantidad) VALUES ('B', 10)")));
   for (int k = 0; k < 50; ++k)
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Existencia (idItem, Cantidad) VALUES ('X%1', 0)").arg(k)));
-  QSemaphore tieneB;
-  std::atomic<bool> otraFallo{false};
-  EstacionEnHilo otra;
-  int veces = 0;
-  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
-    ++veces;
-    if (!db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'A'"), nullptr,
-                         {.avisarError = false}))
-      return false;
-    if (veces == 1) {
-      otra.Lanzar(base(), [&](clsDB& estacion) {
-        QSqlDatabase c = estacion.Conexion();
-        QSqlQuery o(c);
-        c.transaction();
-        // Many rows: the other station is the costlier one to undo.
-        if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 1 WHERE idItem LIKE 'X%'")) ||
-            !o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'B'")))
-          otraFallo = true;
-        tieneB.release();
-        // Waits for A, which the first station holds.
-        if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'A'")))
-          otraFallo = true;
-        c.rollback();
-      });
-      tieneB.acquire();
-      QThread::msleep(300);
-    }
-    return db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'B'"), nullptr,
-                           {.avisarError = false});
-  });
-  otra.Esperar();
-  EXPECT_EQ(fin, clsDB::FinTransaccion::Confirmada) << db_.UltimoError().text().toStdString();
-  EXPECT_EQ(veces, 2);
-  EXPECT_FALSE(otraFallo.load());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Existencia WHERE idItem IN ('A', 'B') ORDER BY idItem")));
-  ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toInt(), 9);
-  ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toInt(), 9);
+  const struct {
+    const char* caso;
+    bool segundoFalla;  // the second attempt's body fails on its own
+    clsDB::FinTransaccion fin;
+    int a, b;  // on hand afterwards
+  } casos[] = {
+      {"run again and committed", false, clsDB::FinTransaccion::Confirmada, 9, 9},
+      {"run again, then failing on its own", true, clsDB::FinTransaccion::Fallida, 10, 10},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Existencia SET Cantidad = 10 WHERE idItem IN ('A', 'B')")));
+    QSemaphore tieneB;
+    std::atomic<bool> otraFallo{false};
+    EstacionEnHilo otra;
+    int veces = 0;
+    const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+      ++veces;
+      if (!db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'A'"),
+                           nullptr, {.avisarError = false}))
+        return false;
+      if (veces == 1) {
+        otra.Lanzar(base(), [&](clsDB& estacion) {
+          QSqlDatabase cn = estacion.Conexion();
+          QSqlQuery o(cn);
+          cn.transaction();
+          // Many rows: the other station is the costlier one to undo.
+          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 1 WHERE idItem LIKE 'X%'")) ||
+              !o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'B'")))
+            otraFallo = true;
+          tieneB.release();
+          // Waits for A, which the first station holds.
+          if (!o.exec(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad + 100 WHERE idItem = 'A'")))
+            otraFallo = true;
+          cn.rollback();
+        });
+        tieneB.acquire();
+        QThread::msleep(300);
+      } else if (c.segundoFalla) {
+        return false;
+      }
+      return db_.EjecutarSQL(QStringLiteral("UPDATE Existencia SET Cantidad = Cantidad - 1 WHERE idItem = 'B'"),
+                             nullptr, {.avisarError = false});
+    });
+    otra.Esperar();
+    EXPECT_EQ(fin, c.fin) << db_.UltimoError().text().toStdString();
+    EXPECT_EQ(veces, 2);
+    EXPECT_FALSE(otraFallo.load());
+    EXPECT_FALSE(db_.TransaccionDeshechaPorServidor());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Cantidad FROM Existencia WHERE idItem IN ('A', 'B') ORDER BY idItem")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), c.a);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), c.b);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(TransaccionesConcurrentes);

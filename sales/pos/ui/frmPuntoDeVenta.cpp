@@ -259,9 +259,9 @@ bool frmPuntoDeVenta::LlenarLista() {
     return false;
   }
   auto seguridad = Servicio<ServiciosSeguridad>();
-  // The till's own sales: those saved from this workstation.
+  // The sales of the branch's points of sale, whichever till saved them.
   const auto filas = PuntoDeVenta::VentasRecientes(*base, seguridad->CodigoCompania(), seguridad->SedeCompania(),
-                                                   AjustesCampos().sDefaultMascaraMoneda, estacion());
+                                                   AjustesCampos().sDefaultMascaraMoneda);
   if (!filas) {
     vacia_->setVisible(true);
     return false;

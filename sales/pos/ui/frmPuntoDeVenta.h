@@ -85,7 +85,8 @@ class frmPuntoDeVenta : public FichaRegistro {
     prompt_ = std::move(p);
   }
 
-  // The station whose sales the list shows; this workstation unless set.
+  // The station the hub stands for (the fiscal documents it completes);
+  // this workstation unless set.
   void EstablecerEstacion(const QString& estacion) { estacion_ = estacion; }
   const PuntoDeVenta::Disposiciones& Disposiciones() const { return disposiciones_; }
   IVentanaRanuraPos* VentanaRanura(int ranura) const;

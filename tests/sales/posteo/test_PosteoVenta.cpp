@@ -375,45 +375,109 @@ TEST_P(Posteo, DosEstacionesValidanLaMismaVenta) {
   }
 }
 
+// Two tills sell the last units of an item at once, neither user allowed
+// to sell short: one sale is stored and the stock ends at zero; the other
+// is refused whole by its check under the lock, and its reason names the
+// item and the stock it found, as the check before the payment would.
+TEST_P(Posteo, DosEstacionesVendenLasUltimasUnidades) {
+  SolicitudPosteoVenta s = venta();
+  LineaVenta y = linea("Y", "4");
+  y.PrecioUnitario = Monto(5);
+  y.Exento = true;
+  clsRenglonFactura calculo;
+  calculo.CalcularTotalesRenglon(y);
+  s.Lineas[1] = y;
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql(QStringLiteral("DELETE FROM PagosPrueba"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
+    std::barrier juntos(2);
+    ResultadoPosteoVenta r[2];
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      auto p = posteo(otra);
+      juntos.arrive_and_wait();
+      r[i] = p->GuardarVenta(s, nullptr);
+    });
+    ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
+    const ResultadoPosteoVenta& rehusada = r[0].Guardado ? r[1] : r[0];
+    EXPECT_FALSE(rehusada.ConflictoConcurrencia);
+    EXPECT_TRUE(rehusada.Motivo.contains(QStringLiteral("Artículo: Y"))) << rehusada.Motivo.toStdString();
+    EXPECT_TRUE(rehusada.Motivo.contains(QStringLiteral("Existencia actual: ") + Monto().aTextoLocal()))
+        << rehusada.Motivo.toStdString();
+    EXPECT_EQ(stock("Y"), 0);
+    EXPECT_EQ(stock("A"), 3);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+  }
+}
+
 // A MariaDB server that gives up on a deadlock undoes the whole posting:
 // it is run again from the start and stores the sale once. Another station
 // holds stock rows and then waits on the sale's header row, which the
 // posting has locked first; having done more, it is kept and the posting
-// is the one undone.
+// is the one undone. When that station's own sale took the last unit of an
+// item meanwhile, the attempt run again is refused by its stock check, and
+// the reason is that check's (the item and its stock), not the deadlock's.
 TEST_P(Posteo, UnInterbloqueoSeDeshaceYSeRepite) {
   if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "SQLite postings take the write lock at BEGIN: they wait, never deadlock";
-  const SolicitudPosteoVenta s = guardada();
-  std::atomic<bool> lista{false};
-  std::atomic<bool> otraFallo{false};
-  EstacionEnHilo otra;
-  auto p = posteo(db_);
-  int veces = 0;
-  p->AlPaso = [&](Paso x) {
-    if (x != Paso::Inventario || veces++ > 0) return true;
-    otra.Lanzar(base(), [&](clsDB& estacion) {
-      QSqlDatabase c = estacion.Conexion();
-      QSqlQuery q(c);
-      c.transaction();
-      // Every stock row, A's included.
-      q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
-      lista = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
-        otraFallo = true;
-      c.rollback();
-    });
-    while (!lista.load()) std::this_thread::yield();
-    return true;
-  };
-  const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
-  otra.Esperar();
-  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
-  EXPECT_FALSE(otraFallo.load());
-  EXPECT_EQ(p->Intentos(), 2);
-  EXPECT_EQ(stock("A"), 3);
-  EXPECT_EQ(stock("Y"), 3);
-  EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+  const struct {
+    const char* caso;
+    bool otraVendeY;  // the other station's sale takes the last Y
+  } casos[] = {{"stored once", false}, {"the item sold out meanwhile", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM PagosPrueba"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND ItemCapaCodigo = 'DEF'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
+    const SolicitudPosteoVenta s = guardada();
+    std::atomic<bool> lista{false};
+    std::atomic<bool> otraFallo{false};
+    EstacionEnHilo otra;
+    auto p = posteo(db_);
+    int veces = 0;
+    p->AlPaso = [&](Paso x) {
+      if (x != Paso::Inventario || veces++ > 0) return true;
+      otra.Lanzar(base(), [&](clsDB& estacion) {
+        QSqlDatabase cn = estacion.Conexion();
+        QSqlQuery q(cn);
+        cn.transaction();
+        // Every stock row, A's included.
+        q.exec(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1 - EnviadoVWEB"));
+        lista = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!q.exec(QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = %1 FOR UPDATE").arg(s.Encabezado.idVenta)))
+          otraFallo = true;
+        if (!c.otraVendeY) {
+          cn.rollback();
+          return;
+        }
+        if (!q.exec(QStringLiteral("UPDATE Cantidades SET Cantidad = 0 WHERE idItem = 'Y'"))) otraFallo = true;
+        cn.commit();
+      });
+      while (!lista.load()) std::this_thread::yield();
+      return true;
+    };
+    const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+    otra.Esperar();
+    EXPECT_FALSE(otraFallo.load());
+    EXPECT_EQ(p->Intentos(), 2);
+    if (c.otraVendeY) {
+      EXPECT_FALSE(r.Guardado);
+      EXPECT_FALSE(r.ConflictoConcurrencia);
+      EXPECT_TRUE(r.Motivo.contains(QStringLiteral("Artículo: Y"))) << r.Motivo.toStdString();
+      EXPECT_TRUE(r.Motivo.contains(QStringLiteral("Existencia actual: ") + Monto().aTextoLocal()))
+          << r.Motivo.toStdString();
+      EXPECT_EQ(stock("A"), 5);
+      EXPECT_EQ(stock("Y"), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 0);
+      continue;
+    }
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(stock("A"), 3);
+    EXPECT_EQ(stock("Y"), 3);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(s.Encabezado.idVenta)), 2);
+  }
 }
 
 // Another station holds the sale's stock row longer than a session waits

@@ -519,11 +519,12 @@ TEST_P(ListaHub, TheGridShowsTheNewestPointOfSaleSalesOrSaysThereAreNone) {
   EXPECT_TRUE(f.lblListaVacia()->isHidden());
 }
 
-// The till's own recent sales: those saved from its workstation.
-TEST_P(ListaHub, TheGridShowsOnlyTheSalesOfThisTill) {
+// The recent sales of the point of sale, whichever till saved them: the
+// second station's hub lists the first one's sales too.
+TEST_P(ListaHub, TheGridShowsTheSalesOfEveryTill) {
   seguridad_.concedidos = {PuntoDeVenta::kPermisoLista};
   frmPuntoDeVenta f([](int, bool, QWidget*) -> IVentanaRanuraPos* { return nullptr; }, &db_);
-  f.EstablecerEstacion(QStringLiteral("{CAJA-1}"));
+  f.EstablecerEstacion(QStringLiteral("{CAJA-2}"));
   QSqlQuery q(db());
   for (const char* estacion : {"{CAJA-1}", "{CAJA-2}", "{CAJA-1}"})
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, PuntoDeVenta, GranTotal, "
@@ -531,13 +532,8 @@ TEST_P(ListaHub, TheGridShowsOnlyTheSalesOfThisTill) {
                            .arg(QLatin1String(estacion))))
         << q.lastError().text().toStdString();
   ASSERT_TRUE(f.LlenarLista());
-  ASSERT_EQ(f.rpVenta()->topLevelItemCount(), 2);
-  EXPECT_EQ(f.rpVenta()->topLevelItem(0)->text(0), QStringLiteral("3"));
-  EXPECT_EQ(f.rpVenta()->topLevelItem(1)->text(0), QStringLiteral("1"));
-  // A station name with a quote is a name, not SQL.
-  f.EstablecerEstacion(QStringLiteral("x' OR '1'='1"));
-  ASSERT_TRUE(f.LlenarLista());
-  EXPECT_EQ(f.rpVenta()->topLevelItemCount(), 0);
+  ASSERT_EQ(f.rpVenta()->topLevelItemCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.rpVenta()->topLevelItem(i)->text(0), QString::number(3 - i));
 }
 
 }  // namespace

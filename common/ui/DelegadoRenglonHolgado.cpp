@@ -13,7 +13,7 @@ QSize DelegadoRenglonHolgado::sizeHint(const QStyleOptionViewItem& opcion, const
   QSize s = QStyledItemDelegate::sizeHint(opcion, entrada);
   // A quarter of the line above and below the letters, at least two pixels:
   // room for the accent over a capital.
-  const int margen = std::max(2, QFontMetrics(opcion.font).height() / 4);
-  s.setHeight(std::max(s.height(), QFontMetrics(opcion.font).height() + 2 * margen));
+  const int linea = QFontMetrics(opcion.font).height();
+  s.setHeight(std::max(s.height(), linea + 2 * std::max(2, linea / 4)));
   return s;
 }

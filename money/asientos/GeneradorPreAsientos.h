@@ -72,6 +72,8 @@ class GeneradorPreAsientos {
   // ---- ledger movements (GeneradorPreAsientosCuentas.cpp)
   // One line per ledger movement of Condicion (on MovimientoCuenta under
   // alias M); the last line's concept comes back in ConceptoResultante.
+  // SufijoConcepto goes in front of each movement's concept, unless that
+  // concept already opens with it.
   bool AgregarMovimientosCuenta(qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Condicion,
                                 const typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
                                 const QString& idCliente, const QString& idProveedor, const QString& idPersonal,

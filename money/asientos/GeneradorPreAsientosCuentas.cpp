@@ -12,6 +12,17 @@ QString oDefecto(const clsRecordset& rs, const QString& campo, const QString& de
   return rs.EsNulo(campo) ? defecto : rs.Texto(campo);
 }
 
+// The movement's own text already opens with the words the line would put
+// in front of it (a purchase's payable is written as its description, the
+// document's kind and number): they are not repeated. Empty words are
+// there already.
+bool yaEmpiezaCon(const QString& concepto, const QString& prefijo) {
+  const QString p = prefijo.trimmed();
+  if (p.isEmpty()) return true;
+  const QString c = concepto.trimmed();
+  return c.startsWith(p, Qt::CaseInsensitive) && (c.size() == p.size() || c.at(p.size()).isSpace());
+}
+
 }  // namespace
 
 QString GeneradorPreAsientos::sqlMovimientosCuenta(const QString& Condicion, const QString& ColumnaClave) {
@@ -82,7 +93,7 @@ bool GeneradorPreAsientos::lineaMovimientoCuenta(const clsRecordset& rs, qint32 
   linea.idProveedor = oDefecto(rs, QStringLiteral("idProveedor"), idProveedor);
   linea.TipoFlujo = 1;
   linea.DireccionFlujo = DireccionFlujo;
-  if (!SufijoConcepto.isEmpty()) linea.Concepto(SufijoConcepto + u' ' + linea.Concepto());
+  if (!yaEmpiezaCon(linea.Concepto(), SufijoConcepto)) linea.Concepto(SufijoConcepto + u' ' + linea.Concepto());
   ConceptoResultante = linea.Concepto();
   return GuardarLineaAsiento(linea, NumeroAsiento);
 }

@@ -55,7 +55,7 @@ bool GuardadoCompra::Guardar(CompraAGuardar& c, bool avisar) {
   if (importacion)
     modo = credito ? PosteoCompra::CuentasPorPagar : PosteoCompra::Efectivo;
   else if (efectivo && credito)
-    modo = p_.ElegirFormaPago();
+    modo = p_.ElegirFormaPago(PosteoCompra::Devolucion(c.encabezado));
   else
     modo = efectivo ? PosteoCompra::Efectivo : PosteoCompra::CuentasPorPagar;
   if (modo != PosteoCompra::CuentasPorPagar && modo != PosteoCompra::Efectivo) return false;

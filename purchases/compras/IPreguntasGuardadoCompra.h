@@ -9,8 +9,9 @@ class IPreguntasGuardadoCompra {
   virtual ~IPreguntasGuardadoCompra() = default;
 
   // "Seleccionar forma de pago": 1 payables (preselected), 2 cash; 0 when
-  // none was chosen.
-  virtual qint32 ElegirFormaPago() = 0;
+  // none was chosen. devolucion: the document brings money back, its cash
+  // comes into the register (PosteoCompra::TextosFormaPago).
+  virtual qint32 ElegirFormaPago(bool devolucion) = 0;
   // Yes/No with the question icon, No preselected when asked; true on Yes.
   virtual bool PreguntarSiNo(const QString& texto, const QString& titulo, bool noPredeterminado) = 0;
   virtual void Informar(const QString& texto, const QString& titulo) = 0;

@@ -83,11 +83,11 @@ EntornoCompras EntornoCompras::DeLaAplicacion() {
     if (!r.Aceptada) return std::nullopt;
     return r.Valor;
   };
-  e.elegirFormaPago = [](QWidget*, qint32 propuesta) {
+  e.elegirFormaPago = [](QWidget*, qint32 propuesta, bool devolucion) {
+    const QStringList textos = PosteoCompra::TextosFormaPago(devolucion);
     const qint32 r = DialogoOpciones::PromptOpciones(false, 2, propuesta == PosteoCompra::Efectivo ? 2 : 1,
-                                                     QStringLiteral("Seleccionar forma de pago"),
-                                                     QStringLiteral("Registrar a Cuentas por Pagar"),
-                                                     QStringLiteral("Pagar con efectivo de Caja"));
+                                                     QStringLiteral("Seleccionar forma de pago"), textos.at(0),
+                                                     textos.at(1));
     return r < 1 ? 0 : r;
   };
   clsDB* db = e.db;

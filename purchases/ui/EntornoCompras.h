@@ -44,8 +44,10 @@ struct EntornoCompras {
   std::function<std::optional<Monto>(QWidget* dueno, const QString& texto, const Monto& inicial)> pedirMonto;
   // "Seleccionar forma de pago": 1 payables, 2 cash, 0 none.
   // The choice between the payables and the register's cash, `propuesta`
-  // preselected (PosteoCompra::ModoPago); 0 when cancelled.
-  std::function<qint32(QWidget* dueno, qint32 propuesta)> elegirFormaPago;
+  // preselected (PosteoCompra::ModoPago); 0 when cancelled. devolucion: a
+  // document whose cash comes into the register (a credit note), offered
+  // in those words.
+  std::function<qint32(QWidget* dueno, qint32 propuesta, bool devolucion)> elegirFormaPago;
   // The import-cost window's needs.
   EntornoCostosImportacion costosImportacion;
   // Cards and windows of other parts: the supplier card (1) on a code, the

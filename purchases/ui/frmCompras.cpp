@@ -122,8 +122,8 @@ class frmCompras::Preguntas : public IPreguntasCompra, public IPreguntasGuardado
   }
   bool VerificarDatosImportacion() override { return v_.verificarDatosImportacion(); }
 
-  qint32 ElegirFormaPago() override {
-    if (v_.e_.elegirFormaPago) return v_.e_.elegirFormaPago(&v_, v_.formaPagoPropuesta_);
+  qint32 ElegirFormaPago(bool devolucion) override {
+    if (v_.e_.elegirFormaPago) return v_.e_.elegirFormaPago(&v_, v_.formaPagoPropuesta_, devolucion);
     return PosteoCompra::CuentasPorPagar;
   }
   bool PreguntarSiNo(const QString& t, const QString& titulo, bool noPredeterminado) override {

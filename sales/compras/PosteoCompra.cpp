@@ -37,6 +37,11 @@ bool EsDocumentoRepetido(const QSqlError& e) {
 
 PosteoCompra::PosteoCompra(clsDB& db, Opciones opciones) : db_(db), o_(std::move(opciones)) {}
 
+QStringList PosteoCompra::TextosFormaPago(bool devolucion) {
+  return {QStringLiteral("Registrar a Cuentas por Pagar"),
+          devolucion ? QStringLiteral("Ingresar en efectivo a Caja") : QStringLiteral("Pagar con efectivo de Caja")};
+}
+
 QString PosteoCompra::TextoSinPermisos() {
   return QStringLiteral("Este usuario no tiene acceso a la validación de la compra por caja o a crédito\n\n"
                         "Debe tener habilitado al menos uno de estos dos permisos");
@@ -205,7 +210,7 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   c.idCompra = static_cast<qint32>(db_.UltimoIdInsertado());
   if (c.idCompra <= 0) return fallo(QStringLiteral("No se pudo registrar la compra."));
 
-  const bool devolucion = c.SubTotal < Monto();
+  const bool devolucion = Devolucion(c);
   if (c.idEntrada != 0) {
     // The link to the goods movement is part of the purchase: without it
     // the movement would look unbilled and could be billed again.

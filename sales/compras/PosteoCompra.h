@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -22,6 +23,12 @@ class PosteoCompra {
   // What the register window tells the purchase card it opens: a purchase
   // or expense registered from the register is paid with its cash.
   static QString OrigenCaja() { return QStringLiteral("CAJA"); }
+  // The two answers of "Seleccionar forma de pago", payables first. A
+  // document that brings money back (a credit note: its subtotal below 0)
+  // puts the cash into the register instead of paying out of it.
+  static QStringList TextosFormaPago(bool devolucion);
+  // A document whose cash comes into the register rather than leaving it.
+  static bool Devolucion(const RegistroCompra& encabezado) { return encabezado.SubTotal < Monto(); }
   enum class Paso { Encabezado, Enlace, Impuestos, Redondeo, Importacion, Pago, Confirmar };
   static constexpr qint32 kPermisoEfectivo = 613;
   static constexpr qint32 kPermisoCuentasPorPagar = 614;

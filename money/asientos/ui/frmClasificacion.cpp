@@ -14,6 +14,7 @@
 #include "asientos/clsClasificacionContable.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
+#include "ui/DelegadoRenglonHolgado.h"
 #include "ui/ventanas/IconosForm.h"
 
 frmClasificacion::frmClasificacion(CatalogoHechoEconomico& catalogo, QWidget* parent)
@@ -33,6 +34,10 @@ frmClasificacion::frmClasificacion(CatalogoHechoEconomico& catalogo, QWidget* pa
   lstTipo_->setObjectName(QStringLiteral("lstTipo"));
   lstSubTipo_ = new QListWidget(this);
   lstSubTipo_->setObjectName(QStringLiteral("lstSubTipo"));
+  // The types' names are capitals with accents ("COMPRAS CON CRÉDITO
+  // FISCAL"): rows tall enough to show them whole when selected.
+  DelegadoRenglonHolgado::Aplicar(lstTipo_);
+  DelegadoRenglonHolgado::Aplicar(lstSubTipo_);
   cboNuevo_ = new QComboBox(this);
   cboNuevo_->setObjectName(QStringLiteral("cboNuevoSubTipo"));
   cboNuevo_->setEditable(true);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/PalabrasPaisDiseno.h"
+#include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 
 frmDeclaracionManual::frmDeclaracionManual(QWidget* parent, const QString& pais) : QDialog(parent) {
@@ -30,9 +31,12 @@ frmDeclaracionManual::frmDeclaracionManual(QWidget* parent, const QString& pais)
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("txtInfo_%1").arg(i));
     l->setBuddy(t);
-    // Amount boxes: plain number on entering, keys filtered, the money mask
-    // on leaving; any amount, with no limit.
+    // Amount boxes: plain number on entering, selected, keys filtered, the
+    // money mask on leaving; any amount, with no limit. A company with
+    // nothing carried over accepts them as they come: 0,00.
     filtro_->moneda(t);
+    filtro_->resaltarAlEntrar(t);
+    CamposFormulario::Valor_CampoMoneda(t, Monto());
     lbInfo_[static_cast<size_t>(i)] = l;
     txtInfo_[static_cast<size_t>(i)] = t;
   }

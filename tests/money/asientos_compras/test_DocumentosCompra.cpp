@@ -299,10 +299,18 @@ TEST_P(DocumentosCompra, CadaCompraTomaSoloSuDineroYSusCuentas) {
   porPagar(3, "NCCOMPRA", "40", "DEVOLUCION TRES");
   porPagar(4, "COMPRA", "-30", "PAGAR CUATRO A");
   porPagar(4, "COMPRA", "-10", "PAGAR CUATRO B");
+  // Written as the posting writes them: the description first, then the
+  // document; and one whose text only starts with the same letters.
+  compra(5, "20", false, "COMPRA CON DESCUENTO");
+  porPagar(5, "COMPRA", "-20", "COMPRA CON DESCUENTO Factura 1002");
+  compra(6, "-30", false, "NC DEVOLUCION COMPRA");
+  porPagar(6, "NCCOMPRA", "30", "nc devolucion compra NC 50");
+  compra(7, "40", false, "COMPRA");
+  porPagar(7, "COMPRA", "-40", "COMPRAS VARIAS");
 
   qint32 numero = 0;
   ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
-  EXPECT_EQ(numero, 4);
+  EXPECT_EQ(numero, 7);
   EXPECT_EQ(lineas(), (QStringList{
                           linea("1|1|CMP/MER|0|100.0000|COMPRA UNO"),
                           linea("1|2|PPC/EFE|1|60.0000|EFECTIVO COMPRA UNO"),
@@ -315,6 +323,12 @@ TEST_P(DocumentosCompra, CadaCompraTomaSoloSuDineroYSusCuentas) {
                           linea("4|3|PPC/EFE|1|40.0000|EFECTIVO COMPRA CUATRO"),
                           linea("4|4|CXPP/DEF|1|30.0000|COMPRA CUATRO PAGAR CUATRO A"),
                           linea("4|5|CXPP/DEF|1|10.0000|COMPRA CUATRO PAGAR CUATRO B"),
+                          linea("5|1|CMP/MER|0|20.0000|COMPRA CON DESCUENTO"),
+                          linea("5|2|CXPP/DEF|1|20.0000|COMPRA CON DESCUENTO Factura 1002"),
+                          linea("6|1|CMP/MER|0R|30.0000|NC DEVOLUCION COMPRA"),
+                          linea("6|2|CXPP/DEF|1R|30.0000|nc devolucion compra NC 50"),
+                          linea("7|1|CMP/MER|0|40.0000|COMPRA"),
+                          linea("7|2|CXPP/DEF|1|40.0000|COMPRA COMPRAS VARIAS"),
                       }));
 }
 
@@ -480,8 +494,7 @@ TEST_P(DocumentosCompra, CadaDocumentoDeCompraCuadraEnCadaPais) {
                          QStringLiteral("|EFECTIVO") + conceptoCompra;
       else
         esperadas << n + QString::number(++l) + QStringLiteral("|CXPP/DEF|1") + r + u'|' + a(debido) + u'|' +
-                         (resto.esCero() ? QString() : descripcion + u' ') + descripcion + u' ' + tipo +
-                         QStringLiteral(" D-") + QString::number(asiento);
+                         descripcion + u' ' + tipo + QStringLiteral(" D-") + QString::number(asiento);
     }
 
     // The tax lines named by the company's own default tax.

@@ -36,7 +36,7 @@ struct PreguntasAnotadas : IPreguntasGuardadoCompra {
   qint32 forma = 1;
   bool si = false;
   QStringList dicho;
-  qint32 ElegirFormaPago() override {
+  qint32 ElegirFormaPago(bool) override {
     dicho << QStringLiteral("forma de pago");
     return forma;
   }

@@ -411,6 +411,64 @@ TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismos
             QStringLiteral("NCCOMPRA"));
 }
 
+// A supplier's credit note settled with the register's cash brings the
+// money back: the question offers to put it into the register, and the
+// movement is an income of the drawer, taken even when the drawer is
+// empty; a purchase is offered the payment out of it.
+TEST_P(FichaCompras, UnaNotaDeCreditoEnEfectivoIngresaALaCaja) {
+  efectivo_ = true;
+  e_.cajaAbierta = [] { return true; };
+  std::vector<bool> devoluciones;
+  e_.elegirFormaPago = [&](QWidget*, qint32, bool devolucion) {
+    devoluciones.push_back(devolucion);
+    return 2;
+  };
+  EXPECT_EQ(PosteoCompra::TextosFormaPago(false),
+            (QStringList{QStringLiteral("Registrar a Cuentas por Pagar"), QStringLiteral("Pagar con efectivo de Caja")}));
+  EXPECT_EQ(PosteoCompra::TextosFormaPago(true), (QStringList{QStringLiteral("Registrar a Cuentas por Pagar"),
+                                                              QStringLiteral("Ingresar en efectivo a Caja")}));
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("P01"));
+  ASSERT_TRUE(f->CampoMostrar());
+  f->cmbTipoDocumento()->setCurrentIndex(1);
+  emit f->cmbTipoDocumento()->activated(1);
+  ASSERT_TRUE(f->EsNotaCredito());
+  teclear(f->txtDoc(), QStringLiteral("NC-50"));
+  teclear(f->txtFacturaAfectada(), QStringLiteral("F-9"));
+  teclear(f->txtDescripcion(), QStringLiteral("nc devolucion compra"));
+  teclear(f->txtBI(0), QStringLiteral("100"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_EQ(devoluciones, std::vector<bool>{true});
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta")).toInt(), 0);
+  const QString caja = QStringLiteral(" FROM MovimientoCaja WHERE idCompra IS NOT NULL");
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*)") + caja).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja") + caja).toString(), QStringLiteral("DEVOLCOMPRA"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Entrada") + caja).toInt(), 1);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Monto") + caja)), M("116"));
+
+  // The next document, a purchase, pays out of the register.
+  devoluciones.clear();
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 500, 0, '2026-03-01 08:00:00')");
+  f.reset();
+  auto g = abrir();
+  proveedor(*g, QStringLiteral("P01"));
+  ASSERT_TRUE(g->CampoMostrar());
+  ASSERT_FALSE(g->EsNotaCredito());
+  teclear(g->txtDoc(), QStringLiteral("F-10"));
+  teclear(g->txtDescripcion(), QStringLiteral("compra"));
+  teclear(g->txtBI(0), QStringLiteral("100"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(g->bValidar(), Qt::LeftButton);
+  EXPECT_EQ(devoluciones, std::vector<bool>{false});
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 2);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Monto)") + caja)), M("0"));
+}
+
 // With the list of matching suppliers open, the first Enter opens the
 // purchase: for the code typed and for a supplier chosen in the list.
 TEST_P(FichaCompras, ConLaListaDeProveedoresAbiertaElPrimerEnterAbreLaCompra) {
@@ -530,7 +588,7 @@ TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {
 TEST_P(FichaCompras, UnGastoEnEfectivoQueLaCajaNoCubreSeRechaza) {
   efectivo_ = true;
   e_.cajaAbierta = [] { return true; };
-  e_.elegirFormaPago = [](QWidget*, qint32) { return 2; };
+  e_.elegirFormaPago = [](QWidget*, qint32, bool) { return 2; };
   sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
       "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 50, 0, '2026-03-01 08:00:00')");
   auto f = abrir();
@@ -571,7 +629,7 @@ TEST_P(FichaCompras, DesdeLaCajaSeProponePagarConSuEfectivo) {
   sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
       "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 500, 0, '2026-03-01 08:00:00')");
   std::vector<qint32> propuestas;
-  e_.elegirFormaPago = [&](QWidget*, qint32 propuesta) {
+  e_.elegirFormaPago = [&](QWidget*, qint32 propuesta, bool) {
     propuestas.push_back(propuesta);
     return 0;  // the question cancelled: nothing posted
   };

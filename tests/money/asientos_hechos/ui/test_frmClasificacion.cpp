@@ -78,6 +78,31 @@ TEST_P(Selector, UnTipoConUnConceptoSeEligeConUnSoloAceptar) {
   EXPECT_TRUE(guion_.preguntas().empty());
 }
 
+// The shipped types are capitals with accents: each row, the selected one
+// too, holds its letters whole, the accent over a capital included, with
+// the text the catalogue stores.
+TEST_P(Selector, LasTildesDeLasMayusculasCabenEnSuRenglon) {
+  CatalogoHechoEconomico c(db_);
+  frmClasificacion f(c);
+  for (const char* t : {"CAF", "GSI", "CM"}) f.AgregarInfoTipo(QString::fromLatin1(t));
+  f.PrepararForm(QStringLiteral("CAF"), QString());
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QListWidget* tipos = f.listaTipos();
+  ASSERT_EQ(tipos->count(), 3);
+  EXPECT_EQ(tipos->currentRow(), 0);
+  EXPECT_EQ(tipos->item(0)->text(), QString::fromUtf8("COMPRAS CON CRÉDITO FISCAL"));
+  EXPECT_EQ(tipos->item(1)->text(), QString::fromUtf8("GASTOS SIN CRÉDITO FISCAL"));
+  const QFontMetrics fm(tipos->font());
+  // The letters' own height, accent to descender, and some air around it.
+  const int letras = fm.boundingRect(QString::fromUtf8("ÉÍÓÚÑg")).height();
+  for (QListWidget* l : {tipos, f.listaSubTipos()})
+    for (int i = 0; i < l->count(); ++i) {
+      SCOPED_TRACE(l->item(i)->text().toStdString());
+      EXPECT_GE(l->visualItemRect(l->item(i)).height(), std::max(letras, fm.height()) + 4);
+    }
+}
+
 TEST_P(Selector, ElMasUsadoPrimeroYUnConceptoNuevoSePreguntaYSeAgrega) {
   sql(
       QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = 5 WHERE idTipo = "

@@ -44,9 +44,11 @@ class Globos {
   std::vector<Globo> vistos;
 };
 
-// Types into a box through the keyboard, as a user does.
+// Types into a box through the keyboard, as a user does: tabbed into, its
+// text selected, typed over.
 void teclear(QLineEdit* caja, const QString& texto) {
   caja->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
   QTest::keyClicks(caja, texto);
 }
 
@@ -67,7 +69,9 @@ TEST(frmDeclaracionManual, ControlesYTextos) {
   EXPECT_EQ(f.Command1()->text(), QStringLiteral("&Cancelar"));
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(f.txtInfo(i)->text().isEmpty());
+    // Nothing carried over until the user says otherwise: the box with
+    // the focus shows it plain and selected, to be typed over.
+    EXPECT_EQ(f.txtInfo(i)->text(), f.txtInfo(i)->hasFocus() ? QStringLiteral("0") : QStringLiteral("0,00"));
     // Each box beside its label, on the label's row.
     EXPECT_GT(f.txtInfo(i)->geometry().left(), f.lbInfo(i)->geometry().right());
     EXPECT_LT(std::abs(f.txtInfo(i)->geometry().center().y() - f.lbInfo(i)->geometry().center().y()), 8);
@@ -138,11 +142,12 @@ TEST(frmDeclaracionManual, CajasRechazadas) {
   }
 }
 
-// Enter in the second box, never left: the first box left empty is still
+// Enter in the second box, never left: the first box emptied is still
 // refused.
 TEST(frmDeclaracionManual, EnterSinSalirDeLaCaja) {
   Globos globos;
   frmDeclaracionManual f;
+  f.txtInfo(0)->clear();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   teclear(f.txtInfo(1), QStringLiteral("3"));
@@ -167,6 +172,39 @@ TEST(frmDeclaracionManual, AceptarGuardaLosMontos) {
   delete f->txtInfo(1);
   EXPECT_EQ(f->Excedente(), m("1234.56"));
   EXPECT_EQ(f->Retencion(), m("0"));
+}
+
+// The boxes behave as the program's amount boxes: 0,00 accepted as it
+// comes, the plain amount while in the box and the mask again on leaving,
+// an amount read back from its masked text (grouping and decimal comma).
+TEST(frmDeclaracionManual, CajasDeMonto) {
+  {
+    Globos globos;
+    frmDeclaracionManual f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+    ASSERT_TRUE(f.Aceptado);
+    EXPECT_TRUE(globos.vistos.empty());
+    EXPECT_EQ(f.Excedente(), m("0"));
+    EXPECT_EQ(f.Retencion(), m("0"));
+  }
+  frmDeclaracionManual f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(f.txtInfo(0)->hasFocus());
+  EXPECT_EQ(f.txtInfo(0)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(QTest::qWaitFor([&f] { return f.txtInfo(0)->selectedText() == QStringLiteral("0"); }, 1000));
+  QTest::keyClicks(f.txtInfo(0), QStringLiteral("1234,5"));
+  QTest::keyClick(f.txtInfo(0), Qt::Key_Tab);
+  EXPECT_EQ(f.txtInfo(0)->text(), QStringLiteral("1.234,50"));
+  ASSERT_TRUE(f.txtInfo(1)->hasFocus());
+  EXPECT_TRUE(QTest::qWaitFor([&f] { return f.txtInfo(1)->selectedText() == QStringLiteral("0"); }, 1000));
+  f.txtInfo(1)->setText(QStringLiteral("2.000,75"));
+  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  ASSERT_TRUE(f.Aceptado);
+  EXPECT_EQ(f.Excedente(), m("1234.5"));
+  EXPECT_EQ(f.Retencion(), m("2000.75"));
 }
 
 // Through the VAT return's window seam: accepted, the amounts come back
@@ -241,6 +279,18 @@ TEST_P(DeclaracionConVentana, LoTecleadoEsLaFilaDelMesAnterior) {
   ASSERT_TRUE(d.Generar());
   EXPECT_EQ(d.ExcedenteCreditosFiscalesMesAnterior(), m("1000.5"));
   EXPECT_EQ(guardada(mayo()), "856.5 140 0");
+}
+
+// A new company with nothing carried over accepts the window as it opens:
+// the previous month is stored with two zero amounts, flagged as typed.
+TEST_P(DeclaracionConVentana, SinNadaArrastradoSeAceptaEnCero) {
+  guionOpciones().respuestas = {2};
+  auto modal = alAbrir<frmDeclaracionManual>(
+      [](frmDeclaracionManual* f) { QTest::mouseClick(f->bAceptar(), Qt::LeftButton); });
+  clsReporteDeclaracionIVA d(estacion_);
+  d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 14));
+  ASSERT_TRUE(d.DatosAnterioresListos());
+  EXPECT_EQ(guardada(abril()), "0 0 1");
 }
 
 // The return of a company of each country asks for the previous month in

@@ -168,8 +168,9 @@ TEST_P(Notas, CadaNotaEscribeSuMovimientoConSuSigno) {
                   .toInt(),
               c.filasImpuesto);
     if (c.filasImpuesto == 1) {
-      // The breakdown with the movement's sign: 16 % of 100.
-      const int signo = c.montoFirmado < 0 ? -1 : 1;
+      // The breakdown with the document's sign, 16 % of 100: a debit note
+      // raises what is owed, positive; a credit note negative.
+      const int signo = c.montoFirmado < 0 ? 1 : -1;
       const QString t = QStringLiteral(" FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1").arg(id);
       EXPECT_EQ(valor(QStringLiteral("SELECT idImpuesto") + t).toString(), QStringLiteral("IVA_16.0"));
       EXPECT_EQ(monto(valor(QStringLiteral("SELECT BaseImponible") + t)), Monto(100 * signo));
@@ -709,12 +710,12 @@ TEST_P(Notas, CadaClaseDeLaNotaSeCobraASuCentimo) {
       filas += conRedondeo;
     }
     EXPECT_EQ(n, static_cast<int>(tasas.size()));
-    EXPECT_EQ(filas, -impuesto);
+    EXPECT_EQ(filas, impuesto) << "a debit note's tax, positive";
     const auto desglose = DocumentosMovimientoCuenta(db_).DesgloseImpuesto(id);
     ASSERT_TRUE(desglose);
     Monto mostrado;
     for (const auto& d : *desglose) mostrado += d.Impuesto;
-    EXPECT_EQ(mostrado, -impuesto);
+    EXPECT_EQ(mostrado, impuesto);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -35,6 +37,7 @@
 #include "cuentas/VentaNotaFiscalPosteo.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "cuentas/ui/PreguntasNotaCuentaQt.h"
+#include "cuentas/ui/frmDesgloseImpuestoMovimiento.h"
 #include "cobros/IVentanasCobro.h"
 #include "backoffice/ControlAperturaVenta.h"
 #include "bancos/IDialogoMovimientoBanco.h"
@@ -658,6 +661,39 @@ TEST_P(Notas, LaNotaFiscalSeVuelveVentaEnLaMismaTransaccion) {
     EXPECT_TRUE(q.Dijo(instalada ? QStringLiteral("venta rehusada") : IVentaNotaFiscal::NoDisponible()));
     EXPECT_FALSE(q.Dijo(QStringLiteral("Mostrar Origen")));
     EXPECT_FALSE(q.AlgoEnTransaccion());
+  }
+}
+
+// A supplier's debit note "ND FLETE" of 200 + 16 % raises what is owed: its
+// breakdown window shows 200, 32 (232 in all), as an invoice's would; a
+// credit note of the same shows them negative, as a purchase's credit note.
+TEST_P(Notas, ElDesgloseDeLaNotaDelProveedorLlevaElSignoDelDocumento) {
+  const struct {
+    const char* nombre;
+    SolicitudNotaCuenta solicitud;
+    QString base, impuesto;
+  } casos[] = {
+      {"debit note", NotasCuenta::NotaDebito(ClaseCuenta::Pagar, QStringLiteral("PRV1")), QStringLiteral("200,00"),
+       QStringLiteral("32,00")},
+      {"credit note", NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QStringLiteral("PRV1")),
+       QStringLiteral("-200,00"), QStringLiteral("-32,00")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    p.dias = 30;
+    p.monto = Monto(200);
+    p.concepto = QStringLiteral("ND FLETE");
+    p.permisos = {NotasCuenta::Permiso(c.solicitud.clase, c.solicitud.credito)};
+    const ResultadoNotaCuenta r = nota(db_, p, c.solicitud);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    frmDesgloseImpuestoMovimiento w(db_, r.idMovimientoCuenta);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Lista()->rowCount(), 1);
+    EXPECT_EQ(w.Lista()->item(0, 0)->text(), QStringLiteral("IVA_16.0"));
+    EXPECT_EQ(w.Lista()->item(0, 2)->text(), c.base);
+    EXPECT_EQ(w.Lista()->item(0, 4)->text(), c.impuesto);
   }
 }
 

@@ -128,15 +128,15 @@ bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 id
   // Nothing is registered for a note that cannot be printed.
   if (!reportes_->Disponible())
     return ServicioVecino::avisarNoDisponible(QString::fromUtf8("La impresión de notas de débito y crédito"));
-  // The note's taxes as stored with its movement: the report prints them
-  // as the tax engine's columns, typed; a debit note shows them with the
-  // sign changed.
+  // The note's taxes as stored with its movement, with the document's sign
+  // (a credit note negative): the report prints them as the tax engine's
+  // columns, typed; a credit note shows them with the sign changed.
   clsImpuesto motor;
   if (!AlmacenImpuestos::CargarTabla(db_, motor) ||
       !AlmacenImpuestos::CargarDocumento(db_, motor, AlmacenImpuestos::kMovimientoCuenta, idMovimientoCuenta, Monto()))
     return false;
   OpcionesCamposReporte campos;
-  campos.cambiarSigno = tipo == kNotaDebito || tipo == kNotaDebitoConOrigen;
+  campos.cambiarSigno = tipo == kNotaCredito || tipo == kNotaCreditoConOrigen;
   // Each class prints the tax the note charged: its own, to the cent.
   campos.incluirRedondeo = true;
   const Aplicacion* app = AplicacionActual::get();

@@ -311,7 +311,7 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
     ResultadoNotaCuenta f = con(E::Fallida, motivo);
     return f;
   };
-  ImpuestosNotaCuenta impuestosNota(impuesto);
+  ImpuestosNotaCuenta impuestosNota(impuesto, !s.credito);
   if (!paso(Paso::Movimiento) ||
       !libro.AgregarMovimientoCuenta(m, s.sinImpuesto ? nullptr : &impuestosNota, datos.codigo, dias, s.sinImpuesto,
                                      motivo))

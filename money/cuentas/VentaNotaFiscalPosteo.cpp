@@ -46,10 +46,17 @@ LineaVenta lineaNota(const QString& item, const typeMovimientoCuenta& nota, cons
 
 bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& nota, const clsImpuesto& impuestos,
                                        qint32 idVentaAfectada, qint32& idVenta, QString& motivo) {
-  // The note's breakdown carries the ledger's sign (a charge negative);
-  // the sale's is the other way round.
+  // The sale's taxes carry the document's sign: a debit note's positive, a
+  // credit note's negative, whichever sign the note's tax object holds (its
+  // amount dialog computes with the ledger's, a charge negative).
   auto motor = std::make_shared<clsImpuesto>(impuestos);
-  if (!motor->InvertirSigno() || !motor->Totalizar()) {
+  const bool credito = nota.MontoBruto > Monto();
+  const auto invertir = [&] {
+    if (!motor->Totalizar()) return false;
+    const Monto total = motor->MontoTotalConImpuestosAplicados(false);
+    return !(credito ? total > Monto() : total < Monto()) || motor->InvertirSigno();
+  };
+  if (!invertir() || !motor->Totalizar()) {
     motivo = QStringLiteral("No se pudieron calcular los impuestos de la venta de la nota.");
     return false;
   }

@@ -22,6 +22,11 @@ QStringList ClasificacionCompra::TiposOfrecidos(bool fiscal) {
   return fiscal ? QStringList{QStringLiteral("G"), QStringLiteral("CAF")} : QStringList{QStringLiteral("GSI")};
 }
 
+QString ClasificacionCompra::TipoPropuesto(const Leida& l) {
+  if (!l.tipo.trimmed().isEmpty()) return l.tipo;
+  return l.Fiscal && l.CreditoFiscal ? QString::fromLatin1(kTipoCompraConCredito) : QString();
+}
+
 std::optional<ClasificacionCompra::Leida> ClasificacionCompra::Leer(qint32 idCompra) {
   Leida l;
   clsRecordset rs;

@@ -52,6 +52,12 @@ class ClasificacionCompra {
   std::optional<Leida> Leer(qint32 idCompra);
   // The types the user may choose for a purchase with tax or an expense.
   static QStringList TiposOfrecidos(bool fiscal);
+  // The type the choice starts on: the purchase's own when it has one;
+  // else, for a purchase with tax that gives fiscal credit, the purchases
+  // with fiscal credit ("CAF"); else none (a single type offered is taken
+  // by the picker itself).
+  static QString TipoPropuesto(const Leida& leida);
+  static constexpr const char* kTipoCompraConCredito = "CAF";
 
   // The user's choice, guarded by the stamp read (empty codes clear it).
   Resultado Escribir(const Leida& leida, const QString& tipo, const QString& subtipo, QString& motivo);

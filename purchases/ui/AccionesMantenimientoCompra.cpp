@@ -232,8 +232,8 @@ std::optional<AccionesMantenimientoCompra::Clasificacion> AccionesMantenimientoC
   // Asked for (after validating, or with "Cambiar"), the rule classifies
   // and leaves the deductible credit as the purchase holds it.
   if (l->enlaces) return ClasificarAutomatica(parent, idCompra, ClasificacionCompra::Deducible::Conservar);
-  const auto elegida =
-      e_.elegirClasificacion(parent, ClasificacionCompra::TiposOfrecidos(l->Fiscal), noCancelar, l->tipo, l->subtipo);
+  const auto elegida = e_.elegirClasificacion(parent, ClasificacionCompra::TiposOfrecidos(l->Fiscal), noCancelar,
+                                              ClasificacionCompra::TipoPropuesto(*l), l->subtipo);
   if (!elegida) return std::nullopt;
   QString motivo;
   if (c.Escribir(*l, elegida->first, elegida->second, motivo) != ClasificacionCompra::Resultado::Escrita) {

@@ -110,21 +110,24 @@ TEST_P(Documentos, UnaNotaSeImprimeYSeRegistraSoloConMotorDeReportes) {
   EXPECT_EQ(valor("SELECT COUNT(*) FROM Documentos").toInt(), 0);
 }
 
-// The note's stored taxes go to the report as the tax engine's typed
-// columns: a credit note's as stored, a debit note's with the sign changed.
+// The note's stored taxes, with the document's sign (a credit note's
+// negative, a debit note's positive), go to the report as the tax engine's
+// typed columns: the printed note shows its tax, positive, either way.
 TEST_P(Documentos, LosImpuestosGuardadosDeLaNotaVanComoColumnasTipadas) {
   sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
                      "('IVAN', 'IVA', 0.16, 'GENERAL', 0, 0)"));
   const struct {
     const char* origen;
-    qint64 impuesto;  // ten-thousandths
-  } casos[] = {{"NCREDITO", 160000}, {"NDEBITO", -160000}};
+    int signo;  // of the stored rows
+  } casos[] = {{"NCREDITO", -1}, {"NDEBITO", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.origen);
     const qint32 n = movimiento("CXCOBRAR", c.origen, "116");
     sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Alicuota, "
-                       "BaseImponible, Exento, Impuesto) VALUES (%1, 'IVAN', 0.16, 100, 0, 16)")
-            .arg(n));
+                       "BaseImponible, Exento, Impuesto) VALUES (%1, 'IVAN', 0.16, %2, 0, %3)")
+            .arg(n)
+            .arg(100 * c.signo)
+            .arg(16 * c.signo));
     reportes_->pedidos.clear();
     ASSERT_TRUE(documentos().ImprimirMovimiento(ClaseCuenta::Cobrar, n, QString()));
     ASSERT_EQ(reportes_->pedidos.size(), 1u);
@@ -132,7 +135,7 @@ TEST_P(Documentos, LosImpuestosGuardadosDeLaNotaVanComoColumnasTipadas) {
     for (const auto& [alias, valor] : reportes_->pedidos[0].Parametros.ColumnasConstantes())
       if (alias == QLatin1String("cpoIMPUESTO_IMP_001")) impuesto = valor;
     ASSERT_EQ(impuesto.metaType(), QMetaType::fromType<Monto>());
-    EXPECT_EQ(impuesto.value<Monto>().diezmilesimas(), c.impuesto);
+    EXPECT_EQ(impuesto.value<Monto>().diezmilesimas(), 160000);
   }
 }
 

@@ -241,6 +241,76 @@ TEST_P(EsquemaCuentas, LaActualizacionCorreOtraVezSinPerderNada) {
   EXPECT_EQ(estructura(), antes);
 }
 
+// The tax rows of an account's note carry the document's sign, a debit
+// note's positive and a credit note's negative. A database of the version
+// before kept the ledger's: its notes' rows are turned over, those that
+// already have their kind's sign (a sale's, a sale return's) are left, and
+// a second run changes nothing.
+TEST_P(EsquemaCuentas, LasFilasDeImpuestoDeLasNotasTomanElSignoDelDocumento) {
+  crearNueva();
+  if (HasFatalFailure()) return;
+  sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'CLIENTE 1')");
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P1', 'PROVEEDOR 1')");
+  const struct {
+    const char* cuenta;
+    const char* parte;
+    const char* origen;
+    int antes, despues;  // the sign of the rows
+  } casos[] = {
+      {"CXPAGAR", "P1", "NDEBITO", -1, 1},  {"CXPAGAR", "P1", "NCREDITO", 1, -1},
+      {"CXCOBRAR", "C1", "NDVENTA", -1, 1}, {"CXCOBRAR", "C1", "NCVENTA", 1, -1},
+      {"CXCOBRAR", "C1", "NCVENTA", -1, -1}, {"CXCOBRAR", "C1", "VENTA", 1, 1},
+      {"CXPAGAR", "P1", "NDEBITO", 1, 1},
+  };
+  for (const auto& c : casos) {
+    const bool proveedor = QLatin1String(c.cuenta) == QLatin1String("CXPAGAR");
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, %1, idOrigenMovimientoCuenta, Monto) VALUES "
+                       "('%2', '%3', '%4', 232)")
+            .arg(proveedor ? QStringLiteral("idProveedor") : QStringLiteral("idCliente"), QLatin1String(c.cuenta),
+                 QLatin1String(c.parte), QLatin1String(c.origen)));
+    const QString id = texto("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta");
+    // A general rate and an exempt part, with the tax's rounding.
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Alicuota, "
+                       "BaseImponible, Exento, Impuesto, RedImpuesto) VALUES (%1, 'G', 0.16, %2, 0, %3, %4)")
+            .arg(id)
+            .arg(200 * c.antes)
+            .arg(32 * c.antes)
+            .arg(QStringLiteral("0.0040").prepend(c.antes < 0 ? QStringLiteral("-") : QString())));
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Alicuota, "
+                       "BaseImponible, Exento, Impuesto) VALUES (%1, 'E', 0, 0, %2, 0)")
+            .arg(id)
+            .arg(10 * c.antes));
+  }
+  const QString consulta = QStringLiteral(
+      "SELECT M.idOrigenMovimientoCuenta, I.BaseImponible, I.Exento, I.Impuesto, I.RedImpuesto FROM "
+      "MovimientoCuenta_Impuestos I JOIN MovimientoCuenta M ON M.idMovimientoCuenta = I.idMovimientoCuenta "
+      "ORDER BY I.idMovimientoCuenta_Impuesto");
+  const auto esperadas = [&] {
+    QStringList r;
+    for (const auto& c : casos) {
+      const QString o = QLatin1String(c.origen) + u'|';
+      const QString m = c.despues < 0 ? QStringLiteral("-") : QString();
+      r << o + m + QStringLiteral("200|0|") + m + QStringLiteral("32|") + m + QStringLiteral("0.004")
+        << o + QStringLiteral("0|") + m + QStringLiteral("10|0|0");
+    }
+    return r;
+  };
+  const auto normal = [](QStringList f) {
+    // The engines write a decimal as they please: 200, 200.0000.
+    static const QRegularExpression ceros(QStringLiteral("(\\.\\d*?)0+(?=\\||$)"));
+    static const QRegularExpression punto(QStringLiteral("\\.(?=\\||$)"));
+    for (QString& x : f) x.replace(ceros, QStringLiteral("\\1")).replace(punto, QString());
+    return f;
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    sql("UPDATE Valores SET ValorLargo = 99 WHERE idVariable = 'DBVERSION'");
+    actualizar();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(normal(filas(consulta)), esperadas());
+  }
+}
+
 TEST_P(EsquemaCuentas, UnaBaseNuevaRechazaLoQueLasLlavesYLaReglaRechazan) {
   crearNueva();
   compruebaReglas();

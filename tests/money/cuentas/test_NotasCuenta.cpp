@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -35,6 +37,7 @@
 #include "cuentas/VentaNotaFiscalPosteo.h"
 #include "cuentas/MovimientosCuenta.h"
 #include "cuentas/ui/PreguntasNotaCuentaQt.h"
+#include "cuentas/ui/frmDesgloseImpuestoMovimiento.h"
 #include "cobros/IVentanasCobro.h"
 #include "backoffice/ControlAperturaVenta.h"
 #include "bancos/IDialogoMovimientoBanco.h"
@@ -168,8 +171,9 @@ TEST_P(Notas, CadaNotaEscribeSuMovimientoConSuSigno) {
                   .toInt(),
               c.filasImpuesto);
     if (c.filasImpuesto == 1) {
-      // The breakdown with the movement's sign: 16 % of 100.
-      const int signo = c.montoFirmado < 0 ? -1 : 1;
+      // The breakdown with the document's sign, 16 % of 100: a debit note
+      // raises what is owed, positive; a credit note negative.
+      const int signo = c.montoFirmado < 0 ? 1 : -1;
       const QString t = QStringLiteral(" FROM MovimientoCuenta_Impuestos WHERE idMovimientoCuenta = %1").arg(id);
       EXPECT_EQ(valor(QStringLiteral("SELECT idImpuesto") + t).toString(), QStringLiteral("IVA_16.0"));
       EXPECT_EQ(monto(valor(QStringLiteral("SELECT BaseImponible") + t)), Monto(100 * signo));
@@ -660,6 +664,39 @@ TEST_P(Notas, LaNotaFiscalSeVuelveVentaEnLaMismaTransaccion) {
   }
 }
 
+// A supplier's debit note "ND FLETE" of 200 + 16 % raises what is owed: its
+// breakdown window shows 200, 32 (232 in all), as an invoice's would; a
+// credit note of the same shows them negative, as a purchase's credit note.
+TEST_P(Notas, ElDesgloseDeLaNotaDelProveedorLlevaElSignoDelDocumento) {
+  const struct {
+    const char* nombre;
+    SolicitudNotaCuenta solicitud;
+    QString base, impuesto;
+  } casos[] = {
+      {"debit note", NotasCuenta::NotaDebito(ClaseCuenta::Pagar, QStringLiteral("PRV1")), QStringLiteral("200,00"),
+       QStringLiteral("32,00")},
+      {"credit note", NotasCuenta::NotaCredito(ClaseCuenta::Pagar, QStringLiteral("PRV1")),
+       QStringLiteral("-200,00"), QStringLiteral("-32,00")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PreguntasGuionadas p(db_);
+    p.dias = 30;
+    p.monto = Monto(200);
+    p.concepto = QStringLiteral("ND FLETE");
+    p.permisos = {NotasCuenta::Permiso(c.solicitud.clase, c.solicitud.credito)};
+    const ResultadoNotaCuenta r = nota(db_, p, c.solicitud);
+    ASSERT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+    frmDesgloseImpuestoMovimiento w(db_, r.idMovimientoCuenta);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Lista()->rowCount(), 1);
+    EXPECT_EQ(w.Lista()->item(0, 0)->text(), QStringLiteral("IVA_16.0"));
+    EXPECT_EQ(w.Lista()->item(0, 2)->text(), c.base);
+    EXPECT_EQ(w.Lista()->item(0, 4)->text(), c.impuesto);
+  }
+}
+
 // A supplier's debit note of 100 broken down over every class its
 // country's wizard gives (37,05, 8,99 and 8,90, the rest exempt): each
 // class's tax is rounded once, on its own, to the cent; its row keeps that
@@ -709,12 +746,12 @@ TEST_P(Notas, CadaClaseDeLaNotaSeCobraASuCentimo) {
       filas += conRedondeo;
     }
     EXPECT_EQ(n, static_cast<int>(tasas.size()));
-    EXPECT_EQ(filas, -impuesto);
+    EXPECT_EQ(filas, impuesto) << "a debit note's tax, positive";
     const auto desglose = DocumentosMovimientoCuenta(db_).DesgloseImpuesto(id);
     ASSERT_TRUE(desglose);
     Monto mostrado;
     for (const auto& d : *desglose) mostrado += d.Impuesto;
-    EXPECT_EQ(mostrado, -impuesto);
+    EXPECT_EQ(mostrado, impuesto);
   }
 }
 

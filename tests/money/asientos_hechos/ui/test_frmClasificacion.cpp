@@ -243,6 +243,15 @@ TEST_P(Selector, LaCompraLoAbrePorSuCostura) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->first, QStringLiteral("CAF"));
   EXPECT_EQ(r->second, QStringLiteral("DEF"));
+  // The type the purchase proposes comes chosen, with its one concept: a
+  // single Accept takes it.
+  auto propuesto = alAbrir<frmClasificacion>([&](frmClasificacion* f) {
+    EXPECT_EQ(f->listaTipos()->currentRow(), 1);
+    QTest::mouseClick(f->botonAceptar(), Qt::LeftButton);
+  });
+  const auto p = a.Elegir(nullptr, {QStringLiteral("G"), QStringLiteral("CAF")}, true, QStringLiteral("CAF"), {});
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(*p, std::make_pair(QStringLiteral("CAF"), QStringLiteral("DEF")));
   // No type of the catalogue: nothing, and a quiet one says nothing.
   EXPECT_FALSE(a.Elegir(nullptr, {QStringLiteral("ZZ")}, true, {}, {}).has_value());
   EXPECT_TRUE(guion_.preguntas().empty());

@@ -35,9 +35,10 @@ class Ventanas : public PruebaMantenimiento {
       filtro_ = f;
       return 1;
     };
-    e.elegirClasificacion = [this](QWidget*, const QStringList& tipos, bool noCancelar, const QString&,
+    e.elegirClasificacion = [this](QWidget*, const QStringList& tipos, bool noCancelar, const QString& tipo,
                                    const QString&) -> std::optional<std::pair<QString, QString>> {
       tiposOfrecidos_ = tipos;
+      tipoPropuesto_ = tipo;
       noCancelar_ = noCancelar;
       return eleccion_;
     };
@@ -50,6 +51,7 @@ class Ventanas : public PruebaMantenimiento {
   QStringList preguntasNumero_;
   ListaCompras::Filtro filtro_;
   QStringList tiposOfrecidos_;
+  QString tipoPropuesto_;
   bool noCancelar_ = false;
   std::optional<std::pair<QString, QString>> eleccion_;
 };
@@ -227,13 +229,24 @@ TEST_P(Ventanas, ClasificarOfreceLosTiposDeSuClase) {
   auto c = a.Clasificar(&ventana_, id, true, true);
   ASSERT_TRUE(c);
   EXPECT_EQ(tiposOfrecidos_, (QStringList{QStringLiteral("G"), QStringLiteral("CAF")}));
+  EXPECT_EQ(tipoPropuesto_, QStringLiteral("CAF")) << "a purchase with fiscal credit starts on the purchases with it";
   EXPECT_TRUE(noCancelar_);
   EXPECT_EQ(c->tipo, QStringLiteral("G"));
   EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {id}).toString(),
             QStringLiteral("G"));
+  // Changed later, the choice starts on the purchase's own.
   eleccion_.reset();
+  EXPECT_FALSE(a.Clasificar(&ventana_, id, false, true));
+  EXPECT_EQ(tipoPropuesto_, QStringLiteral("G"));
+  // Without fiscal credit nothing is proposed among the two.
+  Compra sinCredito;
+  sinCredito.creditoFiscal = false;
+  EXPECT_FALSE(a.Clasificar(&ventana_, compra(sinCredito), false, true));
+  EXPECT_EQ(tiposOfrecidos_, (QStringList{QStringLiteral("G"), QStringLiteral("CAF")}));
+  EXPECT_EQ(tipoPropuesto_, QString());
   EXPECT_FALSE(a.Clasificar(&ventana_, gasto, false, true));
   EXPECT_EQ(tiposOfrecidos_, QStringList{QStringLiteral("GSI")});
+  EXPECT_EQ(tipoPropuesto_, QString());
   EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {gasto}).isNull());
   // Goods links classify by rule without asking; asked for, the rule
   // leaves the deductible credit as the purchase was stored.

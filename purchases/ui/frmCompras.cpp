@@ -991,8 +991,9 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   if (cancelar || !CampoMostrar() || !Agregar()) return;
   tipoOperacion_->setCurrentIndex(1);
   aplicarTipoOperacion(1);
-  // "Crédito fiscal totalmente deducible" starts as for any new purchase,
-  // cleared; the purchase keeps what the user leaves in it.
+  // Goods bought carry a fully deductible fiscal credit: the box proposes
+  // it, and the purchase keeps what the user leaves in it.
+  deducible_->setChecked(true);
   doc_->setText(e.documento);
   control_->setText(e.control);
   pedido_->setText(e.pedido);

@@ -1,8 +1,8 @@
 // "Crédito fiscal totalmente deducible" of a purchase made from a goods
 // receipt in the purchase window, on each engine, for a company of each of
-// the five countries with the rates its wizard gives: the box starts
-// cleared, as for a purchase typed by hand, and the purchase keeps what the
-// user left in it at validation, also once the purchase is classified as goods bought; the
+// the five countries with the rates its wizard gives: goods bought propose
+// the box checked, and the purchase keeps what the user left in it at
+// validation, also once the purchase is classified as goods bought; the
 // purchases book and the VAT return read that. A credit note takes the
 // mark of the purchase it affects.
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ TEST_P(CreditoDeducibleDeLaCompra, LaCompraGuardaLoQueQuedoEnLaCasilla) {
   const struct {
     const char* nombre;
     bool deducible;  // what the user leaves in the box, and the purchase keeps
-  } casos[] = {{"left as it starts", false}, {"checked by the user", true}};
+  } casos[] = {{"as proposed", true}, {"unchecked by the user", false}};
   int n = 0;
   for (const QString& pais : impuestos_pais::Paises()) {
     SCOPED_TRACE(pais.toStdString());
@@ -122,7 +122,7 @@ TEST_P(CreditoDeducibleDeLaCompra, LaCompraGuardaLoQueQuedoEnLaCasilla) {
       QTest::keyClick(f.get(), Qt::Key_F3);
       ASSERT_TRUE(f->CampoMostrar() && f->Agregar());
       EXPECT_TRUE(f->chkCreditoFiscal()->isChecked());
-      EXPECT_FALSE(f->chkCreditoFiscalDeducible()->isChecked()) << "one default for every new purchase";
+      EXPECT_TRUE(f->chkCreditoFiscalDeducible()->isChecked()) << "goods bought propose it";
       EXPECT_TRUE(f->chkCreditoFiscalDeducible()->isEnabled());
       // The user leaves the box as the case says.
       if (f->chkCreditoFiscalDeducible()->isChecked() != c.deducible)

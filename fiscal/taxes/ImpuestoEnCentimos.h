@@ -41,10 +41,10 @@ class ImpuestoEnCentimos {
   // that base at its rate, then on an exempt amount (or a base at no
   // rate), then on the bases whose rounding left the most among those
   // whose tax at their rate still rounds to the class's tax; what none can
-  // take goes on the largest class. A class's shares of a discount on the total
-  // (`conDescuento`) are figures no line had: each is then taxed on its
-  // base as printed, so every class is its own base times its rate; without
-  // one a class is its lines' tax, rounded once.
+  // take goes on the largest class. A class's shares of a discount on the
+  // total (`conDescuento`) are figures no line had: each is then taxed on
+  // its base as printed, so every class is its own base times its rate;
+  // without one a class is its lines' tax, rounded once.
   static std::vector<Clase> Clases(const clsImpuesto& motor, int decimales, bool conDescuento,
                                    const std::optional<Monto>& neto);
   static Monto Suma(const std::vector<Clase>& clases);

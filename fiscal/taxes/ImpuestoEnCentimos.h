@@ -35,11 +35,16 @@ class ImpuestoEnCentimos {
   };
   // The used taxes of the document so: each base and exempt amount rounded
   // to the cent and, where the document's net (`neto`, in cents) differs
-  // from their sum by their roundings (never more than a cent a tax), the
-  // difference on the largest. A class's shares of a discount on the total
-  // (`conDescuento`) are figures no line had: each is then taxed on its
-  // base as printed, so every class is its own base times its rate; without
-  // one a class is its lines' tax, rounded once.
+  // from their sum by their roundings (never more than a cent a figure),
+  // the difference shared a cent a figure where it keeps every class its
+  // base times its rate: first on a base whose class's tax it brings to
+  // that base at its rate, then on an exempt amount (or a base at no
+  // rate), then on the bases whose rounding left the most among those
+  // whose tax at their rate still rounds to the class's tax; what none can
+  // take goes on the largest class. A class's shares of a discount on the
+  // total (`conDescuento`) are figures no line had: each is then taxed on
+  // its base as printed, so every class is its own base times its rate;
+  // without one a class is its lines' tax, rounded once.
   static std::vector<Clase> Clases(const clsImpuesto& motor, int decimales, bool conDescuento,
                                    const std::optional<Monto>& neto);
   static Monto Suma(const std::vector<Clase>& clases);

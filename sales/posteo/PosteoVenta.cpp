@@ -1258,11 +1258,12 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // The rows' bases and exempt amounts are each rounded to the cent, and
     // what they then differ from the header's base (a lines' sum with
     // fractions of a cent, as a restaurant's service has, rounded once)
-    // goes to the largest base: so a row's base, tax and exempt amount add
-    // up, to the cent, to what the header and the sales book show. Each
-    // row keeps its class's tax (its own base at its rate where a discount
-    // on the total shared it), as the window showed it, stored with its
-    // rounding.
+    // goes, a cent a figure, where no class's printed tax stops being its
+    // base at its rate (an exempt amount first): so a row's base, tax and
+    // exempt amount add up, to the cent, to what the header and the sales
+    // book show. Each row keeps its class's tax (its own base at its rate
+    // where a discount on the total shared it), as the window showed it,
+    // stored with its rounding.
     const std::vector<ImpuestoEnCentimos::Clase> clases = ImpuestoEnCentimos::Clases(
         *w.motor, decimales, !e.OtroDescuento.esCero(), e.SubTotal - e.Descuentos - e.OtroDescuento);
     // A header whose tax is not the sum of its classes' (a return never

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "taxes/ImpuestoEnCentimos.h"
 #include "taxes/clsImpuesto.h"
 
 namespace {
@@ -399,6 +404,83 @@ TEST_F(MotorImpuestos, RetencionDeIVA) {
   linea(1, "100", "1");
   ASSERT_TRUE(m.Totalizar());
   EXPECT_EQ(m.TotalRetenciones(), M("0"));
+}
+
+// The classes of a document as printed: each base and exempt amount to the
+// cent, and the cents by which they miss the document's net where no
+// class's tax stops being its printed base times its rate. General 16 %,
+// reduced 8 %, 31 %; exempt lines in the general class.
+TEST_F(MotorImpuestos, ElCentimoDelNetoNoCambiaElImpuestoDeNingunaClase) {
+  struct Linea {
+    qint32 clase;  // -1 exempt
+    const char* monto;
+  };
+  struct Clase {
+    const char* id;
+    const char* base;
+    const char* exento;
+    const char* impuesto;
+  };
+  const struct Caso {
+    const char* nombre;
+    std::vector<Linea> lineas;
+    const char* neto;
+    bool conDescuento;
+    std::vector<Clase> esperadas;
+  } casos[] = {
+      {"el exento primero", {{0, "10.005"}, {-1, "3.325"}}, "13.33", false, {{"IVA_16.0", "10.00", "3.33", "1.60"}}},
+      // 31 % of 34,92 is 10,83, not the class's 10,82: the 16 % takes it,
+      // whose rounding left the most of the bases that can.
+      {"la base cuyo impuesto no cambia",
+       {{2, "34.9125"}, {1, "8.5405"}, {0, "1.004"}},
+       "44.46",
+       false,
+       {{"IVA_16.0", "1.01", "0", "0.16"}, {"IVA_08.0", "8.54", "0", "0.68"}, {"IVA_31.0", "34.91", "0", "10.82"}}},
+      {"con descuento al total, cada clase sobre su base",
+       {{2, "34.9125"}, {1, "8.5405"}, {0, "1.004"}},
+       "44.46",
+       true,
+       {{"IVA_16.0", "1.01", "0", "0.16"}, {"IVA_08.0", "8.54", "0", "0.68"}, {"IVA_31.0", "34.91", "0", "10.82"}}},
+      {"dos centimos: el exento y el mayor resto",
+       {{0, "1.0046"}, {1, "2.0049"}, {2, "3.0047"}, {-1, "4.0049"}},
+       "10.02",
+       false,
+       {{"IVA_16.0", "1.00", "4.01", "0.16"}, {"IVA_08.0", "2.01", "0", "0.16"}, {"IVA_31.0", "3.00", "0", "0.93"}}},
+      // 8 % of 1,065 rounds to 0,09, of 1,06 to 0,08: that class takes the
+      // first cent, the exempt amount the second.
+      {"la base cuyo impuesto pide el centimo",
+       {{0, "2.005"}, {1, "1.065"}, {-1, "3.325"}},
+       "6.40",
+       false,
+       {{"IVA_16.0", "2.00", "3.33", "0.32"}, {"IVA_08.0", "1.07", "0", "0.09"}}},
+      {"una devolucion", {{0, "-10.005"}, {-1, "-3.325"}}, "-13.33", false,
+       {{"IVA_16.0", "-10.00", "-3.33", "-1.60"}}},
+      // Nowhere to go without changing a tax: on the largest, as before.
+      {"ninguna clase puede", {{2, "34.9125"}}, "34.92", false, {{"IVA_31.0", "34.92", "0", "10.82"}}},
+      {"sin diferencia", {{2, "34.9125"}, {1, "8.5405"}}, "43.45", false,
+       {{"IVA_08.0", "8.54", "0", "0.68"}, {"IVA_31.0", "34.91", "0", "10.82"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    m.ResetearRenglones();
+    qint32 renglon = 0;
+    for (const Linea& l : c.lineas) linea(++renglon, l.monto, "1", l.clase < 0 ? 0 : l.clase, l.clase < 0);
+    ASSERT_TRUE(m.Totalizar());
+    std::vector<std::string> r, e;
+    Monto suma;
+    for (const ImpuestoEnCentimos::Clase& k : ImpuestoEnCentimos::Clases(m, 2, c.conDescuento, M(c.neto))) {
+      r.push_back(k.fila->fila.idImpuesto.toStdString() + " " + k.base.toString().toStdString() + " " +
+                  k.exento.toString().toStdString() + " " + k.impuesto.toString().toStdString());
+      suma += k.base + k.exento;
+    }
+    for (const Clase& k : c.esperadas)
+      e.push_back(std::string(k.id) + " " + M(k.base).toString().toStdString() + " " +
+                  M(k.exento).toString().toStdString() + " " + M(k.impuesto).toString().toStdString());
+    std::sort(r.begin(), r.end());
+    std::sort(e.begin(), e.end());
+    EXPECT_EQ(r, e);
+    EXPECT_EQ(suma, M(c.neto));
+  }
 }
 
 }  // namespace

@@ -298,6 +298,149 @@ TEST_P(ImpuestoDeCadaClase, CadaClaseAlCentimoSumaElImpuestoDelDocumento) {
   }
 }
 
+// A discount on the total leaves each class's base with fractions of a cent
+// (the till's percentage goes on the lines, each at its own rate; the
+// office's amount is shared among the classes). The classes' bases, each
+// rounded, then miss the document's net by a cent; that cent goes where
+// every class stays its printed base times its rate: an exempt amount
+// first, else a base whose tax at its rate still rounds the same. The
+// Dominican till of the trial: 3 x 12,25 at 18 %, 8,99 at 16 % and 3,50
+// exempt, less 5 %: lines of 34,9125, 8,5405 and 3,325, a net of 46,78;
+// the exempt amount takes the cent (3,33), the 18 % keeps 34,91 and 6,28.
+// Each row adds across (exempt, base, tax) to the document as printed; a
+// credit note of the whole sale gives back the same classes.
+TEST_P(ImpuestoDeCadaClase, ElCentimoDelNetoVaDondeCadaClaseSigueSiendoSuBasePorSuTasa) {
+  // A line: its class (-1 exempt), units, unit price; the discount on the
+  // total as a percentage of each line (the till's) or as an amount.
+  struct Linea {
+    qint32 clase;
+    const char* cantidad;
+    const char* precio;
+  };
+  const struct Caso {
+    const char* nombre;
+    std::vector<Linea> lineas;
+    const char* porcentaje;
+    const char* descuento;
+    // Dominican Republic: each row's base, exempt amount and tax (by rate).
+    std::map<qint64, std::vector<const char*>> filasDO;
+  } casos[] = {
+      {"el ticket dominicano de la prueba",
+       {{0, "3", "12.25"}, {1, "1", "8.99"}, {-1, "1", "3.50"}},
+       "5",
+       "0",
+       {{18, {"34.91", "3.33", "6.28"}}, {16, {"8.54", "0", "1.37"}}}},
+      {"dos lineas por clase y una exenta",
+       {{1, "2", "9.95"}, {2, "1", "4.45"}, {0, "2", "9.95"}, {-1, "1", "3.50"}},
+       "5",
+       "0",
+       {}},
+      {"sin linea exenta",
+       {{0, "2", "2.15"}, {1, "3", "4.45"}, {2, "1", "0.85"}},
+       "5",
+       "0",
+       {}},
+      {"un monto de descuento al total",
+       {{0, "3", "12.25"}, {1, "1", "8.99"}, {2, "1", "0.85"}, {-1, "1", "3.50"}},
+       "0",
+       "2.45",
+       {}},
+  };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      nuevaVenta();
+      cajero_.mostrados.clear();
+      EncabezadoVenta e = venta_->Encabezado();
+      e.idCliente = QStringLiteral("C001");
+      e.idSede = SedesCliente::Principal();
+      e.idUsuario = QStringLiteral("DEF");
+      venta_->Encabezado(e);
+      for (const Linea& r : c.lineas) {
+        if (r.clase >= 0 && !tasas.count(r.clase)) continue;
+        LineaVenta v = linea(r.clase < 0 ? "A" : "X", r.cantidad);
+        v.PrecioUnitario = M(r.precio);
+        v.Exento = r.clase < 0;
+        v.ClaseI = r.clase < 0 ? 0 : r.clase;
+        // The till's percentage: taken on the price with its tax, brought
+        // back to a discount of the unit's net.
+        if (const Monto pct = M(c.porcentaje); !pct.esCero()) {
+          const Monto uno = Monto(1) + (v.Exento ? Monto() : venta_->Renglones().IVARenglon().AlicuotaClase(v.ClaseI));
+          const Monto conImpuesto = v.PrecioUnitario * uno;
+          v.DescuentoUnitario = v.PrecioUnitario - (conImpuesto - conImpuesto * (pct / 100)) / uno;
+        }
+        v.CalcularTotales();
+        bool condensar = false;
+        venta_->Renglones().AgregarLinea(v, condensar);
+      }
+      venta_->DescuentoGlobal(M(c.descuento));
+      const auto [impuesto, total] = enPantalla();
+      ASSERT_TRUE(validar());
+      const qint32 id = venta_->Encabezado().idVenta;
+      ASSERT_GT(id, 0);
+      EXPECT_EQ(cajero_.mostrados.back(), total);
+      const auto cruzadas = [&](qint32 documento, const Monto& totalDocumento) {
+        QSqlQuery q(db());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Alicuota, BaseImponible + RedBI, Exento + RedExento, Impuesto + "
+                                          "RedImpuesto FROM Ventas_Impuestos WHERE idVenta = %1")
+                               .arg(documento)));
+        Monto suma;
+        std::map<qint64, std::vector<Monto>> r;
+        while (q.next()) {
+          const TasaImpuesto a = *TasaImpuesto::desdeVariant(q.value(0));
+          const Monto b = *Monto::desdeVariant(q.value(1)), x = *Monto::desdeVariant(q.value(2)),
+                      t = *Monto::desdeVariant(q.value(3));
+          EXPECT_EQ(b, Centimos(b));
+          EXPECT_EQ(x, Centimos(x));
+          suma += b + x + t;
+          r[a.cienMillonesimas() / (TasaImpuesto::kEscala / 100)] = {b, x, t};
+        }
+        EXPECT_EQ(suma, totalDocumento) << "the rows add across to the document";
+        return r;
+      };
+      {
+        SCOPED_TRACE("venta");
+        comprobar(id, impuesto, total, {});
+        const auto r = cruzadas(id, total);
+        if (pais == QLatin1String("DO"))
+          for (const auto& [tasa, esperada] : c.filasDO) {
+            SCOPED_TRACE(tasa);
+            ASSERT_TRUE(r.count(tasa));
+            EXPECT_EQ(r.at(tasa), (std::vector<Monto>{M(esperada[0]), M(esperada[1]), M(esperada[2])}));
+          }
+      }
+
+      // The credit note of the whole sale gives back each class as charged.
+      ASSERT_TRUE(venta_->Abrir(id, false));
+      const auto clasesVenta = cruzadas(id, total);
+      bool agregar = false, pd = false;
+      PagosVenta pagos;
+      Monto descuento = venta_->DescuentoGlobal();
+      ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+      venta_->DescuentoGlobal(descuento);
+      ASSERT_TRUE(venta_->EsDevolucion());
+      const auto [impuestoNota, totalNota] = enPantalla();
+      ASSERT_TRUE(validar());
+      const qint32 nota = venta_->Encabezado().idVenta;
+      ASSERT_GT(nota, id);
+      EXPECT_EQ(totalNota, Monto() - total);
+      {
+        SCOPED_TRACE("nota de credito");
+        comprobar(nota, impuestoNota, totalNota, {});
+        for (auto [tasa, fila] : cruzadas(nota, totalNota)) {
+          SCOPED_TRACE(tasa);
+          for (Monto& m : fila) m = Monto() - m;
+          EXPECT_EQ(fila, clasesVenta.at(tasa));
+        }
+      }
+    }
+  }
+}
+
 // The invoice prints its classes in the country's order, general first
 // (Panama's 7, 10 and 15 %); Venezuela's keep the order of its table.
 TEST_P(ImpuestoDeCadaClase, LaFacturaImprimeLasClasesEnElOrdenDelPais) {

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaDocumentosVenta.h"
 #include "pos/ConsultaVentasGuardadasPos.h"
+#include "precios/PreciosVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "touch/ui/frmPos03.h"
 #include "ui/RegistroCatalogo.h"
@@ -262,8 +264,10 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   }
 
   // One sale of `items` at the till: each code typed and entered, the
-  // cash key. Returns what the window showed before the key.
-  Pantalla vender(Caja caja, const QStringList& items) {
+  // cash key (after `antes`, the cashier's step once the lines are in,
+  // such as a discount). Returns what the window showed before the key.
+  Pantalla vender(Caja caja, const QStringList& items,
+                  const std::function<void(clsRegistroVenta&)>& antes = {}) {
     Pantalla p;
     const auto ficha = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
     switch (caja) {
@@ -274,6 +278,11 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         abrir(f);
         clienteDEF(f);
         teclear(f, f.cmbItem_, items);
+        if (antes) {
+          antes(f.Venta());
+          f.RepintarTotal();
+          esperar();
+        }
         p.renglones = f.Venta().Renglones().Renglones();
         p.impuesto = Mostrado(f.txtImpuesto_->text());
         p.total = Mostrado(f.txtTotalPagar_->text());
@@ -288,6 +297,11 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         f.Rutas = rutasTouch_;
         abrir(f);
         teclear(f, f.cmbItem_, items);
+        if (antes) {
+          antes(f.Venta());
+          f.RepintarTotal();
+          esperar();
+        }
         p.renglones = f.Venta().Renglones().Renglones();
         p.total = Mostrado(f.lblTotal_->text());
         p.impuesto = f.Venta().TotalesVentaParaRepintar().Impuesto;
@@ -304,6 +318,11 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         abrir(f);
         clienteDEF(f);
         teclear(f, f.cmbItem_, items);
+        if (antes) {
+          antes(f.Venta());
+          f.RepintarTotal();
+          esperar();
+        }
         p.renglones = f.Venta().Renglones().Renglones();
         p.impuesto = Mostrado(f.txtImpuesto_->text());
         p.total = Mostrado(f.txtTotalGeneral_->text());
@@ -622,6 +641,92 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaClaseSeRedondeaSolaYSumaElImpuestoDeLaVenta
       EXPECT_EQ(l.lineas, esperadas);
       EXPECT_EQ(l.impuesto, impuesto);
       EXPECT_EQ(l.total, neto + impuesto);
+    }
+  }
+}
+
+// The Dominican ticket of the trial at each till, in a company of each
+// country: 3 x 12,25 of the general class, 8,99 of the reduced one and 3,50
+// exempt, with the till's 5 % on the whole sale (on the lines, each at its
+// own rate). The classes' bases, each rounded, miss the sale's net by a
+// cent: it goes where every class stays its base times its rate (the
+// exempt amount), so each stored row, each line of the sales book and
+// the invoice's "ITBIS (18% SOBRE 34,91): 6,28" agree, and a book's line
+// adds across to the sale.
+TEST_P(ClasesImpuestoEnLasCajas, ElDescuentoDelTotalDejaCadaClaseSuBasePorSuTasa) {
+  const QString exento = QStringLiteral("EXE01");
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento, ClaseI) VALUES ('%1', 'ITEM %1', "
+                     "'GENERAL', 0)")
+          .arg(exento));
+  unidad(exento, QStringLiteral("UND"), true, QStringLiteral("DEF"));
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                     "VALUES ('DEF', '%1', 'UND', 'DEF', 1)")
+          .arg(exento));
+  sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento, Fijo) "
+                     "VALUES ('DEF', 'DEF', '%1', 'UND', 'DEF', 3.50, 1, 1)")
+          .arg(exento));
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), exento, QStringLiteral("UND"), QStringLiteral("1000"));
+  sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1"));
+  sql(QStringLiteral("UPDATE Precios SET Precio = 12.25 WHERE idItem = 'GEN01'"));
+  sql(QStringLiteral("UPDATE Precios SET Precio = 8.99 WHERE idItem = 'RED01'"));
+  const QStringList ticket{"GEN01", "GEN01", "GEN01", "RED01", "EXE01"};
+  const auto cincoPorCiento = [this](clsRegistroVenta& v) {
+    Monto porcentaje(5);
+    EXPECT_TRUE(PreciosVenta(v.Renglones(), estacion_).DescuentoGlobal(porcentaje, false, false));
+  };
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    for (const Caja caja : {Caja::Teclado, Caja::Touch, Caja::Oficina}) {
+      SCOPED_TRACE(NombreCaja(caja));
+      const qint32 antes = ultimaVenta();
+      mensajes_.limpiar();
+      const Pantalla pantalla = vender(caja, ticket, cincoPorCiento);
+      ASSERT_FALSE(HasFatalFailure());
+      const qint32 id = ultimaVenta();
+      ASSERT_GT(id, antes) << "no sale stored";
+      const Monto total = monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(id));
+      const Monto impuesto = monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(id));
+      EXPECT_EQ(pantalla.total, total);
+      EXPECT_EQ(pantalla.impuesto, impuesto);
+      clsRecordset rs;
+      ASSERT_TRUE(db_.AbrirRsParam(rs,
+                                   QStringLiteral("SELECT idImpuesto, Alicuota, BaseImponible + RedBI AS B, Exento + "
+                                                  "RedExento AS E, Impuesto + RedImpuesto AS I FROM Ventas_Impuestos "
+                                                  "WHERE idVenta = ?"),
+                                   {id}));
+      std::map<QString, QString> filas;
+      Monto suma, sumaImpuesto, sumaExento;
+      for (; !rs.Eof(); rs.MoveNext()) {
+        const QString codigo = rs.Texto(QStringLiteral("idImpuesto"));
+        SCOPED_TRACE(codigo.toStdString());
+        const TasaImpuesto alicuota = *TasaImpuesto::desdeVariant(rs.Valor(1));
+        const Monto b = rs.MontoCampo(QStringLiteral("B")), e = rs.MontoCampo(QStringLiteral("E")),
+                    i = rs.MontoCampo(QStringLiteral("I"));
+        EXPECT_EQ(i, *alicuota.aplicar(b)->redondearComprobado(2)) << "base " << b.toString().toStdString();
+        filas[codigo] = Importes(b, i);
+        suma += b + e + i;
+        sumaImpuesto += i;
+        sumaExento += e;
+      }
+      EXPECT_EQ(suma, total) << "the rows add across to the sale";
+      EXPECT_EQ(sumaImpuesto, impuesto);
+      if (pais == QLatin1String("DO")) {
+        EXPECT_EQ(monto(QStringLiteral("SELECT Neto FROM Ventas WHERE idVenta = %1").arg(id)), M("46.78"));
+        EXPECT_EQ(sumaExento, M("3.33"));
+        EXPECT_EQ(filas[codigoDeClase(0)], Importes(M("34.91"), M("6.28")));
+        EXPECT_EQ(filas[codigoDeClase(1)], Importes(M("8.54"), M("1.37")));
+        EXPECT_EQ(impuesto, M("7.65"));
+      }
+      if (caja == Caja::Touch) rutasTouch_->emitidas.clear();
+      if (SinFactura(pais)) continue;
+      const Libro l = libro(id);
+      EXPECT_EQ(l.lineas, filas);
+      EXPECT_EQ(l.exento, sumaExento);
+      EXPECT_EQ(l.impuesto, impuesto);
+      EXPECT_EQ(l.total, total);
+      EXPECT_EQ(l.base + l.exento + l.impuesto, l.total) << "the book's lines add across";
     }
   }
 }

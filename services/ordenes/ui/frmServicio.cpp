@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include "clsDB.h"
+#include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "comunes/ConsultasDocumento.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -1001,7 +1003,9 @@ void frmServicio::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
-  CajaCodigo::CampoCodigoValidate(*this, Cancel);
+  // A customer code is as long as the company country's tax ids.
+  CajaCodigo::CampoCodigoValidate(*this, Cancel,
+                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()));
 }
 
 void frmServicio::validarCodigoEnter() {

@@ -39,6 +39,8 @@
 #include "registro/Fichas.h"
 #include "renglones/clsRenglonServicio.h"
 #include "renglones/ui/ModeloInsumosServicio.h"
+#include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
@@ -46,7 +48,6 @@
 namespace {
 
 constexpr qint32 kFichaClientes = 0;
-constexpr qint32 kLargoCodigo = 12;
 constexpr qint32 kIconoAbrir = 101;
 
 // The default widths of the lists in pixels (the twips of the stored
@@ -489,7 +490,9 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
     return;
   }
   primeraLineaCancelada_ = false;
-  CajaCodigo::CampoCodigoValidate(*this, Cancel, kLargoCodigo, false);
+  // A customer code is as long as the company country's tax ids.
+  CajaCodigo::CampoCodigoValidate(*this, Cancel,
+                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()), false);
   if (primeraLineaCancelada_) {
     primeraLineaCancelada_ = false;
     Cancel = true;

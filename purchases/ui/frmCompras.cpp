@@ -31,6 +31,7 @@
 #include "ServicioVecino.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/CorrelativosSede.h"
+#include "companias/PaisesCompania.h"
 #include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -58,7 +59,6 @@
 
 namespace {
 
-constexpr int kLongitudCodigo = 12;
 const char* const kEntradasRevisar[] = {"Todas las Compras y Gastos",
                                         nullptr,
                                         "Todas las Compras",
@@ -765,7 +765,10 @@ void frmCompras::local_FocoPrimerCampo() {
 
 void frmCompras::cmbCodigo_Validate(bool& Cancel) {
   QString codigo = cmbCodigo_->currentText();
-  CamposFormulario::AcomodarCodigo_STD_String(codigo, kLongitudCodigo);
+  // A supplier's code is its tax id, as long as the company country's
+  // ones are (as the supplier card takes them).
+  CamposFormulario::AcomodarCodigo_STD_String(codigo,
+                                              PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()));
   cmbCodigo_->setEditText(codigo);
   if (codigo.isEmpty()) {
     Cancel = true;

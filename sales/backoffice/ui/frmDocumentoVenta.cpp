@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "FabricaImagenesOpciones.h"
+#include "companias/PaisesCompania.h"
 #include "companias/TextosPais.h"
 #include "IImagenesOpciones.h"
 #include "RegistroServicios.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kOrigenImagen = 105;
 constexpr int kModoImagen = 1;
 const QString kDEF = QStringLiteral("DEF");
-constexpr int kLongitudCodigo = 12;
 
 OpcionesRs silencio() {
   OpcionesRs o;
@@ -255,7 +255,7 @@ void frmDocumentoVenta::NuevoCalculoImpuestos() {
 
 void frmDocumentoVenta::cmbCodigo_Validate(bool& Cancel) {
   const QString codigo = codigo_->currentText().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'))
-                             .left(kLongitudCodigo)
+                             .left(PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()))
                              .toUpper();
   codigo_->setEditText(codigo);
   // A code accepted here is one the customers hold, however the box was

@@ -22,6 +22,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
+#include "PaisDePrueba.h"
 #include "ServicioPrestado.h"
 #include "ServiciosFichas.h"
 #include "fichas/FabricaFichas.h"
@@ -515,6 +516,38 @@ class FichaProveedorTecleada : public ServiciosFichas {
 // A tax id typed for a supplier not registered opens the supplier card to
 // add it; once saved there the purchase opens for it. Closed without a
 // save, the code box says the supplier is not registered, as before.
+// The supplier's code is its tax id, whole as long as the company country's
+// ones are (as the supplier card takes it): a Panamanian RUC, a Mexican
+// natural person's RFC, a Dominican cédula; what runs over the country's
+// length is cut there.
+TEST_P(FichaCompras, ElCodigoDelProveedorTomaElLargoDeLaIdentificacionDelPais) {
+  const struct {
+    const char* pais;
+    const char* tecleado;
+    const char* codigo;
+  } casos[] = {
+      {"PA", "2588017-1-831938", "2588017-1-831938"},
+      {"MX", "GODE561231GR8", "GODE561231GR8"},
+      {"DO", "0010123456789", "0010123456789"},
+      {"CO", "900123456-78", "900123456-78"},
+      {"VE", "J-301234567-89", "J-301234567-"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    PaisDePrueba compania{QString::fromLatin1(c.pais)};
+    sql(QStringLiteral("DELETE FROM Proveedores WHERE idProveedor <> 'P01'"));
+    sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('%1', 'PROVEEDOR %2')")
+            .arg(QLatin1String(c.codigo), QLatin1String(c.pais)));
+    globos_.clear();
+    auto f = abrir();
+    proveedor(*f, QString::fromLatin1(c.tecleado));
+    EXPECT_TRUE(globos_.isEmpty()) << globos_.join(u'\n').toStdString();
+    ASSERT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(f->CodigoProveedor(), QLatin1String(c.codigo));
+    EXPECT_EQ(f->lblNombreProveedor()->text(), QStringLiteral("PROVEEDOR ") + QLatin1String(c.pais));
+  }
+}
+
 TEST_P(FichaCompras, UnProveedorNoRegistradoSeCreaDesdeLaCompraYSigue) {
   FichaProveedorTecleada ficha([this](const QString& codigo) {
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('%1', 'HIELOS DEL SUR')").arg(codigo));

@@ -34,8 +34,10 @@ class CompaniaDEF : public ServiciosCompania {
   typeDatosCompania DatosCompania() const override {
     typeDatosCompania d;
     d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    d.idPais = pais;
     return d;
   }
+  QString pais;
 };
 
 class SeguridadAbierta : public ServiciosSeguridad {
@@ -132,6 +134,30 @@ TEST_P(CardPorTotales, SoloUnClienteRegistradoEmpiezaUnDocumento) {
     EXPECT_FALSE(w->txtFacturaAfectada()->isEnabled());
     EXPECT_FALSE(w->cmbCodigo()->isEnabled());
   }
+}
+
+// A customer's code is its tax id, whole as long as the company country's
+// ones are: a Panamanian RUC, a Mexican natural person's RFC, a Dominican
+// cédula.
+TEST_P(CardPorTotales, ElCodigoDelClienteTomaElLargoDeLaIdentificacionDelPais) {
+  const struct {
+    const char* pais;
+    const char* codigo;
+  } casos[] = {{"PA", "2588017-1-831938"}, {"MX", "GODE561231GR8"}, {"DO", "0010123456789"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania_.pais = QString::fromLatin1(c.pais);
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', 'CLIENTE %2')")
+            .arg(QLatin1String(c.codigo), QLatin1String(c.pais)));
+    mensajes_.limpiar();
+    w = std::make_unique<frmDocumentoVenta>();
+    w->show();
+    teclearCliente(c.codigo);
+    EXPECT_TRUE(w->CampoMostrar());
+    EXPECT_EQ(w->cmbCodigo()->currentText(), QString::fromLatin1(c.codigo));
+    EXPECT_EQ(w->lblNombreCliente()->text(), QStringLiteral("CLIENTE ") + QLatin1String(c.pais));
+  }
+  compania_.pais.clear();
 }
 
 TEST_P(CardPorTotales, TipoDiasEImpuestos) {

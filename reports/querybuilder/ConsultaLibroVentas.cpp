@@ -3,6 +3,7 @@
 #include "CamposMontosFiscales.h"
 #include "SolicitudReporte.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/DocumentosLibroFiscal.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/TextosPais.h"
@@ -44,10 +45,11 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   const QString num = Numerado(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"), alcance.CompaniaPais);
   const QString clientes = s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
                                   s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")));
-  // The book takes the fiscal documents only (invoices, debit and credit
-  // notes), in every country: a delivery note is no invoice, whatever it
-  // stood for at the till.
-  const QString tipoD = QStringLiteral("D.Tipo");
+  // The kind the book gives each document: in Mexico a sale's note stands
+  // for the invoice it did not get.
+  const QString tipoD = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D"), alcance.CompaniaPais);
+  const QString tipoD2 = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D2"), alcance.CompaniaPais);
+  const QString tipoD3 = DocumentosLibroFiscal::Tipo(s, QStringLiteral("D3"), alcance.CompaniaPais);
   const auto porTipo = [&](int tipo, const char* alias) {
     return s.sIIF(tipoD + QStringLiteral("=") + QString::number(tipo), num, kNulo, QLatin1String(alias)) +
            QStringLiteral(", ");
@@ -93,16 +95,8 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                          alcance.CompaniaPais),
                 QStringLiteral("D.SerialImpresoraFiscal"), QStringLiteral("cpoNUMEROCONTROL")) +
          QStringLiteral(", D.NaturalezaTransaccionS cpoTIPOTRANSACCION, ") +
-         // A note names the invoice of the sale it affects; where that sale
-         // got a delivery note instead, the note as it was printed, with its
-         // title, so that no note's number reads as an invoice's.
-         s.sIIF(tipoD + QStringLiteral("=0"), kNulo,
-                s.sIIF(QStringLiteral("D2.idFactura IS NULL AND D4.idFactura IS NOT NULL"),
-                       s.Concat({s.Strg(TextosPais::TituloNotaEntrega(alcance.CompaniaPais) + u' '),
-                                 Numerado(s, QStringLiteral("D4.PrefijoNumero"), QStringLiteral("D4.Numero"),
-                                          alcance.CompaniaPais)}),
-                       Numerado(s, QStringLiteral("D2.PrefijoNumero"), QStringLiteral("D2.Numero"),
-                                alcance.CompaniaPais))) +
+         s.sIIF(tipoD + QStringLiteral("=0"), kNulo, Numerado(s, QStringLiteral("D2.PrefijoNumero"),
+                                                              QStringLiteral("D2.Numero"), alcance.CompaniaPais)) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
                 s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I")), clientes})) +
@@ -119,19 +113,17 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
          ImpuestosPais::NombreClaseSQL(s, alcance.CompaniaPais, QStringLiteral("I")) + QStringLiteral(" AS cpoCLASE");
   q << sel;
   // A note shows the first invoice of the sale it affects, once even when
-  // that sale holds more than one; a sale with no invoice, its first
-  // delivery note.
+  // that sale holds more than one.
   q << QStringLiteral(
-      "\r\n FROM Documentos D INNER JOIN Ventas V ON D.idVenta = V.idVenta"
-      "\r\n INNER JOIN Clientes C ON V.idCliente = C.idCliente"
-      "\r\n LEFT JOIN Documentos D2 ON (V.idVentaAfectada = D2.idVenta AND D2.Tipo = 0 AND NOT EXISTS (SELECT 1 "
-      "FROM Documentos D3 WHERE D3.idVenta = D2.idVenta AND D3.Tipo = 0 AND D3.idFactura < D2.idFactura))"
-      "\r\n LEFT JOIN Documentos D4 ON (D2.idFactura IS NULL AND V.idVentaAfectada = D4.idVenta AND D4.Tipo = 1 AND "
-      "NOT EXISTS (SELECT 1 FROM Documentos D5 WHERE D5.idVenta = D4.idVenta AND D5.Tipo = 1 AND D5.idFactura < "
-      "D4.idFactura))"
-      "\r\n LEFT JOIN TiposDocumentosFiscales TDF ON D.Tipo = TDF.Codigo"
-      "\r\n LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
-      "\r\n LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto");
+           "\r\n FROM Documentos D INNER JOIN Ventas V ON D.idVenta = V.idVenta"
+           "\r\n INNER JOIN Clientes C ON V.idCliente = C.idCliente"
+           "\r\n LEFT JOIN Documentos D2 ON (V.idVentaAfectada = D2.idVenta AND ") +
+           tipoD2 +
+           QStringLiteral(" = 0 AND NOT EXISTS (SELECT 1 FROM Documentos D3 WHERE D3.idVenta = D2.idVenta AND ") +
+           tipoD3 + QStringLiteral(" = 0 AND D3.idFactura < D2.idFactura))\r\n LEFT JOIN TiposDocumentosFiscales TDF ON ") +
+           tipoD + QStringLiteral(" = TDF.Codigo"
+                         "\r\n LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
+                         "\r\n LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto");
   q.CondicionAlcance(alcance, QStringLiteral("V"), true, false);
   q.Condicion(QStringLiteral("(V.VentaRealizada = ") + t + QStringLiteral(" OR V.CobroAdelantado = ") + t +
               QStringLiteral(")"));

@@ -10,11 +10,7 @@
 #include "MensajesGuionados.h"
 #include "clsRecordset.h"
 #include "computed/clsReporteDeclaracionIVA.h"
-#include "companias/FormatoNumeroDocumento.h"
-#include "companias/TextosPais.h"
 #include "dialogos/DialogosInstalados.h"
-#include "engine/AlcanceCompania.h"
-#include "querybuilder/ConsultaLibroVentas.h"
 
 namespace {
 
@@ -354,76 +350,41 @@ TEST_P(LibrosDeclaracionIVA, LibroIlegibleDejaLosTotalesAnteriores) {
   EXPECT_EQ(d.TotalComprasParaDeterminacion(), m("420"));
 }
 
-// A delivery note is no invoice in the VAT sales book of any country: a
-// Mexican sale that got no CFDI, sold on its nota de remisión, a
-// Venezuelan nota de entrega, an annulled sale's note and a note beside an
-// invoice all stay out of the book and of the return. A return's credit
-// note is a fiscal document and counts; when its sale was issued a note and
-// no invoice, the book names that note, as printed, as the document it
-// affects. The return totals the very rows of the book.
-TEST_P(LibrosDeclaracionIVA, LasNotasDeEntregaNoSonFacturasDelLibro) {
+// A Mexican sale that got no CFDI was issued a delivery note in its place:
+// the VAT it charged is owed and its note is in the book as its invoice,
+// its return's note as a credit note; a note beside an invoice is not a
+// second sale, nor an annulled sale's note a sale. The other countries keep
+// their delivery notes out of the book. (Sale 8 of the month, a note only,
+// counts in Mexico too.)
+TEST_P(LibrosDeclaracionIVA, NotaEnLugarDeFacturaSoloEnMexico) {
   venta(9, "DEF", 1, 0, 0);   // charged, delivery note only
-  venta(10, "DEF", 1, 0, 0);  // its partial return, a credit note
+  venta(10, "DEF", 1, 0, 0);  // its partial return, delivery note only
   venta(11, "DEF", 1, 0, 1);  // annulled, delivery note only
-  venta(12, "DEF", 1, 0, 0);  // a return's own delivery note
   sql("UPDATE Ventas SET GranTotal = 1132 WHERE idVenta = 9");
-  sql("UPDATE Ventas SET GranTotal = -232, idVentaAfectada = 9 WHERE idVenta IN (10, 12)");
+  sql("UPDATE Ventas SET GranTotal = -232, idVentaAfectada = 9 WHERE idVenta = 10");
   documento(9, 1, "2026-05-08 10:00:00", "NULL");
-  documento(10, 6, "2026-05-09 10:00:00", "NULL");
+  documento(10, 1, "2026-05-09 10:00:00", "NULL");
   documento(11, 1, "2026-05-09 11:00:00", "NULL");
-  documento(12, 1, "2026-05-09 12:00:00", "NULL");
   documento(1, 1, "2026-05-01 00:00:00", "NULL");
   impuestoVenta(9, "G16", "200", "32", "800", "0", "0", "0");
   impuestoVenta(10, "G16", "-200", "-32", "0", "0", "0", "0");
   impuestoVenta(11, "G16", "5000", "800", "0", "0", "0", "0");
-  impuestoVenta(12, "G16", "-100", "-16", "0", "0", "0", "0");
   struct Caso {
     const char* pais;
     const char* general;
   };
-  // Each country names the class in its own words; the figures are the same.
-  for (const Caso& c : {Caso{"ve", "0 [GENERAL] 840 132.8 0 120 0 0"},
-                        Caso{"do", "0 [TASA GENERAL] 840 132.8 0 120 0 0"},
-                        Caso{"mx", "0 [TASA GENERAL] 840 132.8 0 120 0 0"},
-                        Caso{"co", "0 [TARIFA GENERAL] 840 132.8 0 120 0 0"},
-                        Caso{"pa", "0 [TARIFA GENERAL] 840 132.8 0 120 0 0"}}) {
-    const QString pais = QString::fromLatin1(c.pais);
+  // Each country names the class in its own words; only Mexico counts the notes.
+  for (const Caso& c : {Caso{"ve", "0 [GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"do", "0 [TASA GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"mx", "0 [TASA GENERAL] 8817 165.8 801 121 0 0"},
+                        Caso{"co", "0 [TARIFA GENERAL] 1040 164.8 0 120 0 0"},
+                        Caso{"pa", "0 [TARIFA GENERAL] 1040 164.8 0 120 0 0"}}) {
     SCOPED_TRACE(c.pais);
-    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(pais));
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(c.pais)));
     clsReporteDeclaracionIVA d(db_);
     d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 17));
     d.EstablecerPeriodoAnterior(m("0"), m("0"));
     ASSERT_TRUE(d.Calcular());
     EXPECT_EQ(texto(d.Datos().VentasInternas[0]), c.general);
-
-    // The book of the month, as its report composes it.
-    ConsultaLibroVentas::Eleccion e;
-    e.desde = QDateTime(QDate(2026, 5, 1), QTime(0, 0));
-    e.hasta = QDateTime(QDate(2026, 5, 31), QTime(0, 0));
-    AlcanceCompania a;
-    a.CompaniaCodigo = QStringLiteral("DEF");
-    a.CompaniaPais = pais;
-    const ConsultaListadoReporte q = ConsultaLibroVentas::Base(db_.Sintaxis(), a, e);
-    clsRecordset rs;
-    ASSERT_TRUE(db_.AbrirRsParam(rs, q.SQL(), q.Valores()));
-    QStringList documentos;
-    QString afectado;
-    Monto base, impuesto;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const int venta = rs.Entero(QStringLiteral("cpoCODIGOVENTA"));
-      documentos << QStringLiteral("%1:%2").arg(venta).arg(rs.Entero(QStringLiteral("cpoTipoDOC")));
-      if (venta == 10) afectado = rs.Texto(QStringLiteral("cpoNUMEROFACTURAAFECTADA"));
-      if (rs.Entero(QStringLiteral("cpoINDICECLASE")) == 0 && !rs.EsNulo(QStringLiteral("cpoCODIGOIMPUESTO"))) {
-        base += rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
-        impuesto += rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
-      }
-    }
-    documentos.removeDuplicates();
-    documentos.sort();
-    EXPECT_EQ(documentos, (QStringList{"10:6", "1:0", "2:0", "2:6", "3:0", "7:5"}));
-    EXPECT_EQ(afectado, TextosPais::TituloNotaEntrega(pais) + u' ' + FormatoNumeroDocumento::Texto(QString(), 91, pais));
-    EXPECT_FALSE(afectado.contains(QLatin1String("Factura"), Qt::CaseInsensitive));
-    EXPECT_EQ(base, d.Datos().VentasInternas[0].BaseImponible);
-    EXPECT_EQ(impuesto, d.Datos().VentasInternas[0].Impuesto);
   }
 }

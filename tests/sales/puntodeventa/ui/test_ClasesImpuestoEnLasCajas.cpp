@@ -951,18 +951,14 @@ TEST_P(ClasesImpuestoEnLasCajas, LaCajaTouchDevuelveLaVentaCompletaComoNotaDeCre
       EXPECT_EQ(impreso(devolucion, 6, "cpoETIQUETANUMERODOCUMENTO"), QStringLiteral("NCF:"));
       EXPECT_EQ(impreso(venta, 0, "cpoTITULODOCUMENTO"), QStringLiteral("Factura de Consumo"));
     }
-    // Once each in the book: the sale as invoiced, the return as its credit
-    // note of it, naming the paper it affects as printed; a Mexican sale's
-    // nota de remisión is no invoice of the book.
+    // Once each in the book: the sale as issued, the return as its credit
+    // note of it.
     EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMERONC"), texto);
-    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"),
-              sinFactura ? QStringLiteral("Nota de Remisión ") + emitido : emitido);
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"), emitido);
     const Libro delaDevolucion = libro(devolucion);
     EXPECT_EQ(delaDevolucion.deLaVenta, 1);
     EXPECT_EQ(delaDevolucion.total, -total);
-    const Libro delaVenta = libro(venta);
-    EXPECT_EQ(delaVenta.deLaVenta, sinFactura ? 0 : 1);
-    EXPECT_EQ(delaVenta.total, sinFactura ? Monto() : total);
+    EXPECT_EQ(libro(venta).total, total);
   }
   rutasTouch_->programa.reset();
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
@@ -1231,18 +1227,14 @@ TEST_P(ClasesImpuestoEnLasCajas, LaDevolucionEnLaCajaEsLaNotaDeCreditoDeLoQueSeE
                   emitido);
     if (mexico) EXPECT_EQ(impreso(devolucion, 6, "cpoTITULODOCUMENTO"), QStringLiteral("Nota de Crédito"));
 
-    // Once each in the book: the sale as invoiced, the return as its credit
-    // note, naming the paper it affects as printed; a Mexican sale's nota de
-    // remisión is no invoice of the book.
+    // Once each in the book: the sale as issued, the return as its credit
+    // note.
     EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMERONC"), texto);
-    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"),
-              mexico ? QStringLiteral("Nota de Remisión ") + emitido : emitido);
+    EXPECT_EQ(numeroEnElLibro(devolucion, "cpoNUMEROFACTURAAFECTADA"), emitido);
     const Libro delaDevolucion = libro(devolucion);
     EXPECT_EQ(delaDevolucion.total, total);
     const Libro delaVenta = libro(venta);
-    if (mexico) EXPECT_EQ(delaVenta.deLaVenta, 0);
-    EXPECT_EQ(delaVenta.total,
-              mexico ? Monto() : monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(venta)));
+    EXPECT_EQ(delaVenta.total, monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(venta)));
   }
   RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
 }

@@ -97,12 +97,6 @@ QString ImpuestosPais::SiglasRenta(const QString& pais) {
   return CodigoTasaImpuesto::SiglasSinPuntos(SiglasRentaConPuntos(pais));
 }
 
-bool ImpuestosPais::ClaseDelPais(const QString& pais, qint32 clase) {
-  if (clase < 0 || clase >= kClases) return false;
-  const QString p = deLaCompania(pais);
-  return Clases(p)[static_cast<size_t>(clase)].propuesta.has_value() || (clase == 2 && TerceraClaseDesglosada(p));
-}
-
 bool ImpuestosPais::TerceraClaseDesglosada(const QString& pais) {
   const QString c = codigo(pais);
   return c != u"do" && c != u"mx" && c != u"co" && c != u"pa";

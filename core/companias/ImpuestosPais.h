@@ -76,9 +76,4 @@ class ImpuestosPais {
   // Whether the third class is the general rate plus an additional tax
   // printed apart (Venezuela's luxury tax); elsewhere it is one rate.
   static bool TerceraClaseDesglosada(const QString& pais);
-
-  // Whether the country taxes at the class at all: the Dominican Republic
-  // and Colombia have no third class (no rate is proposed for it, and it
-  // is no additional tax either).
-  static bool ClaseDelPais(const QString& pais, qint32 clase);
 };

@@ -5,9 +5,7 @@
 #include "IIntervalos.h"
 #include "RegistroRamaReporte2.h"
 #include "clsDB.h"
-#include "companias/ImpuestosPais.h"
 #include "computed/clsReporteDeclaracionIVA.h"
-#include "designs/ClasesDeclaracionIVA.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/PalabrasPaisDiseno.h"
 #include "engine/clsZelReportes.h"
@@ -43,22 +41,6 @@ bool RamaDeclaracionIVAPeriodo::Preparar(LlamadaReporte1& llamada) {
     c.Motivo = PalabrasPaisDiseno::Traducir(QStringLiteral("No se pudo calcular la declaración de IVA del periodo."),
                                             PalabrasPaisDiseno::DePais(declaracion.Pais()));
     return false;
-  }
-  // The lines of a class the company's country does not have are left
-  // out, as long as the month has no figure of it.
-  if (c.Diseno) {
-    const typeDatosDeclaracionIVA& datos = declaracion.Datos();
-    for (qint32 clase = 0; clase < ImpuestosPais::kClases; ++clase) {
-      bool conCifras = false;
-      for (const typeGrupoClasesIVA* grupo : {&datos.VentasInternas, &datos.Exportaciones, &datos.ComprasInternas,
-                                                   &datos.Importaciones}) {
-        const typeTotalesClaseIVA& t = (*grupo)[static_cast<size_t>(clase)];
-        conCifras = conCifras || !t.BaseImponible.esCero() || !t.Impuesto.esCero() || !t.Exento.esCero() ||
-                    !t.SDCF.esCero() || !t.MontoRetencion.esCero();
-      }
-      if (!ClasesDeclaracionIVA::Imprime(declaracion.Pais(), clase, conCifras))
-        ClasesDeclaracionIVA::Quitar(*c.Diseno, clase);
-    }
   }
   c.SQL = declaracion.ConsultaSQL();
   c.Valores.clear();

@@ -14,7 +14,6 @@
 #include "componente/DibujoDocumento.h"
 #include "componente/EventosDisenos.h"
 #include "componente/ReporteGrafico.h"
-#include "designs/ClasesDeclaracionIVA.h"
 #include "designs/ComprobanteRetencionIVA.h"
 #include "designs/EventosLibrosFiscales.h"
 #include "engine/PalabrasPaisDiseno.h"
@@ -611,62 +610,6 @@ TEST_P(DisenosFiscales, CadaLibroFiscalEncabezaConLosDatosFiscalesDeLaCompania) 
     }
     ejecutar(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(nombre)));
   }
-}
-
-// The VAT return prints the lines of every class the company's country
-// has; a Dominican or Colombian one leaves out the third class's six lines
-// (sales, imports, purchases; base and tax), whose room the lines below
-// take, unless the month has figures of that class.
-TEST_P(DisenosFiscales, LaDeclaracionDeIVASoloConLasClasesDelPais) {
-  const char* nombre = "arpt1DeclaracionIVAPeriodo";
-  const auto d = diseno(nombre);
-  ASSERT_TRUE(d);
-  tabla(nombre, *d);
-  // The return gives every figure, a class without rows its zeros.
-  fila(nombre, 1,
-       {{"diBI_General", "1000"}, {"diI_General", "160"}, {"diBI_Reducida", "50"}, {"diI_Reducida", "4"},
-        {"ciBI_Reducida", "20"}, {"ciI_Reducida", "1.6"}, {"ceBI_General", "0"}, {"ceI_General", "0"},
-        {"ceBI_Reducida", "0"}, {"ceI_Reducida", "0"}, {"ciBI_General", "0"}, {"ciI_General", "0"},
-        {"diBI_Lujo", "0"}, {"diI_Lujo", "0"}, {"ceBI_Lujo", "0"}, {"ceI_Lujo", "0"}, {"ciBI_Lujo", "0"},
-        {"ciI_Lujo", "0"}});
-  const struct {
-    const char* pais;
-    bool conCifras;
-    bool tercera;
-  } casos[] = {{"VE", false, true}, {"DO", false, false}, {"MX", false, true}, {"CO", false, false},
-               {"PA", false, true}, {"CO", true, true},   {"DO", true, true}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.pais) + (c.conCifras ? " con cifras" : ""));
-    PaisDePrueba compania{QString::fromLatin1(c.pais)};
-    auto r = reporte(d, nombre);
-    PalabrasPaisDiseno::Aplicar(*r, PalabrasPaisDiseno::DePais(QString::fromLatin1(c.pais)));
-    for (qint32 clase = 0; clase < 3; ++clase)
-      if (!ClasesDeclaracionIVA::Imprime(QString::fromLatin1(c.pais), clase, c.conCifras))
-        ClasesDeclaracionIVA::Quitar(*r, clase);
-    ASSERT_TRUE(correr(*r));
-    const auto& doc = r->Documento();
-    for (qint32 clase : {0, 1, 2})
-      for (const QString& control : ClasesDeclaracionIVA::Controles(clase)) {
-        SCOPED_TRACE(control.toStdString());
-        EXPECT_EQ(elementos(doc, control).size(), clase < 2 || c.tercera ? 1 : 0);
-      }
-    // The reduced sales' base follows the general sales' tax right below
-    // when the third class is left out, and a caption stays on the line of
-    // its amount.
-    const auto impuestoGeneral = elementos(doc, QStringLiteral("lbldiI_General"));
-    const auto baseReducida = elementos(doc, QStringLiteral("lbldiBI_Reducida"));
-    const auto rotulo = elementos(doc, QStringLiteral("lblciBI_Reducida"));
-    const auto compras = elementos(doc, QStringLiteral("fldciBI_Reducida"));
-    ASSERT_EQ(impuestoGeneral.size(), 1);
-    ASSERT_EQ(baseReducida.size(), 1);
-    ASSERT_EQ(rotulo.size(), 1);
-    ASSERT_EQ(compras.size(), 1);
-    const double entre = baseReducida[0]->caja.top() - impuestoGeneral[0]->caja.top();
-    EXPECT_NEAR(entre, c.tercera ? 3 * 225 : 225, 1);
-    EXPECT_NEAR(rotulo[0]->caja.top(), compras[0]->caja.top(), 1);
-    EXPECT_EQ(compras[0]->texto.trimmed(), QStringLiteral("20,00"));
-  }
-  ejecutar(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(nombre)));
 }
 
 // The longest captions of the summary, the general rate plus the additional

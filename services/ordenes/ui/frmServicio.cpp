@@ -34,7 +34,8 @@
 #include "listas/ui/DelegadoCodigoNombre.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "ordenes/CodigoClienteServicio.h"
+#include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "ordenes/ContactoClienteServicio.h"
 #include "ordenes/DescripcionesServicio.h"
 #include "ordenes/basServicios.h"
@@ -1002,7 +1003,9 @@ void frmServicio::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
-  CajaCodigo::CampoCodigoValidate(*this, Cancel, CodigoClienteServicio::Largo());
+  // A customer code is as long as the company country's tax ids.
+  CajaCodigo::CampoCodigoValidate(*this, Cancel,
+                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()));
 }
 
 void frmServicio::validarCodigoEnter() {

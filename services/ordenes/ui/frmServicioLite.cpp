@@ -30,7 +30,8 @@
 #include "nucleo/Core.h"
 #include "RegistroServicios.h"
 #include "ordenes/CargarDatosServicio.h"
-#include "ordenes/CodigoClienteServicio.h"
+#include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "ordenes/IVentanaPaciente.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/ui/BuscadorServiciosQt.h"
@@ -489,7 +490,9 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
     return;
   }
   primeraLineaCancelada_ = false;
-  CajaCodigo::CampoCodigoValidate(*this, Cancel, CodigoClienteServicio::Largo(), false);
+  // A customer code is as long as the company country's tax ids.
+  CajaCodigo::CampoCodigoValidate(*this, Cancel,
+                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()), false);
   if (primeraLineaCancelada_) {
     primeraLineaCancelada_ = false;
     Cancel = true;

@@ -77,7 +77,11 @@ void frmPos03::ModoRestaurant(qint32 tipo, const QString& ambiente, const QStrin
     AbrirVentaVentana(idVenta);
   }
   // 4-5.
-  const bool guardada = mVenta && mVenta->Encabezado().idVenta != 0;
+  const bool almacenada = mVenta && mVenta->Encabezado().idVenta != 0;
+  // A table's account is stored the moment the table is taken, before any
+  // line: until it holds one it is a new account to the waiter, who may
+  // only give it back (annul it), move it or change its waiter.
+  const bool guardada = almacenada && mVenta->Renglones().Renglones() > 0;
   const bool cambio = modoCambioMercancia_;
   bDescuento_->setVisible(guardada && permisoValidar_ && !cambio && mVenta->PermitirAplicarDescuento());
   ActualizarRotuloPrecios();
@@ -95,8 +99,8 @@ void frmPos03::ModoRestaurant(qint32 tipo, const QString& ambiente, const QStrin
       guardada && permisoValidar_ && !cambio,
       guardada && !cambio,
       tipoOperacionCuenta_ != 0 && permisoMoverCuenta_ && !cambio,
-      guardada && !cambio,
-      guardada,
+      almacenada && !cambio,
+      almacenada,
       permisoServicioFinanciado_ && !cambio,
       guardada && moverRenglon && !cambio,
       guardada && permisoValidar_ && !cambio && permitirCortesia_,

@@ -52,6 +52,9 @@ class frmPos03Cuenta : public PruebaPos03 {
 
 TEST_P(frmPos03Cuenta, TheAccountsRightsAreTheUsersOwn) {
   const int id = cuenta();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'CAFE', %1, 1, 10, 10, 'DEF')")
+          .arg(id));
   struct Caso {
     const char* nombre;
     std::set<qint32> permisos;
@@ -74,14 +77,35 @@ TEST_P(frmPos03Cuenta, TheAccountsRightsAreTheUsersOwn) {
     EXPECT_EQ(f.bAccion_[frmPos03::kProforma]->isVisibleTo(f.pbRestaurant_), c.proforma);
     EXPECT_EQ(f.bAccion_[frmPos03::kMoverCuenta]->isVisibleTo(f.pbRestaurant_), c.mover);
     EXPECT_EQ(f.bAccion_[frmPos03::kMoverRenglon]->isVisibleTo(f.pbRestaurant_), c.renglon);
-    EXPECT_EQ(f.bVenta_[0]->isEnabled(), false);
-    // The payment actions are laid out for a user who may take payment,
-    // and wait for lines to be enabled.
+    // The payment actions are laid out and enabled, the account having a
+    // line, only for a user who may take payment.
+    EXPECT_EQ(f.bVenta_[0]->isEnabled(), c.pago);
     EXPECT_EQ(f.bAccion_[frmPos03::kPagoEfectivo]->isVisibleTo(f.pbRestaurant_), c.pago);
-    EXPECT_FALSE(f.bAccion_[frmPos03::kPagoEfectivo]->isEnabled());
+    EXPECT_EQ(f.bAccion_[frmPos03::kPagoEfectivo]->isEnabled(), c.pago);
     EXPECT_EQ(f.AmbienteCuenta(), "SALON");
     EXPECT_EQ(f.MesaCuenta(), "M1");
   }
+}
+
+// A table's account is stored when the table is taken, before its first
+// line: the waiter sees a new account's actions, and may only give the
+// table back, move it or hand it to another waiter.
+TEST_P(frmPos03Cuenta, ATableJustTakenShowsANewAccountsActions) {
+  const int id = cuenta();
+  entorno_->permisos = {frmPos03::kPermisoVentana, 480, 481, 486, 615};
+  frmPos03& f = ventana();
+  f.ModoRestaurant(1, QString(), QString(), QString(), id);
+  ASSERT_TRUE(f.ModoCuenta());
+  auto visible = [&](int i) { return f.bAccion_[static_cast<size_t>(i)]->isVisibleTo(f.pbRestaurant_); };
+  for (int i : {frmPos03::kProforma, frmPos03::kPagoEfectivo, frmPos03::kPagoGeneral, frmPos03::kDatosCliente,
+                frmPos03::kMoverRenglon, frmPos03::kCortesia, frmPos03::kAbonoCuenta}) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(visible(i));
+  }
+  EXPECT_FALSE(f.bDescuento_->isVisibleTo(&f));
+  EXPECT_TRUE(visible(frmPos03::kAnularCuenta));
+  EXPECT_TRUE(visible(frmPos03::kCambiarVendedor));
+  EXPECT_TRUE(visible(frmPos03::kMoverCuenta));
 }
 
 TEST_P(frmPos03Cuenta, AClosedCustomerPromptSavesNothing) {

@@ -133,6 +133,9 @@ TEST_P(frmPos03Modos, AProformaWhoseSaveFailedPrintsNothingAndKeepsTheWindow) {
   sql("INSERT INTO Ventas (Ambiente, idUsuario, idCliente, Borrador, PuntoDeVenta, GranTotal) VALUES ('SALON', "
       "'MESERO1', 'DEF', 1, 1, 10)");
   const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'CAFE', %1, 1, 10, 10, 'DEF')")
+          .arg(id));
   entorno_->permisos.insert(480);
   frmPos03& f = ventana();
   f.ModoRestaurant(1, QString(), QString(), QString(), id);

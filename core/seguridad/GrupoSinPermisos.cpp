@@ -61,13 +61,14 @@ QString GrupoSinPermisos::TextoIngreso(const QString& usuario, const QString& gr
 
 QString GrupoSinPermisos::TextoFichaGrupo() {
   return QStringLiteral("Este grupo todavía no tiene permisos: sus usuarios verán deshabilitadas todas las opciones. "
-                        "Asígnelos con el botón «Permisos...».");
+                        "Asígnelos con el botón «Permisos...», que aparece una vez guardado el grupo.");
 }
 
 QString GrupoSinPermisos::TextoFichaUsuario(const QString& grupo) {
   if (grupo.trimmed().isEmpty())
     return QStringLiteral("Este usuario no pertenece a ningún grupo: verá deshabilitadas todas las opciones.");
   return QStringLiteral("El grupo %1 todavía no tiene permisos: este usuario verá deshabilitadas todas las opciones. "
-                        "Asígnelos en la ficha del grupo, con el botón «Permisos...».")
+                        "Asígnelos en «Permisos de Grupos» (página «Seguridad» del botón del sistema) o en la "
+                        "ficha del grupo, con su botón «Permisos...».")
       .arg(grupo.trimmed().toUpper());
 }

@@ -36,8 +36,9 @@ bool RamaDeclaracionIVAPeriodo::Preparar(LlamadaReporte1& llamada) {
   clsReporteDeclaracionIVA declaracion(*db);
   declaracion.Preparar(llamada.Preludio().CodigoCompania, desde.date());
   if (!declaracion.DatosAnterioresListos()) return false;
-  // Computed, not stored: a view leaves the month's stored return alone.
-  if (!declaracion.Calcular()) {
+  // Computed and stored for the company and month (replacing what was
+  // stored or typed for it): the next month carries what this one leaves.
+  if (!declaracion.Generar()) {
     c.Motivo = PalabrasPaisDiseno::Traducir(QStringLiteral("No se pudo calcular la declaración de IVA del periodo."),
                                             PalabrasPaisDiseno::DePais(declaracion.Pais()));
     return false;

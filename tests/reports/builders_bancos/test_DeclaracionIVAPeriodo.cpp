@@ -1,8 +1,8 @@
 // The VAT return summary of a tax month (123): the return of the current
 // company for the calendar month of the day chosen, computed from the
-// books and the month before's carried amounts, as one row; viewing it
-// stores nothing (the stored returns stay as they were, however often it
-// is viewed). On each engine.
+// books and the month before's carried amounts, as one row; each run
+// stores the month's return once, with what it carries to the next month
+// (a row typed for the month is replaced). On each engine.
 #include "PruebaBancos.h"
 #include "builders/RamaDeclaracionIVAPeriodo.h"
 
@@ -31,8 +31,8 @@ class DeclaracionIVAPeriodo : public PruebaBancos {
         "(1, 1, 0, 1, '2026-05-12 10:00:00', 'Z1')");
     sql("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, BaseImponible, Impuesto, Exento, MontoRetencion, RedBI, "
         "RedImpuesto) VALUES (1, 'G16', 1000, 160, 0, 120, 0, 0)");
-    // April carries 58 of credit and 5 of withholdings; May's stored
-    // return (typed) is what a view must leave alone.
+    // April carries 58 of credit and 5 of withholdings; May's return was
+    // typed, and a run replaces it with the computed one.
     sql("INSERT INTO DeclaracionIVA (idCompania, Periodo, ExcedenteCreditoFiscalPeriodoSiguiente, "
         "RetencionIVANoAplicado, DatosResidualesIntroducidosManual) VALUES ('DEF', '2026-04-01 00:00:00', 58, 5, 0), "
         "('DEF', '2026-05-01 00:00:00', 7, 8, 1)");
@@ -47,6 +47,8 @@ class DeclaracionIVAPeriodo : public PruebaBancos {
                   "DatosResidualesIntroducidosManual"});
   }
   const QStringList guardadas{"DEF|2026-04-01 00:00|58|5|0", "DEF|2026-05-01 00:00|7|8|1"};
+  // May computed: no credit left, 39 of withholdings carried to June.
+  const QStringList calculadas{"DEF|2026-04-01 00:00|58|5|0", "DEF|2026-05-01 00:00|0|39|0"};
   const QStringList columnas{"diBI_General",
                              "diI_General",
                              "ciI_General",
@@ -60,7 +62,7 @@ class DeclaracionIVAPeriodo : public PruebaBancos {
                              "cpoTotalImpuestoAPagar"};
 };
 
-TEST_P(DeclaracionIVAPeriodo, ElMesDelDiaElegidoSinGuardarNada) {
+TEST_P(DeclaracionIVAPeriodo, ElMesDelDiaElegidoSeGuardaUnaVez) {
   const struct {
     const char* nombre;
     QDate dia;
@@ -79,14 +81,17 @@ TEST_P(DeclaracionIVAPeriodo, ElMesDelDiaElegidoSinGuardarNada) {
     dialogos.desde = c.dia;
     dialogos.hasta = c.dia;
     dialogos.descriptor = QStringLiteral("Mayo 2026");
-    // Viewed twice: the same figures, nothing stored.
+    sql("UPDATE DeclaracionIVA SET ExcedenteCreditoFiscalPeriodoSiguiente = 7, RetencionIVANoAplicado = 8, "
+        "DatosResidualesIntroducidosManual = 1 WHERE Periodo > '2026-04-30'");
+    ASSERT_EQ(Guardadas(), guardadas);
+    // Run twice: the same figures, the month stored once.
     for (int vez = 0; vez < 2; ++vez) {
       SCOPED_TRACE(vez);
       auto ctx = Contexto(RamaDeclaracionIVAPeriodo::kDeclaracion, 0, c.sinAlcance);
       ASSERT_TRUE(Construir(*ctx)) << ctx->Motivo.toStdString();
       EXPECT_EQ(Filas(*ctx, columnas), QStringList{QString::fromLatin1(c.fila)});
       EXPECT_EQ(ctx->DescripcionFiltro, QStringLiteral("Mayo 2026"));
-      EXPECT_EQ(Guardadas(), guardadas);
+      EXPECT_EQ(Guardadas(), calculadas);
     }
     // The month dialog, the month before offered, with its own title.
     EXPECT_TRUE(dialogos.mensuales.last());
@@ -125,6 +130,22 @@ TEST_P(DeclaracionIVAPeriodo, CanceladoOMesAnteriorDesconocidoNoComponeNada) {
   }
 }
 
+// The month after one that was run asks nothing of it: it carries what
+// the run stored.
+TEST_P(DeclaracionIVAPeriodo, ElMesSiguienteLlevaLoQueEsteDeja) {
+  OpcionesGuionadas::Limpiar();
+  for (const QDate dia : {QDate(2026, 5, 20), QDate(2026, 6, 3)}) {
+    SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+    dialogos.desde = dia;
+    dialogos.hasta = dia;
+    auto ctx = Contexto(RamaDeclaracionIVAPeriodo::kDeclaracion, 0);
+    ASSERT_TRUE(Construir(*ctx)) << ctx->Motivo.toStdString();
+  }
+  EXPECT_TRUE(OpcionesGuionadas::preguntas.isEmpty());
+  EXPECT_EQ(Guardadas(), (QStringList{"DEF|2026-04-01 00:00|58|5|0", "DEF|2026-05-01 00:00|0|39|0",
+                                      "DEF|2026-06-01 00:00|0|39|0"}));
+}
+
 TEST_P(DeclaracionIVAPeriodo, NoTomaValoresDelQueLlama) {
   EsperarRechazados(marco, RamaDeclaracionIVAPeriodo::kDeclaracion,
                     {{"compañía", [](ParametrosReporte& p) { p.Codigo("idCompania", "DEF"); }},
@@ -142,7 +163,7 @@ TEST_P(DeclaracionIVAPeriodo, EnModoGraficoSeEnlazaYEnTextoSoloSeCompone) {
     ASSERT_TRUE(Construir(*ctx)) << ctx->Motivo.toStdString();
     EXPECT_FALSE(ctx->SQL.isEmpty());
     EXPECT_EQ(ctx->DatosEnlazados, modo == 1);
-    EXPECT_EQ(Guardadas(), guardadas);
+    EXPECT_EQ(Guardadas(), calculadas);
     if (modo != 1) continue;
     QString error;
     ASSERT_TRUE(diseno->Ejecutar(error)) << error.toStdString();

@@ -937,6 +937,9 @@ void frmCompras::LimpiarVentana() {
   idCompra_ = 0;
   local_MostrarCampos(false);
   cmbCodigo_->setFocus();
+  // The last supplier stays in the box for the next purchase, selected: a
+  // code typed now replaces it instead of being added to it.
+  if (QLineEdit* texto = cmbCodigo_->lineEdit()) texto->selectAll();
 }
 
 void frmCompras::PrepararNuevaCompra() {

@@ -167,6 +167,14 @@ TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
   EXPECT_TRUE(f->txtBI(0)->isReadOnly());
   EXPECT_FALSE(f->cmbTipoOperacion()->isEnabled());
   EXPECT_EQ(f->txtCodigo()->text(), QStringLiteral("P01"));
+
+  // Left, the window waits for the next supplier: what is typed replaces
+  // the last one's code instead of joining it.
+  f->bCancelar()->click();
+  ASSERT_FALSE(f->CampoMostrar());
+  ASSERT_TRUE(f->cmbCodigo()->hasFocus());
+  QTest::keyClicks(f->cmbCodigo(), QStringLiteral("p01"));
+  EXPECT_EQ(f->cmbCodigo()->currentText().toUpper(), QStringLiteral("P01"));
 }
 
 // A purchase with tax validated with every amount at zero is refused on the

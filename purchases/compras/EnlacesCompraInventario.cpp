@@ -219,7 +219,7 @@ bool EnlacesCompraInventario::LeerEntradaLibre(qint32 idIngreso, EntradaLibre& e
   if (!db_.AbrirRsParam(
           rs,
           QStringLiteral("SELECT I.idIngreso, I.idProveedor, I.Documento, I.NumeroControl, I.NumeroPedido, I.FechaDoc, "
-                         "I.Vence, I.RWVS FROM IngresoMercancia I WHERE I.idIngreso = ? AND I.idCompania = ? AND "
+                         "I.Vence, I.RWVS, I.Observaciones FROM IngresoMercancia I WHERE I.idIngreso = ? AND I.idCompania = ? AND "
                          "I.idSedeCompania = ? AND I.MovimientoRealizado = 1 AND I.Anulado = 0 AND NOT EXISTS "
                          "(SELECT 1 FROM ComprasInventario CI WHERE CI.Tipo = 0 AND CI.idMovimiento = I.idIngreso)"),
           {idIngreso, o_.sesion.idCompania, o_.sesion.idSedeCompania}, {.avisarError = false}))
@@ -231,6 +231,12 @@ bool EnlacesCompraInventario::LeerEntradaLibre(qint32 idIngreso, EntradaLibre& e
   r.documento = rs.Valor(QStringLiteral("Documento")).toString();
   r.control = rs.Valor(QStringLiteral("NumeroControl")).toString();
   r.pedido = rs.Valor(QStringLiteral("NumeroPedido")).toString();
+  r.descripcion = rs.Valor(QStringLiteral("Observaciones")).toString().simplified();
+  if (r.descripcion.isEmpty()) {
+    r.descripcion = QStringLiteral("ENTRADA DE MERCANCÍA %1").arg(r.idIngreso);
+    if (!r.documento.trimmed().isEmpty()) r.descripcion += QStringLiteral(", DOC. ") + r.documento.trimmed();
+  }
+  r.descripcion = r.descripcion.left(255);
   r.fechaDoc = rs.Valor(QStringLiteral("FechaDoc")).toDateTime();
   r.vence = rs.Valor(QStringLiteral("Vence")).toDateTime();
   if (r.fechaDoc.isValid() && r.vence.isValid())

@@ -45,6 +45,9 @@ class EnlacesCompraInventario {
     QString documento;
     QString control;
     QString pedido;
+    // What the purchase is proposed to be called: the receipt's remarks,
+    // or its number and document.
+    QString descripcion;
     QDateTime fechaDoc;
     QDateTime vence;
     qint32 diasVence = 0;

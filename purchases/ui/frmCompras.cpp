@@ -1003,6 +1003,8 @@ void frmCompras::compraDesdeEntrada(const EnlacesCompraInventario::EntradaLibre&
   doc_->setText(e.documento);
   control_->setText(e.control);
   pedido_->setText(e.pedido);
+  // The purchase needs a description: the receipt's is proposed.
+  if (descripcion_->text().trimmed().isEmpty()) descripcion_->setText(e.descripcion);
   if (e.fechaDoc.isValid()) fechaFactura_->setDateTime(e.fechaDoc);
   if (e.vence.isValid()) fechaVence_->setDateTime(e.vence);
   diasVence_->setText(QString::number(e.diasVence));

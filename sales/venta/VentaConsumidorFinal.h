@@ -8,7 +8,7 @@
 
 class clsDB;
 
-// Whether a sale may go to the counter customer ("DEF", "CLIENTE CONTADO")
+// Whether a sale may go to the counter customer ("DEF", "CONSUMIDOR FINAL")
 // naming no buyer, whoever the cashier is. Only where the company's country
 // lets a consumer invoice leave the buyer out, and there up to a ceiling:
 // in Venezuela a number of tax units (TopeConsumidorFinal, set on the

@@ -103,12 +103,12 @@ TEST(EntregaAnticipo, CadaEleccionLlevaSuBusquedaSuDerechoYSuConcepto) {
     g.concede = c.concede;
     g.guarda = c.guarda;
     g.codigo = QString::fromUtf8(c.codigo);
-    if (c.avisa) g.descripcion = QStringLiteral("CLIENTE CONTADO");
+    if (c.avisa) g.descripcion = QStringLiteral("CONSUMIDOR FINAL");
     EXPECT_EQ(EntregaAnticipo(g, g, g).Entregar(), c.esperado);
     ASSERT_EQ(g.avisos.size(), c.avisa ? 1u : 0u);
     if (c.avisa) {
       // Named as the search found it, not by its code.
-      EXPECT_EQ(g.avisos[0], CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CLIENTE CONTADO")));
+      EXPECT_EQ(g.avisos[0], CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CONSUMIDOR FINAL")));
       EXPECT_FALSE(g.avisos[0].contains(QStringLiteral("(DEF)")));
       EXPECT_TRUE(g.avisos[0].contains(QStringLiteral("Elija el cliente al que pertenece el dinero")));
     }

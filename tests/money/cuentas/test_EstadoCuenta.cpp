@@ -271,7 +271,7 @@ TEST_P(EstadoCuentaPrueba, ElConsumidorFinalNoTieneNotaDeCreditoNiAdelanto) {
     EXPECT_EQ(nuevo, 0);
     EXPECT_TRUE(ops_->llamadas.empty());
     ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes_.ultima().texto, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CLIENTE CONTADO")));
+    EXPECT_EQ(mensajes_.ultima().texto, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CONSUMIDOR FINAL")));
   }
 }
 

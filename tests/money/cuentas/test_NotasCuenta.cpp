@@ -1151,7 +1151,7 @@ TEST_P(Notas, NingunCaminoEscribeUnAbonoAlConsumidorFinal) {
     EXPECT_EQ(escrito, c.escrito) << motivo.toStdString();
     if (!c.escrito) {
       // An advance naming no customer is the built-in one's too.
-      EXPECT_EQ(motivo, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CLIENTE CONTADO")));
+      EXPECT_EQ(motivo, CuentaConsumidorFinal::TextoSinAbono(QStringLiteral("CONSUMIDOR FINAL")));
       EXPECT_EQ(huella(), antes);
     }
   }

@@ -266,9 +266,12 @@ TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedo
     const char* vence;  // the receipt's due date
     const char* dias;
     QDate venceCompra;
+    const char* observaciones;  // the receipt's remarks (NULL for none)
+    const char* descripcion;    // proposed for the purchase; %1 the receipt
   } casos[] = {
-      {"no term of its own: the supplier's", "2026-02-25 00:00:00", "15", QDate(2026, 3, 16)},
-      {"its own term", "2026-03-27 00:00:00", "26", QDate(2026, 3, 27)},
+      {"no term of its own: the supplier's", "2026-02-25 00:00:00", "15", QDate(2026, 3, 16), nullptr,
+       "ENTRADA DE MERCANCÍA %1, DOC. F-88"},
+      {"its own term", "2026-03-27 00:00:00", "26", QDate(2026, 3, 27), " papel de\n febrero ", "papel de febrero"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -278,10 +281,12 @@ TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedo
     sql("DELETE FROM Compras");
     sql(QStringLiteral("INSERT INTO IngresoMercancia (idCompania, idSedeCompania, idProveedor, MovimientoRealizado, "
                        "Anulado, Documento, NumeroControl, NumeroPedido, FechaCreacion, FechaValidacion, FechaDoc, "
-                       "Vence, SubTotal, Impuestos, GranTotal) VALUES ('C1', 'S1', 'P15', 1, 0, 'F-88', 'CT-88', "
-                       "'PD-88', '2026-02-26 09:00:00', '2026-02-26 09:00:00', '2026-02-25 00:00:00', '%1', 190, "
-                       "20, 210)")
-            .arg(QLatin1String(c.vence)));
+                       "Vence, SubTotal, Impuestos, GranTotal, Observaciones) VALUES ('C1', 'S1', 'P15', 1, 0, "
+                       "'F-88', 'CT-88', 'PD-88', '2026-02-26 09:00:00', '2026-02-26 09:00:00', "
+                       "'2026-02-25 00:00:00', '%1', 190, 20, 210, %2)")
+            .arg(QLatin1String(c.vence),
+                 c.observaciones ? QStringLiteral("'%1'").arg(QString::fromUtf8(c.observaciones))
+                                 : QStringLiteral("NULL")));
     const qint32 entrada = valor(QStringLiteral("SELECT MAX(idIngreso) FROM IngresoMercancia")).toInt();
     // base, tax, class, exempt
     const struct {
@@ -318,7 +323,9 @@ TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedo
     EXPECT_EQ(caja(f->txtExento()), M("40"));
     EXPECT_EQ(caja(f->txtTotalGeneral()), M("210"));
 
-    teclear(f->txtDescripcion(), QStringLiteral("compra de la entrada"));
+    // The receipt names the purchase: nothing needs typing to validate it.
+    const QString descripcion = QString::fromUtf8(c.descripcion).arg(entrada);
+    EXPECT_EQ(f->txtDescripcion()->text(), descripcion);
     mensajes_.limpiar();
     mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
     QTest::mouseClick(f->bValidar(), Qt::LeftButton);
@@ -328,6 +335,7 @@ TEST_P(FichaCompras, UnaCompraDesdeUnaEntradaTomaSusRenglonesYElPlazoDelProveedo
     EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Impuesto") + compra)), M("20"));
     EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT Total") + compra)), M("210"));
     EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento") + compra).toDateTime().date(), c.venceCompra);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion") + compra).toString(), descripcion.toUpper());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras_Impuestos")).toInt(), 2);
     EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Impuesto) FROM Compras_Impuestos"))), M("20"));
     // The payable is the receipt's total, due when the purchase is.

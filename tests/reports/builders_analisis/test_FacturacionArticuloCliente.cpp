@@ -26,7 +26,7 @@ class FacturacionArticuloCliente : public PruebaAnalisis {
 
 TEST_P(FacturacionArticuloCliente, UnaFilaPorLineaDeCadaDocumento) {
   const QString v = QStringLiteral("DEF: PREDETERMINADO");
-  const QString c = QStringLiteral("DEF: CLIENTE CONTADO");
+  const QString c = QStringLiteral("DEF: CONSUMIDOR FINAL");
   struct Caso {
     const char* que;
     QDate desde, hasta;

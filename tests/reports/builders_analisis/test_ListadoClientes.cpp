@@ -51,7 +51,7 @@ TEST_P(ListadoClientes, ElFiltroElOrdenYLosSaldosDeLaCompania) {
   const QString c1 = QStringLiteral("C1|ALFA|100|0|Z1|CALLE 1|CALLE 1|J-3");
   const QString c2 = QStringLiteral("C2|BETA|50|20|Z2|CALLE 2|CALLE 2|J-1");
   const QString c3 = QStringLiteral("C3|GAMMA|NULL|NULL|Z'1|NULL|NULL|J-2");
-  const QString def = QStringLiteral("DEF|CLIENTE CONTADO|NULL|NULL|DEF|NULL|NULL|NULL");
+  const QString def = QStringLiteral("DEF|CONSUMIDOR FINAL|NULL|NULL|DEF|NULL|NULL|NULL");
   enum Alcance { kSede, kCompania, kNinguno };
   struct Caso {
     const char* que;

@@ -49,7 +49,7 @@ TEST_P(CargaVentaPrueba, FillsHeaderCustomerDocumentsLinesAndStamp) {
   EXPECT_EQ(e.idVenta, idVenta_);
   EXPECT_EQ(e.idVentaAfectada, 9);
   EXPECT_EQ(e.idCliente, "DEF");
-  EXPECT_EQ(e.DescripcionCliente, "CLIENTE CONTADO");
+  EXPECT_EQ(e.DescripcionCliente, "CONSUMIDOR FINAL");
   EXPECT_EQ(e.PacientePredeterminado, "PAC1");
   EXPECT_EQ(e.FechaCreacion, QDateTime(QDate(2026, 3, 14), QTime(9, 15)));
   EXPECT_FALSE(e.FechaValidacion.isValid());

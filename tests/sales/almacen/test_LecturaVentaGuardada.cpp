@@ -167,7 +167,7 @@ TEST_P(LecturaVentaGuardada, CadaColumnaSegunSuRegla) {
     ASSERT_TRUE(c.LeerEncabezadoVenta(idVenta_, e, sello)) << c.Motivo().toStdString();
     EXPECT_EQ(e.idVenta, idVenta_);
     EXPECT_EQ(e.Mesa, QString());
-    EXPECT_EQ(e.DescripcionCliente, "CLIENTE CONTADO");
+    EXPECT_EQ(e.DescripcionCliente, "CONSUMIDOR FINAL");
     for (const DatosDocumento& d : e.Documentos) EXPECT_FALSE(d.Existe);
     k.revisar(e);
   }

@@ -1064,7 +1064,7 @@ TEST_P(DevolucionesPosteo, ElConsumidorFinalNoGuardaCreditoEnSuCuenta) {
     EXPECT_DOUBLE_EQ(aFavor(), 0);
     if (id > 0) EXPECT_DOUBLE_EQ(debe(id), c.debe);
     if (!c.guardada) {
-      EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CLIENTE CONTADO")));
+      EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CONSUMIDOR FINAL")));
       EXPECT_EQ(dinero(), foto);
       continue;
     }
@@ -1104,7 +1104,7 @@ TEST_P(DevolucionesPosteo, OtraEstacionCobraLaVentaDelConsumidorFinalMientrasSeD
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id, true, false), nullptr);
   PrestarServicio<ICobroPosteoVenta>(&real_);
   EXPECT_FALSE(r.Guardado);
-  EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CLIENTE CONTADO")));
+  EXPECT_EQ(r.Motivo, CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CONSUMIDOR FINAL")));
   EXPECT_DOUBLE_EQ(debe(id), 13);
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 0);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'NCVENTA'")), 0);

@@ -68,7 +68,7 @@ class PruebaRoles : public PruebaConEsquema {
       sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('DEF', 'PROVEEDOR PREDETERMINADO')");
     sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('LAB', 'LABORATORIO')");
     if (valor("SELECT COUNT(*) FROM Clientes WHERE idCliente = 'DEF'").toInt() == 0)
-      sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('DEF', 'CLIENTE CONTADO')");
+      sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('DEF', 'CONSUMIDOR FINAL')");
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C1', 'MARIA GIL')");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('GASA', 'GASA ESTERIL')");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('RESINA', 'RESINA DENTAL')");

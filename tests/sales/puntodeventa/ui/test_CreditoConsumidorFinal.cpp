@@ -314,7 +314,7 @@ TEST_P(CreditoConsumidorFinal, ElConsumidorFinalNoRecibeCreditoEnNingunaCaja) {
     EXPECT_FALSE(pago);
     if (def) {
       // Refused with the reason, before its question, nothing stored.
-      EXPECT_FALSE(pregunta(CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CLIENTE CONTADO"))).isEmpty()) << textos();
+      EXPECT_FALSE(pregunta(CuentaConsumidorFinal::TextoSinCredito(QStringLiteral("CONSUMIDOR FINAL"))).isEmpty()) << textos();
       EXPECT_TRUE(pregunta(sinFactura).isEmpty()) << textos();
       EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), ventas);
       EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta")).toInt(), movimientos);

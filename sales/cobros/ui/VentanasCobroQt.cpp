@@ -56,7 +56,7 @@ bool VentanasCobroQt::PrepararFormaDePago(const AperturaFormaDePago& a, PagosVen
 
 bool VentanasCobroQt::MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& lineas) {
   if (!ventana_) return false;
-  ventana_->local_FocoPrimerCampo();
+  // The window lays itself out and takes the focus as it is shown.
   ventana_->exec();
   // Gone with its owner: nothing was confirmed.
   if (!ventana_) return false;

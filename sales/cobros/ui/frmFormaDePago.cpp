@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -476,17 +477,18 @@ void frmFormaDePago::salirSelector(Qt::FocusReason razon) {
   if (!ok) QTimer::singleShot(0, this, [this] { enfocar(cmbFormaPago()); });
 }
 
-bool frmFormaDePago::cargarFormaDePago() {
+bool frmFormaDePago::cargarFormaDePago(bool avisar) {
   if (cmbFormaPago_) {
     QString texto = cmbFormaPago_->currentText();
     CamposFormulario::AcomodarCodigo_STD_String(texto, 12);
     cmbFormaPago_->setEditText(texto);
   }
   if (soloLectura_) {
-    CamposFormulario::pitar();
+    if (avisar) CamposFormulario::pitar();
     return false;
   }
   const QString codigo = codigoSelector();
+  if (codigo.isEmpty() && !avisar) return false;
   if (codigo.isEmpty()) {
     // A typed text that is no form stays to be corrected.
     if (cmbFormaPago_ && !cmbFormaPago_->currentText().isEmpty()) {
@@ -497,6 +499,7 @@ bool frmFormaDePago::cargarFormaDePago() {
   }
   const Monto resta = renglones_ ? renglones_->Resta() : aPagar_;
   const auto f = reglas_.CargarFormaDePago(codigo, resta, origen_, actual_);
+  if (!avisar && f.resultado != ReglasFormaDePago::Carga::Cargada) return false;
   switch (f.resultado) {
     case ReglasFormaDePago::Carga::SinLectura:
       ServicioMensajes::MsgBox(T(kNoSePuedeAbrir), vb::Critical, windowTitle());
@@ -521,6 +524,27 @@ bool frmFormaDePago::cargarFormaDePago() {
   }
   MostrarRenglon(actual_, true, false);
   return true;
+}
+
+void frmFormaDePago::abrirEnFormaPropuesta() {
+  if (soloLectura_) return;
+  // The keyboard selector proposes a form (cash where it is offered): the
+  // window opens on it with its boxes and A&gregar laid out and the amount
+  // proposed in its box, so that Enter takes it. Choosing another form
+  // still starts at the selector. A proposed form that cannot be loaded
+  // (no rate today, no payment point) says nothing here: the cashier is at
+  // the selector and hears of it on choosing it. The touch list proposes
+  // nothing: the cashier touches a form.
+  if (!codigoSelector().isEmpty()) {
+    dejarRegistro_ = true;
+    const bool cargada = cargarFormaDePago(false);
+    dejarRegistro_ = false;
+    if (cargada) {
+      siguienteCampo(cmbFormaPago());
+      return;
+    }
+  }
+  enfocar(cmbFormaPago());
 }
 
 void frmFormaDePago::AbrirFormaDePago() {
@@ -749,6 +773,16 @@ void frmFormaDePago::closeEvent(QCloseEvent* e) {
 }
 
 // ------------------------------------------------------------ events
+
+void frmFormaDePago::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Laid out once, when first shown: the window is visible by now, so the
+  // fields of the form proposed show and the focus can be put in them
+  // before the window is activated (which gives the focus to that field).
+  if (e->spontaneous() || abierta_) return;
+  abierta_ = true;
+  abrirEnFormaPropuesta();
+}
 
 bool frmFormaDePago::teclaMoneda(QLineEdit* caja, QKeyEvent* e, bool& modificado) {
   const QString texto = e->text();

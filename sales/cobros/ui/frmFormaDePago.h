@@ -101,6 +101,7 @@ class frmFormaDePago : public QDialog {
 
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void reject() override;
 
   // The touch window registers each control with its keypad as it takes
@@ -119,7 +120,12 @@ class frmFormaDePago : public QDialog {
  private:
   void construir();
   void cargarColores();
-  bool cargarFormaDePago();
+  // Loads the form chosen in the selector. Told not to warn, it loads a
+  // form or says false, with no message or beep.
+  bool cargarFormaDePago(bool avisar = true);
+  // The state the window opens in: the form the selector proposes loaded,
+  // as Enter in the selector loads it, and the focus in its first field.
+  void abrirEnFormaPropuesta();
   void siguienteCampo(QWidget* desde);
   bool validarMonto();
   bool validarMontoExt();
@@ -157,6 +163,7 @@ class frmFormaDePago : public QDialog {
   bool modificadoMonto_ = false;
   bool modificadoExt_ = false;
   bool mostrandoRenglon_ = false;
+  bool abierta_ = false;
   bool monocromo_ = false;
   QWidget* ultimaCajaMonto_ = nullptr;
   ReglasFormaDePago::Renglon actual_;

@@ -56,10 +56,15 @@ class VentanasCobroQtPrueba : public PruebaVentanaPago {
       accion(*f);
     });
   }
-  bool solicitar(const char* monto, bool tactil = false, bool soloLectura = false) {
+  bool solicitar(const char* monto, bool tactil = false, bool soloLectura = false, ModoFormaDePago modo = {}) {
     QString beneficiario;
     return LanzadorFormaDePago::SolicitarFormaDePago(nullptr, pagos_, M(monto), 1, tactil, 0, soloLectura,
-                                                     beneficiario);
+                                                     beneficiario, modo);
+  }
+  // Shown, inside the window and of some size: a box the cashier can see.
+  static bool aLaVista(QWidget* w) {
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return w->isVisible() && !r.isEmpty() && w->window()->rect().contains(r);
   }
 
   std::shared_ptr<VentanasCobroQt> ventanas_;
@@ -98,6 +103,61 @@ TEST_P(VentanasCobroQtPrueba, AConfirmedPaymentComesBackAsTheSalesPayments) {
   EXPECT_EQ(pagos_.Linea(2)->Monto, M("55"));
   EXPECT_TRUE(LanzadorFormaDePago::Listo(pagos_, M("100")));
   EXPECT_EQ(ventanas_->Ventana(), nullptr);
+}
+
+// The window opens laid out on the form its selector proposes, as a sale's
+// payment and a return's refund open it: the proposed form's boxes and
+// A&gregar shown, the amount left to pay in its box, the focus in the first
+// box, so that Enter in the amount takes it with no click first.
+TEST_P(VentanasCobroQtPrueba, TheWindowOpensOnTheProposedFormReadyToTakeTheAmount) {
+  const struct {
+    const char* caso;
+    const char* monto;
+    bool sinEfectivo;
+    const char* forma;
+    bool conNumero;
+  } casos[] = {
+      {"sale", "100", false, "EFECTIVO", false},
+      {"refund in cash", "-50", false, "EFECTIVO", false},
+      {"refund the drawer cannot give", "-50", true, "CHQ", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    pagos_.LimpiarRenglones();
+    guion_.limpiar();
+    bool visto = false;
+    alMostrar([&](frmFormaDePago& f) {
+      visto = true;
+      const Monto aPagar = M(c.monto);
+      EXPECT_EQ(f.comboFormaPago()->currentText(), QString::fromLatin1(c.forma));
+      EXPECT_TRUE(aLaVista(f.txtMonto()));
+      EXPECT_TRUE(aLaVista(f.lbl(9)));
+      EXPECT_TRUE(aLaVista(f.bAgregar()));
+      EXPECT_TRUE(f.bAgregar()->isEnabled());
+      EXPECT_FALSE(f.txtMonto()->isReadOnly());
+      EXPECT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(aPagar < Monto() ? -aPagar : aPagar));
+      EXPECT_EQ(aLaVista(f.txtNumero()), c.conNumero);
+      EXPECT_EQ(f.focusWidget(), c.conNumero ? static_cast<QWidget*>(f.txtNumero()) : f.txtMonto());
+      if (c.conNumero) {
+        // A cheque: its number, then the account it is drawn on.
+        f.txtNumero()->setText(QStringLiteral("000123"));
+        enter(f.txtNumero());
+        EXPECT_TRUE(aLaVista(f.cmbPunto()));
+        enter(f.cmbPunto());
+      }
+      EXPECT_EQ(f.focusWidget(), f.txtMonto());
+      guion_.responder(vb::Yes);
+      enter(f.txtMonto());
+      EXPECT_FALSE(f.isVisible());
+      // A window left waiting would keep the test waiting on it.
+      if (f.isVisible()) f.bCancelar()->click();
+    });
+    EXPECT_TRUE(solicitar(c.monto, false, false, {.SinEfectivo = c.sinEfectivo}));
+    EXPECT_TRUE(visto);
+    ASSERT_EQ(pagos_.Renglones(), 1);
+    EXPECT_EQ(pagos_.Linea(1)->idFormaDePago, c.forma);
+    EXPECT_EQ(pagos_.Linea(1)->Monto, M(c.monto));
+  }
 }
 
 TEST_P(VentanasCobroQtPrueba, ClosingTheWindowCancelsEvenWithCompleteLines) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -359,7 +360,22 @@ void frmCaja::elegirCaja(int indice) {
   Recargar();
 }
 
+bool frmCaja::seguirCajaEstacion() {
+  if (!db_) return false;
+  const QString actual = CajaVentas(*db_, sesion_).CajaEstacion(true);
+  if (actual == cajaEstacion_) return false;
+  cajaEstacion_ = actual;
+  if (cmbCaja_->count() == 0) {
+    cajaActuada_ = cajaEstacion_;
+    return false;
+  }
+  // The other registers leave this one out: the choice is made afresh.
+  LlenarCodigo();
+  return true;
+}
+
 void frmCaja::Recargar() {
+  if (seguirCajaEstacion()) return;
   idMovimiento_ = 0;
   idMovimientoCuenta_ = 0;
   idOperacionCaja_.clear();
@@ -472,6 +488,7 @@ OperacionesVentanaCaja::Contexto frmCaja::contexto(qint32 opcion) const {
 }
 
 void frmCaja::Operar(Op op, qint32 opcion) {
+  seguirCajaEstacion();
   const std::optional<bool> r = OperacionesVentanaCaja::Ejecutar(op, contexto(opcion));
   if (!r) {
     dialogos_->Informar(cadena(kOperacionNoDisponible), tituloInicial_);
@@ -481,13 +498,16 @@ void frmCaja::Operar(Op op, qint32 opcion) {
 }
 
 bool frmCaja::estacionAbierta() {
+  seguirCajaEstacion();
   return db_ && CajaVentas(*db_, sesion_).EstadoCaja(cajaEstacion_, true, false);
 }
 
 void frmCaja::bApertura_Click() {
   // The right and the register chosen are checked here too: the button's
   // state is only a hint.
-  if (!habilitada_ || !db_) return;
+  if (!db_) return;
+  seguirCajaEstacion();
+  if (!habilitada_) return;
   if (!dialogos_->Permitido(kPermisoAbrirCerrar, true)) return;
   AperturaCaja apertura(*db_, sesion_, *dialogos_);
   apertura.AlConfirmar = [this] { actualizarTitulo(); };
@@ -496,7 +516,9 @@ void frmCaja::bApertura_Click() {
 }
 
 void frmCaja::bCierre_Click() {
-  if (!habilitada_ || !db_) return;
+  if (!db_) return;
+  seguirCajaEstacion();
+  if (!habilitada_) return;
   if (!dialogos_->Permitido(kPermisoAbrirCerrar, true)) return;
   CierreCaja cierre(*db_, sesion_, *dialogos_, RegistroServicios::instalado<IConciliacionCaja>());
   // Once committed, what the closing still shows (the bank posting's word,
@@ -600,6 +622,13 @@ void frmCaja::mnuSalidaEfectivo_Click() {
     return;
   }
   if (abrirFicha(kFichaSalidaEfectivo)) Recargar();
+}
+
+void frmCaja::showEvent(QShowEvent* e) {
+  FichaRegistro::showEvent(e);
+  // Hidden between uses, it may come back after this workstation was given
+  // another register.
+  seguirCajaEstacion();
 }
 
 void frmCaja::closeEvent(QCloseEvent* e) {

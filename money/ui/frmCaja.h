@@ -23,7 +23,10 @@ class clsDB;
 // latest closing, of every register's open shifts or of another register,
 // with their totals and balance; the place where a shift is opened and
 // closed, shifts still waiting for the banks are posted, and the other cash
-// operations are started. Closing it hides it.
+// operations are started. Closing it hides it. The workstation's register
+// is read again whenever the window is shown, its list read or an
+// operation started: a register assigned to this workstation while the
+// window was hidden is the one it shows and acts on.
 class frmCaja : public FichaRegistro {
   Q_OBJECT
 
@@ -110,6 +113,7 @@ class frmCaja : public FichaRegistro {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void construir();
@@ -117,6 +121,10 @@ class frmCaja : public FichaRegistro {
   void seleccionar();
   void leerPendientes();
   void actualizarTitulo();
+  // The workstation's register as the database says it now; when it is
+  // another than the one shown, the register choice is made again for it
+  // (the list read with it) and the answer is true.
+  bool seguirCajaEstacion();
   OperacionesVentanaCaja::Contexto contexto(qint32 opcion = 0) const;
   // The workstation's register open, else told.
   bool estacionAbierta();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ServiciosCaja.h"
+#include "caja/CacheCaja.h"
 #include "caja/SesionCaja.h"
 
 class clsDB;
@@ -14,7 +15,10 @@ class clsDB;
 // the cash desks' card), read from its movements each time it is asked:
 // another station's opening or closing is seen at once. The workstation's
 // box as the card shows it and the money counting stay with the service
-// this one was installed over.
+// this one was installed over; reading the workstation's box again (as the
+// card does right after assigning a box to it) also renews the box the
+// sale module remembers, so that the next opening, sale and closing use
+// the box just assigned.
 class ServiciosCajaVentas : public ServiciosCaja {
  public:
   using FuenteBase = std::function<clsDB*()>;
@@ -24,7 +28,7 @@ class ServiciosCajaVentas : public ServiciosCaja {
   // the cash box service of the core: a null `anterior` throws
   // std::invalid_argument.
   explicit ServiciosCajaVentas(std::shared_ptr<ServiciosCaja> anterior, FuenteBase base = {},
-                               FuenteSesion sesion = {});
+                               FuenteSesion sesion = {}, CacheCaja& cache = CacheCaja::Proceso());
 
   Monto ContarDinero(QWidget* dueno) override;
   QString CajaEstacion(bool refrescar) override;
@@ -38,4 +42,5 @@ class ServiciosCajaVentas : public ServiciosCaja {
   std::shared_ptr<ServiciosCaja> anterior_;
   FuenteBase base_;
   FuenteSesion sesion_;
+  CacheCaja& cache_;
 };

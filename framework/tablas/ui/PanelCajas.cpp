@@ -171,6 +171,9 @@ QWidget* PanelCajas::PrimerCampo() { return nullptr; }
 void PanelCajas::bFijarCaja_Click() {
   IFichaTipo2* f = ficha();
   if (!f || !f->PermitirEdicion() || f->Agregar() || !f->CampoMostrar()) return;
+  // The box this workstation has now, read again: the one whose open shift
+  // forbids the change, whatever was read before.
+  Servicio<ServiciosCaja>()->CajaEstacion(true);
   const std::optional<bool> abierta = Servicio<ServiciosCaja>()->EstadoCaja(QString());
   if (!abierta) {
     // Without the cash movements nobody can tell whether a shift is open.

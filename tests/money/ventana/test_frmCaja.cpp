@@ -283,6 +283,37 @@ TEST_P(VentanaCaja, CerrarLaVentanaLaOculta) {
   EXPECT_FALSE(f->isVisible());
 }
 
+// Hidden between uses, the window comes back on the register this
+// workstation was given meanwhile: its caption, its choices, its list and
+// its opening are the new register's, and the old one gets nothing.
+TEST_P(VentanaCaja, OcultaVuelveConLaCajaAsignadaMientrasTanto) {
+  mov({.caja = "C1", .operacion = "APERTURA", .monto = "10"});
+  mov({.caja = "C1", .operacion = "CIERRE", .monto = "-10"});
+  auto f = abrir();
+  f->show();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  f->close();
+  sql(QStringLiteral("UPDATE EstacionesDeTrabajo SET idCaja = 'C2' WHERE idEstacion = '%1'").arg(sesion_.idEstacion));
+  f->show();
+  EXPECT_EQ(f->CajaEstacion(), QStringLiteral("C2"));
+  EXPECT_EQ(f->CajaActuada(), QStringLiteral("C2"));
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C2 CERRADA"))) << f->windowTitle().toStdString();
+  ASSERT_EQ(f->cmbCaja()->count(), 4);
+  EXPECT_EQ(f->cmbCaja()->itemText(0), cadena(frmCaja::kEstaCaja) + QStringLiteral(" (C2)"));
+  EXPECT_EQ(f->cmbCaja()->itemText(2), QStringLiteral("C1"));
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 0);
+  dialogos->montos = {Monto()};
+  f->bApertura_Click();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C2' AND "
+                                 "idOperacionCaja = 'APERTURA'"))
+                .toInt(),
+            1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idCaja = 'C1'")).toInt(), 2);
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C2 ABIERTA"))) << f->windowTitle().toStdString();
+  EXPECT_EQ(f->rpCaja()->topLevelItemCount(), 1);
+  f->close();
+}
+
 // The plain cash-out is the fifth kind of exit, after the four that keep
 // their numbers; like its context menu it waits for the workstation's
 // register to be open.

@@ -6,6 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "companias/FormatoNumeroDocumento.h"
+#include "ordenes/CuotaDevuelta.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ HistorialServicios::Consulta HistorialServicios::CadenaSQLHistorialServicios(con
 bool HistorialServicios::Cargar(const QString& idCliente, const QString& idPaciente, Historial& h) {
   h = Historial();
   if (idCliente.trimmed().isEmpty() || idPaciente.trimmed().isEmpty()) return true;
+  // The lines whose sale was given back and that no sale bills now: they
+  // are owed again, not paid.
+  std::set<qint32> devueltas;
+  {
+    const CuotaDevuelta::Condicion d = CuotaDevuelta::DeLinea(QStringLiteral("OD"));
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT OD.idOrdenServicioDetalle FROM OrdenServiciosDetalle OD INNER JOIN "
+                                         "OrdenServicios O ON O.idOrden = OD.idOrden WHERE O.Valido = ? AND "
+                                         "O.idCliente = ? AND O.idPaciente = ? AND ") +
+                              d.sql,
+                          QVariantList{true, codigo(idCliente), codigo(idPaciente)} + d.valores))
+      return false;
+    for (; !rs.Eof(); rs.MoveNext()) devueltas.insert(rs.Entero(QStringLiteral("idOrdenServicioDetalle")));
+  }
   const Consulta c = CadenaSQLHistorialServicios(idCliente, idPaciente, true);
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, c.sql, c.valores)) return false;
@@ -67,6 +83,7 @@ bool HistorialServicios::Cargar(const QString& idCliente, const QString& idPacie
     f.precio = rs.MontoCampo(QStringLiteral("Precio"));
     f.facturado = rs.MontoCampo(QStringLiteral("Facturado"));
     f.recibo = rs.MontoCampo(QStringLiteral("Recibo"));
+    f.devuelto = devueltas.count(f.idRenglon) > 0;
     h.hayMovimiento = true;
     if (f.financiado) {
       h.saldo = h.saldo + f.resta();

@@ -44,6 +44,8 @@ class HistorialServicios {
     Monto precio;
     Monto facturado;
     Monto recibo;
+    // Its sale was given back and no sale bills it now: owed again.
+    bool devuelto = false;
     // Financed lines: the invoiced amount when there is one, else the
     // receipts; the remainder is the price less it.
     Monto abono() const { return facturado > Monto() ? facturado : recibo; }

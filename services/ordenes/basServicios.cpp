@@ -201,7 +201,9 @@ bool basServicios::historiaPendiente(IVentanaServicio& v, QString& historia, QSt
   DatosOrdenServicio copia = v.DatosServicio();
   const QString anterior = copia.Historia;
   OrdenesServicio ordenes(db_, *entorno_);
-  const bool ok = ordenes.HistoriaPacienteOK(copia, true, true);
+  // The order's patient stays once chosen: the patient's one open history
+  // is then taken without asking.
+  const bool ok = ordenes.HistoriaPacienteOK(copia, true, copia.idPaciente.trimmed().isEmpty());
   historia = copia.Historia;
   paciente = copia.idPaciente;
   cambia = ok && historia != anterior;

@@ -9,6 +9,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "ordenes/CuotaDevuelta.h"
 
 namespace {
 
@@ -99,12 +100,15 @@ bool AlmacenPagosComisiones::LineasComision(const QString& idPersonal, qint32 id
 }
 
 bool AlmacenPagosComisiones::LineasPendientes(const QString& idPersonal, QList<LineaPagoComision>& lineas) {
+  // A visit whose sale was given back waits for no commission: it earns
+  // one only when billed again, and then it is generated.
+  const CuotaDevuelta::Condicion devuelta = CuotaDevuelta::DeCuota(QStringLiteral("OC"));
   return leerRenglones(db_,
                        kRenglones +
                            QStringLiteral("WHERE O.Valido = ? AND OC.ComisionGenerada <> ? AND P.idPersonal = ? AND "
-                                          "P.idPagoComision IS NULL") +
-                           kOrden,
-                       {true, true, idPersonal.trimmed()}, lineas);
+                                          "P.idPagoComision IS NULL AND NOT ") +
+                           devuelta.sql + kOrden,
+                       QVariantList{true, true, idPersonal.trimmed()} + devuelta.valores, lineas);
 }
 
 bool AlmacenPagosComisiones::Bonificaciones(const QString& idPersonal, qint32 idPago,

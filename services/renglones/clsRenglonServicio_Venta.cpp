@@ -256,7 +256,9 @@ bool clsRenglonServicio::PrepararValidacionServicioFichaServicios(const DatosOrd
   motivo_.clear();
   DatosOrdenServicio h = EncabezadoFicha;
   OrdenesServicio ordenes(db_, *entorno_);
-  if (!ordenes.HistoriaPacienteOK(h, true, true)) return fallo(ordenes.Motivo());
+  // The order's patient, once chosen, stays: the patient's one open
+  // history is then taken without asking.
+  if (!ordenes.HistoriaPacienteOK(h, true, h.idPaciente.trimmed().isEmpty())) return fallo(ordenes.Motivo());
   idClientePrecargar(h.idCliente);
   if (!h.idPaciente.isEmpty()) AsignarPacienteRenglones(h.idPaciente);
   validacion_.reset();
@@ -299,8 +301,10 @@ bool clsRenglonServicio::CrearEncabezadoServicioVenta(const QString& cliente, co
   // for again.
   h.Historia = HistoriaPacienteVenta(paciente);
   OrdenesServicio ordenes(db_, *entorno_);
-  // Told once, by the sale that stops: it is not saved and stays open.
-  if (!ordenes.HistoriaPacienteOK(h, false, true))
+  // The header is the lines' patient's: that patient stays, and the
+  // patient's one open history is taken without asking. Told once, by the
+  // sale that stops: it is not saved and stays open.
+  if (!ordenes.HistoriaPacienteOK(h, false, paciente.trimmed().isEmpty()))
     return fallo(QStringLiteral("Debe registrar al menos los datos de ") + entorno_->ActorServicioSinDosPuntos() +
                  QStringLiteral(" para poder continuar.\r\n\r\nLa venta no se guardó y sigue abierta; con \"No "
                                 "crear historia todavía\" se guarda sin historia."));

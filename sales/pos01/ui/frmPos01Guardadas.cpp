@@ -73,8 +73,13 @@ void frmPos01::ActualizarCliente() {
 void frmPos01::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString& idPaciente) {
   if (!Agregar()) return;
   CodigoDelCliente(idCliente);
-  // The visit's patient is the one served by the sale's service lines.
-  if (mVenta && !idPaciente.isEmpty()) mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
+  // The visit's patient is the one served by the sale's service lines: the
+  // lines learn the customer first, so the sale's posting, which names him
+  // to them again, keeps that patient.
+  if (mVenta && !idPaciente.isEmpty()) {
+    mVenta->Renglones().Servicios().EstablecerCliente(idCliente);
+    mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
+  }
 }
 
 void frmPos01::RefrescarDatosCliente() {

@@ -712,8 +712,13 @@ void frmPos03::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, 
   if (!Agregar() || modoCuenta_) return;
   CodigoDelCliente(idCliente);
   pacientePrecargar_ = idPaciente;
-  // The visit's patient is the one its service lines serve.
-  if (mVenta && !idPaciente.isEmpty()) mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
+  // The visit's patient is the one its service lines serve: the lines
+  // learn the customer first, so the sale's posting, which names him to
+  // them again, keeps that patient.
+  if (mVenta && !idPaciente.isEmpty()) {
+    mVenta->Renglones().Servicios().EstablecerCliente(idCliente);
+    mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
+  }
   clienteFijadoPorAtencion_ = true;
   cerrarDespuesDeVender_ = true;
 }

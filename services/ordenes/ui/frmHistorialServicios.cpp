@@ -221,11 +221,12 @@ void frmHistorialServicios::pintar(QTreeWidget* lista, const HistorialServicios:
   it->setData(kFecha, kRolClave, QStringLiteral("_") + QString::number(f.idRenglon));
   it->setText(kFecha, fecha(f.fecha));
   it->setText(kCodigo, f.codigoItem);
-  it->setText(kDescripcion, f.descripcionItem);
+  // A visit whose sale was given back says so, and what it still owes.
+  it->setText(kDescripcion, f.devuelto ? f.descripcionItem + QStringLiteral(" (Devuelto)") : f.descripcionItem);
   it->setText(kPersonal, f.personal);
   it->setText(kCant, FormatoValores::formatear(f.cantidad, QStringLiteral("General Number")));
   it->setText(kTotal, dinero(f.precio));
-  if (f.financiado) {
+  if (f.financiado || f.devuelto) {
     it->setText(kAbono, dinero(f.abono()));
     it->setText(kResta, dinero(f.resta()));
   }

@@ -270,4 +270,35 @@ TEST_P(frmPos03Renglones, TheAccessKeyOfADisabledButtonTypesNothingIntoTheBox) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+namespace {
+// The sale's service lines as the program keeps them: the sale's patient
+// belongs to the customer the lines know; naming another forgets it.
+class PacienteDeLaVentaPos03 : public IEditorRenglonServicio {
+ public:
+  void PacienteVenta(const QString& p) override { paciente = p; }
+  QString PacienteVenta() const override { return paciente; }
+  void EstablecerCliente(const QString& c) override {
+    if (cliente.compare(c, Qt::CaseInsensitive) != 0) paciente.clear();
+    cliente = c;
+  }
+  QString cliente, paciente;
+};
+}  // namespace
+
+// The reception's visit at the till: its patient is still the service
+// lines' when the sale is posted, which names the sale's customer to them
+// again; a sale turned to another customer does not keep him.
+TEST_P(frmPos03Renglones, ElPacienteDeLaVisitaLlegaAlGuardarLaVenta) {
+  for (const char* otro : {"C1", "DEF"}) {
+    SCOPED_TRACE(otro);
+    frmPos03& f = ventana();
+    auto servicios = std::make_shared<PacienteDeLaVentaPos03>();
+    f.Venta().Renglones().SetEditorServicios(servicios);
+    f.EstablecerClientePacienteDesdeAtencion(QStringLiteral("C1"), QStringLiteral("P1"));
+    // What the posting does first.
+    f.Venta().Renglones().Servicios().EstablecerCliente(QString::fromLatin1(otro));
+    EXPECT_EQ(servicios->PacienteVenta(), QLatin1String(otro) == QLatin1String("C1") ? QStringLiteral("P1") : QString());
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(frmPos03Renglones);

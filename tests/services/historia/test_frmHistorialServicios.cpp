@@ -97,6 +97,42 @@ TEST_P(VentanaHistorial, MuestraLasDosListasElSaldoYLosCodigos) {
   EXPECT_EQ(clave, QStringLiteral("_%1").arg(valor("SELECT MIN(idOrdenServicioDetalle) FROM OrdenServiciosDetalle").toInt()));
 }
 
+// A visit whose sale was given back, and that no sale bills now, says so
+// among the other services and shows what it owes; a paid one shows as it
+// did, and so does one billed again after its return.
+TEST_P(VentanaHistorial, UnaVisitaDevueltaSeVeDebida) {
+  const qint32 o = orden("CLI1", "PAC1", true, false, "2026-05-02 11:00:00");
+  const qint32 d = renglon(o, "LIMPIEZA", "'DR2'", "58", "0", "0");
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, "
+                     "MontoCuotaMasImpuesto, EsInicial) VALUES (%1, 0, 50, 58, 1)")
+          .arg(d));
+  // The sale that billed it and the return of it, its line naming the visit.
+  sql("INSERT INTO Ventas (idCliente) VALUES ('CLI1')");
+  const qint32 v = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  sql(QStringLiteral("INSERT INTO Ventas (idCliente, idVentaAfectada) VALUES ('CLI1', %1)").arg(v));
+  const qint32 r = valor("SELECT MAX(idVenta) FROM Ventas").toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idVenta, idItem, Cant) VALUES (%1, 'LIMPIEZA', -1)").arg(r));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A_ServicioCuota (idMovimientoInventario, idOrden, "
+                     "idOrdenServicioDetalle, idCuota) VALUES (%1, %2, %3, -1)")
+          .arg(valor("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A").toInt())
+          .arg(o)
+          .arg(d));
+  const QString devuelta = QStringLiteral("02-may-26|LIMPIEZA|Limpieza dental (Devuelto)|DR2|1|58,00|0,00|58,00");
+  const QString pagada = QStringLiteral("02-abr-26|LIMPIEZA|Limpieza dental|DR2|1|40,00||");
+  auto f = ventana();
+  EXPECT_EQ(textos(f->lvHistorialOtrosServicios()), (QStringList{devuelta, pagada}));
+  EXPECT_EQ(f->lbSaldo()->text(), "130,00");
+  // Billed again by another sale: paid.
+  sql(QStringLiteral("INSERT INTO Ventas (idCliente) VALUES ('CLI1')"));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = %1 WHERE idOrdenServicioDetalle = %2")
+          .arg(valor("SELECT MAX(idVenta) FROM Ventas").toInt())
+          .arg(d));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = 58 WHERE idOrdenServicioDetalle = %1").arg(d));
+  f = ventana();
+  EXPECT_EQ(textos(f->lvHistorialOtrosServicios()),
+            (QStringList{QStringLiteral("02-may-26|LIMPIEZA|Limpieza dental|DR2|1|58,00||"), pagada}));
+}
+
 TEST_P(VentanaHistorial, ElOrdenDeLosCodigosImporta) {
   // The patient before the customer changes nothing; the customer alone
   // fills only the patients and the name.

@@ -174,6 +174,46 @@ TEST_P(VentaServiciosEnEspera, LaVisitaGuardadaSeRealizaConSuOrdenSuComisionYSuH
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// Two visits of P1 sold at once, the second given back whole: the dentist
+// is owed the first, and the second waits for no commission while no sale
+// bills it (its staff row keeps its estimate); P1's service history shows
+// the second as given back and owed, the first as it was.
+TEST_P(VentaServiciosEnEspera, UnaVisitaDevueltaNoEsperaComisionYSeVeDebida) {
+  const ResultadoPosteoVenta pagada = posteo(estacion_)->GuardarVenta(visita(estacion_), nullptr);
+  ASSERT_TRUE(pagada.Guardado) << pagada.Motivo.toStdString();
+  const ResultadoPosteoVenta vendida = posteo(estacion_)->GuardarVenta(visita(estacion_), nullptr);
+  ASSERT_TRUE(vendida.Guardado) << vendida.Motivo.toStdString();
+  const ResultadoPosteoVenta dev =
+      posteo(estacion_)->GuardarVenta(devolucionEntera(estacion_, vendida.Encabezado.idVenta), nullptr);
+  ASSERT_TRUE(dev.Guardado) << dev.Motivo.toStdString();
+  const qint32 devuelta =
+      valor(QStringLiteral("SELECT MAX(idOrden) FROM OrdenServicios")).toInt();
+  ASSERT_TRUE(valor(QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = %1").arg(devuelta)).isNull());
+  EXPECT_EQ(filas(QStringLiteral("SELECT P.MontoCalculado, P.Est_MontoCalculado FROM OrdenServiciosDetallePersonal P "
+                                 "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
+                                 "P.idOrdenServicioDetalle WHERE D.idOrden = %1")
+                        .arg(devuelta))
+                .replaceInStrings(QStringLiteral(".0000"), QString()),
+            QStringList{QStringLiteral("0|20")});
+
+  EXPECT_EQ(comisionesPorPagar("DRA01"), QStringList{QStringLiteral("SV|20")});
+  SesionCaja sesion;
+  sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
+  QList<LineaPagoComision> pendientes;
+  ASSERT_TRUE(AlmacenPagosComisiones(estacion_, sesion).LineasPendientes(QStringLiteral("DRA01"), pendientes));
+  EXPECT_TRUE(pendientes.isEmpty());
+
+  HistorialServicios::Historial h;
+  ASSERT_TRUE(HistorialServicios(estacion_).Cargar(QStringLiteral("DEF"), QStringLiteral("P1"), h));
+  ASSERT_EQ(h.otros.size(), 2u);
+  // Newest order first: the visit given back, then the paid one.
+  EXPECT_TRUE(h.otros[0].devuelto);
+  EXPECT_EQ(h.otros[0].resta(), h.otros[0].precio);
+  EXPECT_FALSE(h.otros[1].devuelto);
+  EXPECT_EQ(h.otros[1].resta(), Monto());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
 TEST_P(VentaServiciosEnEspera, UnaEstacionMuertaAlRealizarlaDejaTodoONada) {
   const Paso pasos[] = {Paso::Encabezado, Paso::Servicios, Paso::Relacionadas, Paso::Renglones,
                         Paso::Impuestos,  Paso::Sello,     Paso::Confirmado};

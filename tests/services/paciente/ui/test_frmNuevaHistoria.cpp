@@ -18,6 +18,9 @@
 #include "clinica/ui/HistoriaPacienteQt.h"
 #include "clinica/ui/frmNuevaHistoria.h"
 #include "clinica/ui/frmPaciente.h"
+#include "renglones/EntornoRenglonServicio.h"
+#include "renglones/clsRenglonServicio.h"
+#include "ServicioPrestado.h"
 
 namespace {
 
@@ -297,6 +300,73 @@ TEST_P(DialogoHistoria, TeclasDeLaListaYDelNumero) {
   QTest::keyClick(f->txtNuevaHistoria(), Qt::Key_Return);
   EXPECT_TRUE(f->RespuestaOK);
   EXPECT_EQ(abiertas(), QStringList{QStringLiteral("000088|C1|LUIS")});
+}
+
+// The order window's validation and a sale's service lines name their
+// patient: the patient's one open history is taken without the dialog; the
+// dialog comes, patient locked, only when the patient has none, and with
+// the patient free when none is named yet.
+TEST_P(DialogoHistoria, PacienteDeLaOrdenConSuHistoriaAbierta) {
+  struct Entorno : EntornoRenglonServicio {
+    bool CapHistoria() override { return true; }
+    bool Permiso(qint32, bool) override { return true; }
+    QString ActorServicioSinDosPuntos() override { return QStringLiteral("Paciente"); }
+    QDateTime FechaHoraServidor() override { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); }
+    QString NombreProducto() override { return QStringLiteral("Velmora"); }
+  };
+  historia("000500", "C1", "ANA", true, "2026-03-04 09:05:00");
+  HistoriaPacienteQt h(entorno_);
+  int mostrado = 0;
+  bool fijo = false;
+  h.mostrar = [&](frmNuevaHistoria& f) {
+    ++mostrado;
+    fijo = !f.cmbPaciente()->isEnabled();
+    f.bCancelar()->click();
+  };
+  PrestarServicio<IHistoriaPaciente>(&h);
+  const struct {
+    const char* paciente;
+    bool aceptada;
+    int dialogos;
+    bool fijo;
+  } casos[] = {
+      {"ANA", true, 0, false},  // its open history, no question
+      {"LUIS", false, 1, true}, // none open: asked, the patient kept
+      {"", false, 1, false},    // no patient yet: asked, patient free
+  };
+  for (const auto& c : casos) {
+    for (bool desdeVenta : {false, true}) {
+      SCOPED_TRACE(std::string(c.paciente) + (desdeVenta ? " sale" : " order"));
+      mostrado = 0;
+      fijo = false;
+      clsRenglonServicio r(estacion_, std::make_shared<Entorno>());
+      bool ok = false;
+      if (desdeVenta) {
+        r.idClientePrecargar(QStringLiteral("C1"));
+        typeLineaServicio l;
+        l.Tipo = typeLineaServicio::kServicios;
+        l.idItem = QStringLiteral("LIMP");
+        l.Cant = Monto(1);
+        l.idPaciente = QString::fromLatin1(c.paciente);
+        ASSERT_EQ(r.AgregarT(l), 1);
+        ok = r.PrepararValidacionServicioSalidaDesdeVenta();
+      } else {
+        DatosOrdenServicio o;
+        o.idCliente = QStringLiteral("C1");
+        o.idPaciente = QString::fromLatin1(c.paciente);
+        ok = r.PrepararValidacionServicioFichaServicios(o);
+      }
+      EXPECT_EQ(ok, c.aceptada);
+      EXPECT_EQ(mostrado, c.dialogos);
+      EXPECT_EQ(fijo, c.fijo);
+      if (c.aceptada) {
+        ASSERT_EQ(r.EncabezadosServicio().size(), 1u);
+        EXPECT_EQ(r.EncabezadosServicio()[0].Historia, codigoDe("000500"));
+        EXPECT_EQ(r.EncabezadosServicio()[0].idPaciente, QStringLiteral("ANA"));
+      }
+    }
+  }
+  PrestarServicio<IHistoriaPaciente>(nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(DialogoHistoria);

@@ -46,7 +46,6 @@
 #include "texto/TablaCadenas.h"
 #include "comunes/ui/FiltroClicEtiqueta.h"
 #include "backoffice/ui/frmVenta.h"
-
 #include "ui/AltaClienteTecleado.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
@@ -425,8 +424,9 @@ void frmVenta::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
   // opens on it as a new customer.
   clsDB* db = BaseDatos();
   const bool vacia = !CampoMostrar() && cmbCodigo_->isEnabled();
-  if (!bloqueada && vacia && !a.Clave.trimmed().isEmpty() && db && !AltaClienteTecleado::Existe(*db, a.Clave.trimmed())) {
-    a.ClaveAgregar = a.Clave.trimmed();
+  const QString tecleado = a.Clave.trimmed();
+  if (!bloqueada && vacia && !tecleado.isEmpty() && db && !AltaClienteTecleado::Existe(*db, tecleado)) {
+    a.ClaveAgregar = tecleado;
     a.AgregarClave = true;
     a.CerrarAlGuardar = true;
     a.Clave.clear();

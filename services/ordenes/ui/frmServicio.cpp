@@ -1020,7 +1020,9 @@ bool frmServicio::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
     return entorno_->Permiso(AltaClienteTecleado::kPermisoFicha, false) &&
            entorno_->Permiso(AltaClienteTecleado::kPermisoEditar, false);
   };
-  p.abrirFicha = [this](const QString& c) { return AltaClienteTecleado::FichaNueva(c, this, ajustes_.FichaClienteCorta); };
+  p.abrirFicha = [this](const QString& c) {
+    return AltaClienteTecleado::FichaNueva(c, this, ajustes_.FichaClienteCorta);
+  };
   QString nuevo;
   switch (AltaClienteTecleado::Ofrecer(db_, p, nuevo)) {
     case AltaClienteTecleado::Resultado::NoOfrecido:

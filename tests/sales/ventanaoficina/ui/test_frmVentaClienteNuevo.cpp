@@ -54,8 +54,8 @@ TEST_P(frmVentaClienteNuevo, UnRIFQueNoEstaSeAgregaDesdeLaCaja) {
       ResultadoAbrirFicha r;
       r.Abierta = true;
       if (guarda && !a.ClaveAgregar.isEmpty()) {
-        EXPECT_TRUE(db_.EjecutarSQL(
-            QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', 'CLIENTE %1')").arg(a.ClaveAgregar)));
+        const QString alta = QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('%1', 'CLIENTE %1')");
+        EXPECT_TRUE(db_.EjecutarSQL(alta.arg(a.ClaveAgregar)));
         r.Clave = a.ClaveAgregar;
       }
       return r;
@@ -81,8 +81,8 @@ TEST_P(frmVentaClienteNuevo, UnRIFQueNoEstaSeAgregaDesdeLaCaja) {
       EXPECT_TRUE(a.DevolverClave);
       EXPECT_TRUE(a.Clave.isEmpty());
     }
-    EXPECT_EQ(db_.HayRegistrosSQL(QStringLiteral("SELECT idCliente FROM Clientes WHERE idCliente = '%1'").arg(c.tecleado)),
-              c.agregado);
+    const QString guardado = QStringLiteral("SELECT idCliente FROM Clientes WHERE idCliente = '%1'").arg(c.tecleado);
+    EXPECT_EQ(db_.HayRegistrosSQL(guardado), c.agregado);
     EXPECT_EQ(f.CampoMostrar(), c.agregado);
     EXPECT_EQ(f.Agregar(), c.agregado);
     if (c.agregado) {

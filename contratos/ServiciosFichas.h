@@ -22,6 +22,9 @@ struct PeticionFicha {
   QString clientePrecargar;      // customer an office sales card opens with
   // A card opened blank to add proposes this code.
   QString claveAgregar;
+  // The user has already agreed to add claveAgregar: the card opens on the
+  // new record with that code.
+  bool agregarClave = false;
   // The card closes once a record is saved, even in multi-record mode, and
   // returns the saved record's key: the caller asked for one element.
   bool cerrarAlGuardar = false;

@@ -24,6 +24,9 @@ struct ArgumentosAbrirFicha {
   qint32 ModoLite = 0;               // window variant, passed to the factory
   QObject* Transporte = nullptr;     // transport object for the card to process
   QString ClaveAgregar;              // code proposed when the card opens blank
+  // With ClaveAgregar: the user has already agreed to add that code, and a
+  // card that may add opens on the new record with it in its code box.
+  bool AgregarClave = false;
   bool NoMostrar = false;            // prepare only: the window is handed back
   bool CerrarAlGuardar = false;      // close after a save even in multi-record mode
   bool ForzarTouch = false;          // touch layout on any workstation

@@ -11,7 +11,9 @@
 #include "fichas/ConsultasFicha.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/CajaCodigo.h"
 #include "fichas/ui/CodigoTip.h"
+#include "fichas/ui/FichaEstandar.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "fichas/ui/TeclasFicha.h"
 #include "registro/Fichas.h"
@@ -66,6 +68,25 @@ class TranslucidezPadre {
 };
 
 enum class Dueno { Padre, Ninguno };
+
+// A code the user has already agreed to add: a standard card that may add
+// takes it as its code box would, without asking again, and shows the new
+// record (or the stored one, should the code be taken meanwhile). False
+// leaves the card as it was, for the code to be proposed the usual way.
+bool AbrirAgregando(FichaRegistro& ficha, const QString& codigo) {
+  auto* estandar = qobject_cast<FichaEstandar*>(&ficha);
+  QComboBox* caja = ficha.cmbCodigo();
+  if (!estandar || !caja || !ficha.PermitirAgregar() || !ficha.PermitirEdicion()) return false;
+  CamposFormulario::ponerTexto(caja, codigo.toUpper());
+  bool cancelar = false;
+  CajaCodigo::CampoCodigoValidate(ficha, cancelar, estandar->definicion().LongitudCodigo, false);
+  if (cancelar || !ficha.CampoMostrar()) {
+    CamposFormulario::ponerTexto(caja, QString());
+    return false;
+  }
+  ficha.DejarRegistro(true);
+  return true;
+}
 
 struct Apertura {
   const ArgumentosAbrirFicha& a;
@@ -209,6 +230,8 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
   if (sinClave) {
     if (a.ClaveAgregar.isEmpty()) {
       ficha->local_AbiertaSinClave();
+    } else if (a.AgregarClave && AbrirAgregando(*ficha, a.ClaveAgregar)) {
+      // The card shows the new record; the focus goes on into its fields.
     } else if (!ficha->Local_EstablecerClaveAgregar(a.ClaveAgregar)) {
       if (QComboBox* cmb = ficha->cmbCodigo()) {
         CamposFormulario::ponerTexto(cmb, a.ClaveAgregar.toUpper());

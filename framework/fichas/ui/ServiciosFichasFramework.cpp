@@ -22,6 +22,7 @@ bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QStri
   a.FPadre = qobject_cast<QWidget*>(p.padre);
   a.ModoLite = p.modoLigero ? 1 : 0;
   a.ClaveAgregar = p.claveAgregar;
+  a.AgregarClave = p.agregarClave;
   a.CerrarAlGuardar = p.cerrarAlGuardar;
   const ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
   if (claveDevuelta) *claveDevuelta = r.Abierta ? r.Clave : QString();

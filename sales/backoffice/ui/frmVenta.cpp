@@ -44,6 +44,7 @@
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
 #include "traslados/ListaDepositos.h"
+#include "ui/AltaClienteTecleado.h"
 #include "ui/CamposFormulario.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
 #include "listas/ui/DelegadoCodigoNombre.h"
@@ -834,7 +835,52 @@ void frmVenta::cmbCodigo_Validate(bool& Cancel) {
   }
   const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(
       Servicio<ServiciosCompania>() ? Servicio<ServiciosCompania>()->DatosCompania().idPais : QString());
+  if (ofrecerClienteNuevo(longitud, Cancel)) return;
   CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
+}
+
+bool frmVenta::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  QString codigo = cmbCodigo_->currentText();
+  CamposFormulario::AcomodarCodigo_STD_String(codigo, longitud);
+  AltaClienteTecleado::Peticion p;
+  p.codigo = codigo;
+  p.dueno = this;
+  p.puedeAgregar = [this] {
+    return entorno_ && entorno_->Permiso(AltaClienteTecleado::kPermisoFicha) &&
+           entorno_->Permiso(AltaClienteTecleado::kPermisoEditar);
+  };
+  p.abrirFicha = [this](const QString& c) { return FichaClienteNuevo(c); };
+  QString nuevo;
+  switch (AltaClienteTecleado::Ofrecer(*db, p, nuevo)) {
+    case AltaClienteTecleado::Resultado::NoOfrecido:
+      return false;
+    case AltaClienteTecleado::Resultado::Rechazado:
+      // Nothing was added: the code stays as typed, to be corrected.
+      cmbCodigo_->setEditText(codigo);
+      if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+      Cancel = true;
+      return true;
+    case AltaClienteTecleado::Resultado::Agregado:
+      // The sale goes on with the customer just saved.
+      cmbCodigo_->setEditText(nuevo);
+      return false;
+  }
+  return false;
+}
+
+QString frmVenta::FichaClienteNuevo(const QString& codigo) {
+  ArgumentosAbrirFicha a;
+  a.Ficha = kFichaClientes;
+  a.FPadre = this;
+  a.DevolverClave = true;
+  a.PermitirEliminar = false;
+  a.ClaveAgregar = codigo;
+  a.AgregarClave = true;
+  a.CerrarAlGuardar = true;
+  const ResultadoAbrirFicha r = AbrirFicha(a);
+  return r.Abierta ? r.Clave.trimmed() : QString();
 }
 
 // ---- shared state

@@ -421,6 +421,12 @@ class frmVenta : public FichaVenta {
   void reject() override;
 
  private:
+  // A customer not on file yet, typed by its tax id, offered for adding.
+  // True when the offer settled the box: declined, the code stays typed.
+  bool ofrecerClienteNuevo(qint16 longitud, bool& Cancel);
+  // The customer card on a new customer with the code; the code of the
+  // customer saved there comes back, empty when none was.
+  QString FichaClienteNuevo(const QString& codigo);
   void CrearControles();
   void CrearMenus();
   void ConectarComandos();

@@ -46,6 +46,7 @@
 #include "texto/TablaCadenas.h"
 #include "comunes/ui/FiltroClicEtiqueta.h"
 #include "backoffice/ui/frmVenta.h"
+#include "ui/AltaClienteTecleado.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -419,9 +420,27 @@ void frmVenta::AbrirFichaCliente(bool IgnorarSiTieneDocumentoVenta) {
   ArgumentosAbrirFicha a = ArgumentosFichaCliente(IgnorarSiTieneDocumentoVenta, bloqueada);
   // "DEF", in any case, opens the card on no customer.
   if (!bloqueada && esDEF(a.Clave)) a.Clave.clear();
+  // A code typed on the empty window that no customer has yet: the card
+  // opens on it as a new customer.
+  clsDB* db = BaseDatos();
+  const bool vacia = !CampoMostrar() && cmbCodigo_->isEnabled();
+  const QString tecleado = a.Clave.trimmed();
+  if (!bloqueada && vacia && !tecleado.isEmpty() && db && !AltaClienteTecleado::Existe(*db, tecleado)) {
+    a.ClaveAgregar = tecleado;
+    a.AgregarClave = true;
+    a.CerrarAlGuardar = true;
+    a.Clave.clear();
+  }
   const ResultadoAbrirFicha r = AbrirFicha(a);
   if (!r.Abierta || bloqueada) return;
   if (!r.Clave.isEmpty()) cmbCodigo_->setEditText(r.Clave);
+  if (vacia && !a.ClaveAgregar.isEmpty()) {
+    // The customer saved there starts the sale.
+    bool cancelar = false;
+    if (!r.Clave.isEmpty()) cmbCodigo_Validate(cancelar);
+    if (!cancelar && Agregar()) local_FocoPrimerCampo();
+    return;
+  }
   if (CodigoDelCliente() != (VentaActual ? VentaActual->Encabezado().idCliente : QString())) AplicarClienteVenta();
 }
 

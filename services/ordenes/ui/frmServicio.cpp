@@ -45,6 +45,7 @@
 #include "renglones/ui/ModeloInsumosServicio.h"
 #include "renglones/ui/ModeloRenglonesServicio.h"
 #include "seguridad/VendedorAsignado.h"
+#include "ui/AltaClienteTecleado.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
@@ -1004,8 +1005,40 @@ void frmServicio::cmbCodigo_Validate(bool& Cancel) {
     return;
   }
   // A customer code is as long as the company country's tax ids.
-  CajaCodigo::CampoCodigoValidate(*this, Cancel,
-                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()));
+  const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania());
+  if (ofrecerClienteNuevo(longitud, Cancel)) return;
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud);
+}
+
+bool frmServicio::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
+  QString codigo = CamposFormulario::textoDe(cmbCodigo_);
+  CamposFormulario::AcomodarCodigo_STD_String(codigo, longitud);
+  AltaClienteTecleado::Peticion p;
+  p.codigo = codigo;
+  p.dueno = this;
+  p.puedeAgregar = [this] {
+    return entorno_->Permiso(AltaClienteTecleado::kPermisoFicha, false) &&
+           entorno_->Permiso(AltaClienteTecleado::kPermisoEditar, false);
+  };
+  p.abrirFicha = [this](const QString& c) {
+    return AltaClienteTecleado::FichaNueva(c, this, ajustes_.FichaClienteCorta);
+  };
+  QString nuevo;
+  switch (AltaClienteTecleado::Ofrecer(db_, p, nuevo)) {
+    case AltaClienteTecleado::Resultado::NoOfrecido:
+      return false;
+    case AltaClienteTecleado::Resultado::Rechazado:
+      // Nothing was added: the code stays as typed, to be corrected.
+      CamposFormulario::ponerTexto(cmbCodigo_, codigo);
+      if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+      Cancel = true;
+      return true;
+    case AltaClienteTecleado::Resultado::Agregado:
+      // The order goes on with the customer just saved.
+      CamposFormulario::ponerTexto(cmbCodigo_, nuevo);
+      return false;
+  }
+  return false;
 }
 
 void frmServicio::validarCodigoEnter() {

@@ -41,6 +41,7 @@
 #include "registro/Fichas.h"
 #include "renglones/clsRenglonServicio.h"
 #include "renglones/ui/ModeloInsumosServicio.h"
+#include "ui/AltaClienteTecleado.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
@@ -491,13 +492,43 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
   }
   primeraLineaCancelada_ = false;
   // A customer code is as long as the company country's tax ids.
-  CajaCodigo::CampoCodigoValidate(*this, Cancel,
-                                  PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania()), false);
+  const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania());
+  if (ofrecerClienteNuevo(longitud, Cancel)) return;
+  CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
   if (primeraLineaCancelada_) {
     primeraLineaCancelada_ = false;
     Cancel = true;
     if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
   }
+}
+
+bool frmServicioLite::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
+  QString codigo = CamposFormulario::textoDe(cmbCodigo_);
+  CamposFormulario::AcomodarCodigo_STD_String(codigo, longitud);
+  AltaClienteTecleado::Peticion p;
+  p.codigo = codigo;
+  p.dueno = this;
+  p.puedeAgregar = [this] {
+    return entorno_->Permiso(AltaClienteTecleado::kPermisoFicha, false) &&
+           entorno_->Permiso(AltaClienteTecleado::kPermisoEditar, false);
+  };
+  p.abrirFicha = [this](const QString& c) { return AltaClienteTecleado::FichaNueva(c, this, modoFichaCliente_ != 0); };
+  QString nuevo;
+  switch (AltaClienteTecleado::Ofrecer(db_, p, nuevo)) {
+    case AltaClienteTecleado::Resultado::NoOfrecido:
+      return false;
+    case AltaClienteTecleado::Resultado::Rechazado:
+      // Nothing was added: the code stays as typed, to be corrected.
+      CamposFormulario::ponerTexto(cmbCodigo_, codigo);
+      if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+      Cancel = true;
+      return true;
+    case AltaClienteTecleado::Resultado::Agregado:
+      // The order goes on with the customer just saved.
+      CamposFormulario::ponerTexto(cmbCodigo_, nuevo);
+      return false;
+  }
+  return false;
 }
 
 bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
@@ -853,7 +884,14 @@ void frmServicioLite::bAbrirCliente_Click() {
   // The counter customer is not edited from a new order: the card opens
   // blank for a new customer.
   if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && Agregar()) codigo.clear();
-  if (!entorno_->AbrirFichaClientes(codigo, this)) return;
+  if (!codigo.isEmpty() && Agregar() && !CampoMostrar() && !AltaClienteTecleado::Existe(db_, codigo)) {
+    // A code typed that no customer has yet: the card opens on it as a new
+    // customer.
+    codigo = AltaClienteTecleado::FichaNueva(codigo, this, modoFichaCliente_ != 0);
+    if (codigo.isEmpty()) return;
+  } else if (!entorno_->AbrirFichaClientes(codigo, this)) {
+    return;
+  }
   // A new order (or the empty window) takes the customer chosen or made in
   // the card; a saved order keeps its own.
   if (Agregar()) {

@@ -17,6 +17,7 @@
 #include "ServicioVecino.h"
 #include "ServiciosCuentas.h"
 #include "ServiciosFichas.h"
+#include "ui/AltaClienteTecleado.h"
 #include "clsDB.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/CambiosFicha.h"
@@ -239,12 +240,23 @@ void frmServicio::bAbrirCliente_Click() {
     // for a new customer.
     p.clave = CodigoCliente();
     if (p.clave.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0) p.clave.clear();
+    // A code typed that no customer has yet: the card opens on it as a new
+    // customer.
+    if (!p.clave.isEmpty() && !CampoMostrar() && !AltaClienteTecleado::Existe(db_, p.clave)) {
+      p.claveAgregar = p.clave;
+      p.agregarClave = true;
+      p.clave.clear();
+    }
     p.padre = this;
     p.modoLigero = ajustes_.FichaClienteCorta;
     // A customer saved in the card is the new order's.
     p.cerrarAlGuardar = true;
     QString clave;
-    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty()) CodigoCliente(clave);
+    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty()) {
+      CodigoCliente(clave);
+      // On the empty window the customer starts the order.
+      if (!CampoMostrar()) validarCodigoEnter();
+    }
     if (CampoMostrar()) mostrarContacto();
     return;
   }

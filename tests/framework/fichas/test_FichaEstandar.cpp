@@ -645,6 +645,61 @@ TEST_F(Estandar, F8EnModoDeVariosRegistrosGuardaYCierra) {
   FabricaFichas::QuitarTodas();
 }
 
+// A code the user already agreed to add (a document's customer box asked
+// first): the card opens on the new record with that code, without asking
+// again, and saves it. A code already stored opens its record; a card the
+// caller may not add in is opened the ordinary way, the code proposed.
+TEST_F(Estandar, UnCodigoYaAceptadoAbreLaFichaEnElRegistroNuevo) {
+  const struct Caso {
+    const char* nombre;
+    const char* codigo;
+    bool permitirAgregar;
+    bool campos, agregando;
+    const char* enCaja;
+  } casos[] = {
+      {"nuevo", "zz-9", true, true, true, "ZZ-9"},
+      {"ya guardado", "a1", true, true, false, "A1"},
+      {"sin agregar", "zz-9", false, false, false, "ZZ-9"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    FabricaFichas::QuitarTodas();
+    bool campos = false, agregando = false;
+    QString enCaja;
+    QMap<QString, QString> guardados;
+    FabricaFichas::Registrar(7, [&](qint32) {
+      auto* f = new FichaBancos;
+      QTimer::singleShot(0, f, [&, f] {
+        campos = f->CampoMostrar();
+        agregando = f->Agregar();
+        enCaja = f->cmbCodigo()->currentText();
+        if (campos) {
+          f->nombre->setText(QStringLiteral("Nuevo"));
+          f->bGuardar_Click();
+        }
+        guardados = f->registros;
+        f->hide();
+      });
+      return f;
+    });
+    mensajes.limpiar();
+    ArgumentosAbrirFicha a;
+    a.Ficha = 7;
+    a.ClaveAgregar = QString::fromLatin1(c.codigo);
+    a.AgregarClave = true;
+    a.PermitirAgregar = c.permitirAgregar;
+    a.CerrarAlGuardar = true;
+    EXPECT_TRUE(AperturaFichas::AbrirFichaPorNumero(a).Abierta);
+    EXPECT_EQ(campos, c.campos);
+    EXPECT_EQ(agregando, c.agregando);
+    EXPECT_EQ(enCaja, QString::fromLatin1(c.enCaja));
+    for (const auto& p : mensajes.preguntas())
+      EXPECT_FALSE(p.texto.contains(QStringLiteral("Desea agregar"))) << p.texto.toStdString();
+    EXPECT_EQ(guardados.value(QString::fromLatin1(c.enCaja)), c.campos ? QStringLiteral("Nuevo") : QString());
+  }
+  FabricaFichas::QuitarTodas();
+}
+
 // --- Keys that belong to another window, and Enter on buttons.
 
 // Shows each question in a real message box over the card and answers it

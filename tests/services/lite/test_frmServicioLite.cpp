@@ -15,6 +15,7 @@
 
 #include "IServicioReportes.h"
 #include "InstalacionTemporal.h"
+#include "../ordenes/FichaClienteNueva.h"
 #include "PaisDePrueba.h"
 #include "PruebaServicioLite.h"
 #include "ServicioPrestado.h"
@@ -788,6 +789,71 @@ TEST_P(VentanaLite, UnClienteSinPacientesAbreLaVentanaDePacientes) {
   f->chkPaciente()->setChecked(true);
   f->chkPaciente_Click();
   EXPECT_EQ(llamadas.size(), 1);
+}
+
+// A customer not on file typed by its NIT at a Colombian desk, then Enter:
+// the program's own question; Sí opens the customer card on a new customer
+// with the NIT and, once it is saved, the order starts for it (its first
+// line asked for). No keeps the NIT typed and adds nothing, and the
+// customer button then opens the card on it as a new customer. A code that
+// is no NIT, or a user without the right to add customers, is told it was
+// not found.
+TEST_P(VentanaLite, UnNITQueNoEstaSeAgregaDesdeLaCajaDelCliente) {
+  PaisDePrueba pais(QStringLiteral("CO"));
+  FichaClienteNueva ficha([this](const QString& c) { sql(FichaClienteNueva::insercion(c)); });
+  PrestarServicio<ServiciosFichas>(&ficha);
+  const QString nit = QStringLiteral("860034313-7");
+  const struct Caso {
+    const char* nombre;
+    QString tecleado;
+    int respuesta;  // 0: nothing is asked
+    std::set<qint32> negados;
+    bool agregado;
+  } casos[] = {
+      {"aceptado", nit, vb::Yes, {}, true},
+      {"rechazado", nit, vb::No, {}, false},
+      {"no es un NIT", QStringLiteral("ABC-1"), 0, {}, false},
+      {"sin derecho a agregar clientes", nit, 0, {20002}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM Clientes WHERE idCliente = '%1'").arg(c.tecleado));
+    ficha.peticiones.clear();
+    entorno_->negados = c.negados;
+    editor_->respuestas = {linea()};
+    mensajes_.limpiar();
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    auto f = ventana();
+    f->cmbCodigo()->setEditText(c.tecleado);
+    QTest::keyClick(f->cmbCodigo()->lineEdit(), Qt::Key_Return);
+
+    const QString pregunta = QStringLiteral("¿Desea agregar este nuevo elemento: ") + c.tecleado + u'?';
+    EXPECT_EQ(dicho(pregunta), c.respuesta != 0);
+    ASSERT_EQ(ficha.peticiones.size(), c.respuesta == vb::Yes ? 1u : 0u);
+    for (const PeticionFicha& p : ficha.peticiones) {
+      EXPECT_EQ(p.numero, 0);
+      EXPECT_EQ(p.claveAgregar, c.tecleado);
+      EXPECT_TRUE(p.agregarClave);
+      EXPECT_TRUE(p.cerrarAlGuardar);
+    }
+    EXPECT_EQ(f->CampoMostrar(), c.agregado);
+    EXPECT_EQ(cuantas(QStringLiteral("Clientes WHERE idCliente = '%1'").arg(c.tecleado)), c.agregado ? 1 : 0);
+    if (c.agregado) {
+      EXPECT_EQ(f->CodigoCliente(), c.tecleado);
+      EXPECT_EQ(f->txtNombreCliente()->text(), QStringLiteral("CLIENTE ") + c.tecleado);
+    } else if (c.respuesta) {
+      EXPECT_EQ(f->cmbCodigo()->currentText(), c.tecleado) << "what was typed stays";
+      entorno_->negados.clear();
+      f->bAbrirCliente_Click();
+      ASSERT_EQ(ficha.peticiones.size(), 1u);
+      EXPECT_EQ(ficha.peticiones[0].claveAgregar, c.tecleado);
+      EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty());
+      EXPECT_EQ(f->CodigoCliente(), c.tecleado);
+    } else {
+      EXPECT_TRUE(dicho(TextosFichas::texto(TextosFichas::kNoSeEncontroRegistro) + c.tecleado));
+    }
+  }
+  PrestarServicio<ServiciosFichas>(nullptr);
 }
 
 // The customer card from the "new" button as the desk uses it: a customer

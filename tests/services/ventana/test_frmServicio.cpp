@@ -13,6 +13,8 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#include "../ordenes/FichaClienteNueva.h"
+#include "PaisDePrueba.h"
 #include "PruebaVentanaServicio.h"
 #include "ServicioPrestado.h"
 #include "ServiciosFichas.h"
@@ -227,6 +229,86 @@ TEST_P(VentanaServicio, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
   EXPECT_EQ(ficha.peticiones[1].clave, "CLI1");
   EXPECT_EQ(f->CodigoCliente(), "NUEVO2");
   EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO2");
+  PrestarServicio<ServiciosFichas>(nullptr);
+}
+
+// A customer not on file typed by its NIT at a Colombian desk, then Enter:
+// the program's own question; Sí opens the customer card on a new customer
+// with the NIT, and once it is saved the order starts for it. No (or a card
+// left unsaved) keeps the NIT typed and adds nothing. A code that is no NIT,
+// or a user without the right to add customers, is told it was not found.
+TEST_P(VentanaServicio, UnNITQueNoEstaSeAgregaDesdeLaCajaDelCliente) {
+  PaisDePrueba pais(QStringLiteral("CO"));
+  FichaClienteNueva ficha([this](const QString& c) { sql(FichaClienteNueva::insercion(c)); });
+  PrestarServicio<ServiciosFichas>(&ficha);
+  const QString nit = QStringLiteral("860034313-7");
+  const struct Caso {
+    const char* nombre;
+    QString tecleado;
+    int respuesta;  // 0: nothing is asked
+    bool guarda;
+    std::set<qint32> negados;
+    bool agregado;
+  } casos[] = {
+      {"aceptado", nit, vb::Yes, true, {}, true},
+      {"rechazado", nit, vb::No, true, {}, false},
+      {"ficha sin guardar", nit, vb::Yes, false, {}, false},
+      {"no es un NIT", QStringLiteral("ABC-1"), 0, true, {}, false},
+      {"sin derecho a agregar clientes", nit, 0, true, {20002}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM Clientes WHERE idCliente = '%1'").arg(c.tecleado));
+    ficha.peticiones.clear();
+    ficha.guardar = c.guarda;
+    entorno_->negados = c.negados;
+    mensajes_.limpiar();
+    if (c.respuesta) mensajes_.responder(c.respuesta);
+    auto f = ventana();
+    f->cmbCodigo()->setEditText(c.tecleado);
+    QTest::keyClick(f->cmbCodigo()->lineEdit(), Qt::Key_Return);
+
+    const QString pregunta = QStringLiteral("¿Desea agregar este nuevo elemento: ") + c.tecleado + u'?';
+    EXPECT_EQ(dicho(pregunta), c.respuesta != 0);
+    EXPECT_EQ(ficha.peticiones.size(), c.respuesta == vb::Yes ? 1u : 0u);
+    for (const PeticionFicha& p : ficha.peticiones) {
+      EXPECT_EQ(p.numero, 0);
+      EXPECT_EQ(p.claveAgregar, c.tecleado);
+      EXPECT_TRUE(p.agregarClave);
+      EXPECT_TRUE(p.cerrarAlGuardar);
+      EXPECT_TRUE(p.clave.isEmpty());
+    }
+    EXPECT_EQ(f->CampoMostrar(), c.agregado);
+    EXPECT_EQ(cuantas(QStringLiteral("Clientes WHERE idCliente = '%1'").arg(c.tecleado)), c.agregado ? 1 : 0);
+    if (c.agregado) {
+      EXPECT_EQ(f->CodigoCliente(), c.tecleado);
+      EXPECT_EQ(f->txtNombreCliente()->text(), QStringLiteral("CLIENTE ") + c.tecleado);
+      EXPECT_FALSE(f->cmbCodigo()->isEnabled());
+    } else if (c.respuesta) {
+      EXPECT_EQ(f->cmbCodigo()->currentText(), c.tecleado) << "what was typed stays";
+    } else {
+      EXPECT_TRUE(dicho(TextosFichas::texto(TextosFichas::kNoSeEncontroRegistro) + c.tecleado));
+    }
+  }
+  // Declined, the code is still typed: the customer button opens the card
+  // on it as a new customer, and the customer saved starts the order.
+  {
+    entorno_->negados.clear();
+    ficha.peticiones.clear();
+    ficha.guardar = true;
+    mensajes_.limpiar();
+    mensajes_.responder(vb::No);
+    auto f = ventana();
+    f->cmbCodigo()->setEditText(nit);
+    QTest::keyClick(f->cmbCodigo()->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f->cmbCodigo()->currentText(), nit);
+    f->bAbrirCliente_Click();
+    ASSERT_EQ(ficha.peticiones.size(), 1u);
+    EXPECT_EQ(ficha.peticiones[0].claveAgregar, nit);
+    EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty());
+    EXPECT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(f->CodigoCliente(), nit);
+  }
   PrestarServicio<ServiciosFichas>(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/AltaClienteTecleado.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -10,12 +12,23 @@
 #include "fichas/ConsultasFicha.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ui/CamposFormulario.h"
+
+namespace {
+
+// Whether a customer has the code; false too when the query fails.
+bool guardado(clsDB& db, const QString& codigo, bool& exito) {
+  exito = false;
+  return db.HayRegistrosSQL(
+      ConsultasFicha::ExisteRegistro(db.Sintaxis(), QStringLiteral("Clientes"), QStringLiteral("idCliente"), codigo),
+      &exito);
+}
+
+}  // namespace
 
 bool AltaClienteTecleado::Existe(clsDB& db, const QString& codigo) {
   bool exito = false;
-  const bool hay = db.HayRegistrosSQL(
-      ConsultasFicha::ExisteRegistro(db.Sintaxis(), QStringLiteral("Clientes"), QStringLiteral("idCliente"), codigo),
-      &exito);
+  const bool hay = guardado(db, codigo, exito);
   return hay || !exito;
 }
 
@@ -39,14 +52,28 @@ AltaClienteTecleado::Resultado AltaClienteTecleado::Ofrecer(clsDB& db, const Pet
     return Resultado::Rechazado;
   const QString nuevo = p.abrirFicha(codigo).trimmed();
   bool exito = false;
-  if (nuevo.isEmpty() ||
-      !db.HayRegistrosSQL(ConsultasFicha::ExisteRegistro(db.Sintaxis(), QStringLiteral("Clientes"),
-                                                         QStringLiteral("idCliente"), nuevo),
-                          &exito) ||
-      !exito)
-    return Resultado::Rechazado;
+  if (nuevo.isEmpty() || !guardado(db, nuevo, exito) || !exito) return Resultado::Rechazado;
   agregado = nuevo;
   return Resultado::Agregado;
+}
+
+bool AltaClienteTecleado::OfrecerEnCaja(clsDB& db, QComboBox* caja, const Peticion& p, bool& Cancel) {
+  QString nuevo;
+  switch (Ofrecer(db, p, nuevo)) {
+    case Resultado::NoOfrecido:
+      return false;
+    case Resultado::Rechazado:
+      // Nothing was added: the code stays as typed, to be corrected.
+      CamposFormulario::ponerTexto(caja, p.codigo);
+      if (caja && caja->lineEdit()) caja->lineEdit()->selectAll();
+      Cancel = true;
+      return true;
+    case Resultado::Agregado:
+      // The document goes on with the customer just saved.
+      CamposFormulario::ponerTexto(caja, nuevo);
+      return false;
+  }
+  return false;
 }
 
 QString AltaClienteTecleado::FichaNueva(const QString& codigo, QWidget* dueno, bool fichaCorta) {

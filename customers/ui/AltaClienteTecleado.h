@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 class clsDB;
 
@@ -38,6 +39,12 @@ class AltaClienteTecleado {
   };
 
   static Resultado Ofrecer(clsDB& db, const Peticion& p, QString& agregado);
+  // The offer made from a document's customer box, its answer put in the
+  // box: declined, the typed code stays selected and Cancel is set, and the
+  // answer is true (the box is settled); saved, the new customer's code is
+  // in the box and, as when nothing was offered, the answer is false: the
+  // box's own validation goes on.
+  static bool OfrecerEnCaja(clsDB& db, QComboBox* caja, const Peticion& p, bool& Cancel);
 
   // The customer card (card 0; the short one with fichaCorta) opened on a
   // new customer with the code, closing once it is saved; the code of the

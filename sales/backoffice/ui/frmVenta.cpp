@@ -852,22 +852,7 @@ bool frmVenta::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
            entorno_->Permiso(AltaClienteTecleado::kPermisoEditar);
   };
   p.abrirFicha = [this](const QString& c) { return FichaClienteNuevo(c); };
-  QString nuevo;
-  switch (AltaClienteTecleado::Ofrecer(*db, p, nuevo)) {
-    case AltaClienteTecleado::Resultado::NoOfrecido:
-      return false;
-    case AltaClienteTecleado::Resultado::Rechazado:
-      // Nothing was added: the code stays as typed, to be corrected.
-      cmbCodigo_->setEditText(codigo);
-      if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
-      Cancel = true;
-      return true;
-    case AltaClienteTecleado::Resultado::Agregado:
-      // The sale goes on with the customer just saved.
-      cmbCodigo_->setEditText(nuevo);
-      return false;
-  }
-  return false;
+  return AltaClienteTecleado::OfrecerEnCaja(*db, cmbCodigo_, p, Cancel);
 }
 
 QString frmVenta::FichaClienteNuevo(const QString& codigo) {

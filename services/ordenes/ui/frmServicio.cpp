@@ -1023,22 +1023,7 @@ bool frmServicio::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
   p.abrirFicha = [this](const QString& c) {
     return AltaClienteTecleado::FichaNueva(c, this, ajustes_.FichaClienteCorta);
   };
-  QString nuevo;
-  switch (AltaClienteTecleado::Ofrecer(db_, p, nuevo)) {
-    case AltaClienteTecleado::Resultado::NoOfrecido:
-      return false;
-    case AltaClienteTecleado::Resultado::Rechazado:
-      // Nothing was added: the code stays as typed, to be corrected.
-      CamposFormulario::ponerTexto(cmbCodigo_, codigo);
-      if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
-      Cancel = true;
-      return true;
-    case AltaClienteTecleado::Resultado::Agregado:
-      // The order goes on with the customer just saved.
-      CamposFormulario::ponerTexto(cmbCodigo_, nuevo);
-      return false;
-  }
-  return false;
+  return AltaClienteTecleado::OfrecerEnCaja(db_, cmbCodigo_, p, Cancel);
 }
 
 void frmServicio::validarCodigoEnter() {

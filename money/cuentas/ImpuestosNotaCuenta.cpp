@@ -7,9 +7,13 @@ Monto ImpuestosNotaCuenta::TotalRetenciones() const { return motor_.TotalRetenci
 
 bool ImpuestosNotaCuenta::AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) {
   clsImpuesto filas(motor_);
-  if (!filas.Totalizar()) return false;
-  const Monto total = filas.MontoTotalConImpuestosAplicados(false);
-  if ((cargo_ ? total < Monto() : total > Monto()) && !filas.InvertirSigno()) return false;
+  if (!ConSignoDelDocumento(filas, cargo_)) return false;
   // The movement was inserted in this same transaction: no rows to replace.
   return AlmacenImpuestos::GuardarDocumento(db, filas, AlmacenImpuestos::kMovimientoCuenta, idMovimientoCuenta, true);
+}
+
+bool ImpuestosNotaCuenta::ConSignoDelDocumento(clsImpuesto& motor, bool cargo) {
+  if (!motor.Totalizar()) return false;
+  const Monto total = motor.MontoTotalConImpuestosAplicados(false);
+  return !(cargo ? total < Monto() : total > Monto()) || motor.InvertirSigno();
 }

@@ -17,6 +17,10 @@ class ImpuestosNotaCuenta : public IImpuestosMovimientoCuenta {
   Monto TotalRetenciones() const override;
   bool AgregarEnMovimiento(clsDB& db, qint32 idMovimientoCuenta) override;
 
+  // The tax object turned to the document's sign: a charge's (a debit
+  // note's) positive, a credit's negative. False when it cannot be totalled.
+  static bool ConSignoDelDocumento(clsImpuesto& motor, bool cargo);
+
  private:
   clsImpuesto& motor_;
   bool cargo_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cuentas/ImpuestosNotaCuenta.h"
 #include "cuentas/typeMovimientoCuenta.h"
 #include "lineas/LineaVenta.h"
 #include "posteo/PosteoVenta.h"
@@ -51,12 +52,7 @@ bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& no
   // amount dialog computes with the ledger's, a charge negative).
   auto motor = std::make_shared<clsImpuesto>(impuestos);
   const bool credito = nota.MontoBruto > Monto();
-  const auto invertir = [&] {
-    if (!motor->Totalizar()) return false;
-    const Monto total = motor->MontoTotalConImpuestosAplicados(false);
-    return !(credito ? total > Monto() : total < Monto()) || motor->InvertirSigno();
-  };
-  if (!invertir() || !motor->Totalizar()) {
+  if (!ImpuestosNotaCuenta::ConSignoDelDocumento(*motor, !credito) || !motor->Totalizar()) {
     motivo = QStringLiteral("No se pudieron calcular los impuestos de la venta de la nota.");
     return false;
   }

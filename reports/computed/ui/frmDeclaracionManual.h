@@ -13,8 +13,9 @@ class QPushButton;
 // "Datos del periodo anterior": the two amounts of the previous month's
 // paper VAT return, typed in two amount boxes that start at 0,00 (nothing
 // carried over). Aceptar checks both boxes (a box emptied or holding no
-// amount is refused with the amount box's message and keeps the focus), keeps the two amounts and hides the
-// window; Cancelar closes it with Aceptado false. The amounts stay with the
+// amount is refused with the amount box's message and keeps the focus),
+// keeps the two amounts and hides the window; Cancelar closes it with
+// Aceptado false. The amounts stay with the
 // window object after its boxes were hidden or closed. The tax is named as
 // the company's country names it ("ITBIS", "ITBMS"...).
 class frmDeclaracionManual : public QDialog {

@@ -146,60 +146,10 @@ bool BibliotecaCups::Destinos(QStringList& nombres, QString& predeterminada, QSt
   return true;
 }
 
-int BibliotecaCups::IniciarTrabajoCrudo(const QByteArray& cola, const QByteArray& titulo,
-                                        const QByteArray& documento, QString& error) {
-  const Cups& c = cups();
-  if (!c.listo()) {
-    error = sinBiblioteca();
-    return 0;
-  }
-  const int trabajo = c.crear(nullptr, cola.constData(), titulo.constData(), 0, nullptr);
-  if (trabajo <= 0) {
-    error = UltimoError();
-    return 0;
-  }
-  if (c.iniciar(nullptr, cola.constData(), trabajo, documento.constData(), kFormatoCrudo, 1) != kHttpContinuar) {
-    error = UltimoError();
-    CancelarTrabajo(cola, trabajo);
-    return 0;
-  }
-  return trabajo;
-}
+const char* BibliotecaCups::FormatoCrudo() { return kFormatoCrudo; }
 
-bool BibliotecaCups::EscribirDatos(const QByteArray& bytes, QString& error) {
-  const Cups& c = cups();
-  if (!c.listo()) {
-    error = sinBiblioteca();
-    return false;
-  }
-  if (c.escribir(nullptr, bytes.constData(), static_cast<size_t>(bytes.size())) != kHttpContinuar) {
-    error = UltimoError();
-    return false;
-  }
-  return true;
-}
-
-bool BibliotecaCups::TerminarDocumento(const QByteArray& cola, QString& error) {
-  const Cups& c = cups();
-  if (!c.listo()) {
-    error = sinBiblioteca();
-    return false;
-  }
-  if (c.terminar(nullptr, cola.constData()) > kIppOkMaximo) {
-    error = UltimoError();
-    return false;
-  }
-  return true;
-}
-
-void BibliotecaCups::CancelarTrabajo(const QByteArray& cola, int trabajo) {
-  const Cups& c = cups();
-  if (c.cancelar && trabajo > 0) c.cancelar(nullptr, cola.constData(), trabajo, 1);
-}
-
-int BibliotecaCups::ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
-                                      const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
-                                      QString& error) {
+int BibliotecaCups::CrearTrabajo(const QByteArray& cola, const QByteArray& titulo,
+                                 const QList<QPair<QByteArray, QByteArray>>& opciones, QString& error) {
   const Cups& c = cups();
   if (!c.listo()) {
     error = sinBiblioteca();
@@ -219,22 +169,48 @@ int BibliotecaCups::ImprimirDocumento(const QByteArray& cola, const QByteArray& 
     error = UltimoError();
     return 0;
   }
-  if (c.iniciar(nullptr, cola.constData(), trabajo, titulo.constData(), formato.constData(), 1) != kHttpContinuar) {
+  return trabajo;
+}
+
+bool BibliotecaCups::EnviarDocumento(const QByteArray& cola, int trabajo, const QByteArray& documento,
+                                     const QByteArray& formato, const QByteArray& datos, QString& error) {
+  const Cups& c = cups();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return false;
+  }
+  if (c.iniciar(nullptr, cola.constData(), trabajo, documento.constData(), formato.constData(), 1) != kHttpContinuar) {
     error = UltimoError();
     CancelarTrabajo(cola, trabajo);
-    return 0;
+    return false;
   }
-  QString e;
-  if (!EscribirDatos(datos, e)) {
-    error = e;
-    QString ignorado;
-    TerminarDocumento(cola, ignorado);
+  // The document's request is open from here until it is finished: a
+  // failure finishes it (the connection is then free again) and the job,
+  // its document short, is cancelled.
+  if (!datos.isEmpty() &&
+      c.escribir(nullptr, datos.constData(), static_cast<size_t>(datos.size())) != kHttpContinuar) {
+    error = UltimoError();
+    c.terminar(nullptr, cola.constData());
     CancelarTrabajo(cola, trabajo);
-    return 0;
+    return false;
   }
-  if (!TerminarDocumento(cola, error)) {
+  if (c.terminar(nullptr, cola.constData()) > kIppOkMaximo) {
+    error = UltimoError();
     CancelarTrabajo(cola, trabajo);
-    return 0;
+    return false;
   }
-  return trabajo;
+  return true;
+}
+
+void BibliotecaCups::CancelarTrabajo(const QByteArray& cola, int trabajo) {
+  const Cups& c = cups();
+  if (c.cancelar && trabajo > 0) c.cancelar(nullptr, cola.constData(), trabajo, 1);
+}
+
+int BibliotecaCups::ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
+                                      const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
+                                      QString& error) {
+  const int trabajo = CrearTrabajo(cola, titulo, opciones, error);
+  if (trabajo <= 0) return 0;
+  return EnviarDocumento(cola, trabajo, titulo, formato, datos, error) ? trabajo : 0;
 }

@@ -19,12 +19,16 @@ class BibliotecaCups {
 
   // The destinations (instances left out) and the default one.
   static bool Destinos(QStringList& nombres, QString& predeterminada, QString& error);
-  // cupsCreateJob and cupsStartDocument in raw format, the document the
-  // job's last: the job's number, or 0 with the server's reason.
-  static int IniciarTrabajoCrudo(const QByteArray& cola, const QByteArray& titulo, const QByteArray& documento,
-                                 QString& error);
-  static bool EscribirDatos(const QByteArray& bytes, QString& error);
-  static bool TerminarDocumento(const QByteArray& cola, QString& error);
+  // A new job on the queue (cupsCreateJob), with no document yet: the
+  // job's number, or 0 with the server's reason (a queue refusing jobs).
+  static int CrearTrabajo(const QByteArray& cola, const QByteArray& titulo,
+                          const QList<QPair<QByteArray, QByteArray>>& opciones, QString& error);
+  // The job's one document, sent whole and as its last: nothing reaches the
+  // server's queue of documents until every byte is in. False with the
+  // server's reason, the job then cancelled.
+  static bool EnviarDocumento(const QByteArray& cola, int trabajo, const QByteArray& documento,
+                              const QByteArray& formato, const QByteArray& datos, QString& error);
+  // The job dropped with whatever it holds.
   static void CancelarTrabajo(const QByteArray& cola, int trabajo);
   // A whole document of a given format (application/pdf for the page
   // printers, which the server converts for the printer) in one job with
@@ -33,6 +37,8 @@ class BibliotecaCups {
   static int ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
                                const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
                                QString& error);
+  // Raw bytes, for the raw printer: no filter of the server touches them.
+  static const char* FormatoCrudo();
   // What the library's last failure means, in the user's words.
   static QString UltimoError();
   // The user's words for an IPP status of the library (a failure's).

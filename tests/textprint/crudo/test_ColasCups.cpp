@@ -221,7 +221,7 @@ TEST(TextosCups, SinServidorElTrabajoSeRechazaEnEspanol) {
   qputenv("CUPS_SERVER", (dir.path() + QStringLiteral("/no-hay.sock")).toUtf8());
   int trabajo = -1;
   QString error;
-  std::thread hilo([&] { trabajo = BibliotecaCups::IniciarTrabajoCrudo("Cocina1", "Comanda 1", "Comanda 1", error); });
+  std::thread hilo([&] { trabajo = BibliotecaCups::CrearTrabajo("Cocina1", "Comanda 1", {}, error); });
   hilo.join();
   if (anterior.isNull())
     qunsetenv("CUPS_SERVER");

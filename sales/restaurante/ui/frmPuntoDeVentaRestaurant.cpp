@@ -26,6 +26,7 @@
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -34,6 +35,7 @@
 #include "seguridad/Seguridad.h"
 #include "touch/ui/clsTouchViewPort.h"
 #include "restaurante/ui/ModeloCuentasAbiertas.h"
+#include "restaurante/ui/VistaCuentasAbiertas.h"
 #include "restaurante/ui/VistaMapaMesas.h"
 
 namespace {
@@ -148,7 +150,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
 
   auto* pila = new QStackedWidget(this);
   modelo_ = new ModeloCuentasAbiertas(this);
-  lista_ = new QTableView(this);
+  lista_ = new VistaCuentasAbiertas(this);
   lista_->setObjectName(QStringLiteral("rpCuentasAbiertas"));
   lista_->setModel(modelo_);
   lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -267,7 +269,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   if (db()) cargarAmbientes();
   // 13290 by 8250 twips at the least.
   setMinimumSize(886, 550);
-  resize(1024, 700);
+  ZelC_ConfiguracionesVentana::MaximizarAreaTrabajo(this);
 }
 
 bool frmPuntoDeVentaRestaurant::eventFilter(QObject* o, QEvent* e) {

@@ -9,6 +9,7 @@
 #include "fichas/ui/FichaRegistro.h"
 #include "restaurante/CombinacionCuentas.h"
 #include "restaurante/CuentaTouchRestaurant.h"
+#include "restaurante/ui/VistaCuentasAbiertas.h"
 
 class QAction;
 class QComboBox;
@@ -119,7 +120,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
 
   // --- Controls, for the tests.
   QTabBar* tabAmbiente() const { return tabAmbiente_; }
-  QTableView* rpCuentasAbiertas() const { return lista_; }
+  VistaCuentasAbiertas* rpCuentasAbiertas() const { return lista_; }
   ModeloCuentasAbiertas* Modelo() const { return modelo_; }
   VistaMapaMesas* Mapa() const { return mapa_; }
   QWidget* pbViewPort() const { return visor_; }
@@ -178,7 +179,7 @@ class frmPuntoDeVentaRestaurant : public FichaRegistro {
   std::function<bool(QString&)> elegirCliente_;
 
   QTabBar* tabAmbiente_;
-  QTableView* lista_;
+  VistaCuentasAbiertas* lista_;
   ModeloCuentasAbiertas* modelo_;
   VistaMapaMesas* mapa_;
   QWidget* visor_;

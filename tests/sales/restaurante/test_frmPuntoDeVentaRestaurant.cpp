@@ -24,6 +24,7 @@
 #include "restaurante/ui/BotonMesa.h"
 #include "restaurante/ui/ModeloCuentasAbiertas.h"
 #include "restaurante/ui/VentanasRestauranteQt.h"
+#include "restaurante/ui/VistaCuentasAbiertas.h"
 #include "restaurante/ui/VistaMapaMesas.h"
 #include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
 #include "touch/ui/RegistroFichasPos03.h"
@@ -264,6 +265,23 @@ TEST_P(VentanaRestaurant, ATabsRefreshOffersEveryAmbientsUsersAndDropsAGoneOne) 
   EXPECT_EQ(v.cmbVendedor()->findText(QStringLiteral("MESERO2")), -1);
   EXPECT_EQ(v.cmbVendedor()->currentIndex(), 0);
   EXPECT_EQ(listadas(v), (std::vector<int>{a}));
+}
+
+// An ambient with no open account says so over the list, and how to look
+// again; the text goes with the first account and comes back with the last.
+TEST_P(VentanaRestaurant, AnEmptyListSaysThereIsNoOpenAccount) {
+  const QString vacio = QStringLiteral("No hay cuentas abiertas. Pulse el botón Refrescar si desea consultar ahora.");
+  Ventana v(&db_, entorno({}));
+  elegirPestana(v, QStringLiteral("Barra"));
+  ASSERT_TRUE(listadas(v).empty());
+  EXPECT_EQ(v.rpCuentasAbiertas()->TextoVacio(), vacio);
+  const int a = cuenta("BAR", nullptr, "MESERO1");
+  v.RefrescarTodo();
+  ASSERT_EQ(listadas(v), (std::vector<int>{a}));
+  EXPECT_TRUE(v.rpCuentasAbiertas()->TextoVacio().isEmpty());
+  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(a));
+  v.RefrescarTodo();
+  EXPECT_EQ(v.rpCuentasAbiertas()->TextoVacio(), vacio);
 }
 
 // The 10-second refresh is the user's choice, the two entries always

@@ -40,12 +40,12 @@
 #include "ordenes/DescripcionesServicio.h"
 #include "ordenes/basServicios.h"
 #include "ordenes/ui/BuscadorServiciosQt.h"
+#include "ordenes/ui/ClienteNuevoServicio.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
 #include "renglones/clsRenglonServicio.h"
 #include "renglones/ui/ModeloInsumosServicio.h"
 #include "renglones/ui/ModeloRenglonesServicio.h"
 #include "seguridad/VendedorAsignado.h"
-#include "ui/AltaClienteTecleado.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
@@ -1006,24 +1006,9 @@ void frmServicio::cmbCodigo_Validate(bool& Cancel) {
   }
   // A customer code is as long as the company country's tax ids.
   const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania());
-  if (ofrecerClienteNuevo(longitud, Cancel)) return;
+  if (ClienteNuevoServicio::Ofrecer(db_, cmbCodigo_, this, *entorno_, longitud, ajustes_.FichaClienteCorta, Cancel))
+    return;
   CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud);
-}
-
-bool frmServicio::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
-  QString codigo = CamposFormulario::textoDe(cmbCodigo_);
-  CamposFormulario::AcomodarCodigo_STD_String(codigo, longitud);
-  AltaClienteTecleado::Peticion p;
-  p.codigo = codigo;
-  p.dueno = this;
-  p.puedeAgregar = [this] {
-    return entorno_->Permiso(AltaClienteTecleado::kPermisoFicha, false) &&
-           entorno_->Permiso(AltaClienteTecleado::kPermisoEditar, false);
-  };
-  p.abrirFicha = [this](const QString& c) {
-    return AltaClienteTecleado::FichaNueva(c, this, ajustes_.FichaClienteCorta);
-  };
-  return AltaClienteTecleado::OfrecerEnCaja(db_, cmbCodigo_, p, Cancel);
 }
 
 void frmServicio::validarCodigoEnter() {

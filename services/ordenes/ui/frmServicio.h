@@ -296,9 +296,6 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   bool HayOrdenSinGuardar() const;
   void terminarDespuesDeGuardar();
   void validarCodigoEnter();
-  // A customer not on file yet, typed by its tax id, offered for adding.
-  // True when the offer settled the box: declined, the code stays typed.
-  bool ofrecerClienteNuevo(qint16 longitud, bool& Cancel);
   // The finder's kinds as the window's menus, buttons and keys give them.
   bool buscar(qint32 TipoBusqueda);
   qint32 renglonDeLista(QTreeView* lista) const;

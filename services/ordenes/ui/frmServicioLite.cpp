@@ -35,6 +35,7 @@
 #include "ordenes/IVentanaPaciente.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/ui/BuscadorServiciosQt.h"
+#include "ordenes/ui/ClienteNuevoServicio.h"
 #include "ordenes/ui/DelegadoServicioLite.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
@@ -493,27 +494,14 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
   primeraLineaCancelada_ = false;
   // A customer code is as long as the company country's tax ids.
   const qint16 longitud = PaisesCompania::LongitudIdentificacionFiscal(TextosPais::PaisCompania());
-  if (ofrecerClienteNuevo(longitud, Cancel)) return;
+  if (ClienteNuevoServicio::Ofrecer(db_, cmbCodigo_, this, *entorno_, longitud, modoFichaCliente_ != 0, Cancel))
+    return;
   CajaCodigo::CampoCodigoValidate(*this, Cancel, longitud, false);
   if (primeraLineaCancelada_) {
     primeraLineaCancelada_ = false;
     Cancel = true;
     if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
   }
-}
-
-bool frmServicioLite::ofrecerClienteNuevo(qint16 longitud, bool& Cancel) {
-  QString codigo = CamposFormulario::textoDe(cmbCodigo_);
-  CamposFormulario::AcomodarCodigo_STD_String(codigo, longitud);
-  AltaClienteTecleado::Peticion p;
-  p.codigo = codigo;
-  p.dueno = this;
-  p.puedeAgregar = [this] {
-    return entorno_->Permiso(AltaClienteTecleado::kPermisoFicha, false) &&
-           entorno_->Permiso(AltaClienteTecleado::kPermisoEditar, false);
-  };
-  p.abrirFicha = [this](const QString& c) { return AltaClienteTecleado::FichaNueva(c, this, modoFichaCliente_ != 0); };
-  return AltaClienteTecleado::OfrecerEnCaja(db_, cmbCodigo_, p, Cancel);
 }
 
 bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {

@@ -220,9 +220,6 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // A customer not on file yet, typed by its tax id, offered for adding.
-  // True when the offer settled the box: declined, the code stays typed.
-  bool ofrecerClienteNuevo(qint16 longitud, bool& Cancel);
   void construir();
   void conectar();
   void construirMenus();
